@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Lumaro needs: "build" for building and running it,
+# "test" for building, the unit tests and the test desktop. Only missing packages are installed.
+set -euo pipefail
+
+build_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libqt6svg6-dev
+    libxcb1-dev libxcb-randr0-dev libxcb-keysyms1-dev libxcb-ewmh-dev libxcb-xkb-dev libxcb-res0-dev
+    libxcb-xtest0-dev libicu-dev libssl-dev
+)
+test_packages=(
+    googletest libgtest-dev libgmock-dev
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils openbox xdotool wmctrl
+    dbus dbus-x11 at-spi2-core xcompmgr imagemagick fonts-noto-cjk
+)
+
+packages=("${build_packages[@]}")
+if [[ "${1:-build}" == test ]]; then
+    packages+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+        missing+=("$package")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
