@@ -38,7 +38,10 @@ public:
     {
         return ActiveWindowFocusOutcome(Kind::failed, std::nullopt, failure);
     }
-    static ActiveWindowFocusOutcome focusedElement() { return ActiveWindowFocusOutcome(Kind::focusedElement); }
+    static ActiveWindowFocusOutcome focusedElement()
+    {
+        return ActiveWindowFocusOutcome(Kind::focusedElement);
+    }
     static ActiveWindowFocusOutcome windowCenterFallback()
     {
         return ActiveWindowFocusOutcome(Kind::windowCenterFallback);
@@ -47,7 +50,10 @@ public:
     {
         return ActiveWindowFocusOutcome(Kind::screenCenterFallback);
     }
-    static ActiveWindowFocusOutcome cursorUnchanged() { return ActiveWindowFocusOutcome(Kind::cursorUnchanged); }
+    static ActiveWindowFocusOutcome cursorUnchanged()
+    {
+        return ActiveWindowFocusOutcome(Kind::cursorUnchanged);
+    }
     static ActiveWindowFocusOutcome permissionRequired()
     {
         return ActiveWindowFocusOutcome(Kind::permissionRequired);
@@ -60,7 +66,8 @@ public:
     friend bool operator==(const ActiveWindowFocusOutcome&, const ActiveWindowFocusOutcome&) = default;
 
 private:
-    explicit ActiveWindowFocusOutcome(Kind kind, std::optional<ActiveWindowFocusLanding> landing = std::nullopt,
+    explicit ActiveWindowFocusOutcome(Kind kind,
+                                      std::optional<ActiveWindowFocusLanding> landing = std::nullopt,
                                       std::optional<ActiveWindowFocusFailure> failure = std::nullopt)
         : m_kind(kind)
         , m_landing(landing)
