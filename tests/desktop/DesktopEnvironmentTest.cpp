@@ -9,15 +9,12 @@
 #include <xcb/randr.h>
 #include <xcb/xcb_ewmh.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 using namespace lumaro;
 
 namespace {
-
-template <typename Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&free)>;
 
 struct Monitor {
     std::string name;
@@ -40,30 +37,32 @@ class DesktopEnvironmentTest : public DesktopTest {
 protected:
     std::string atomName(xcb_atom_t atom) const
     {
-        ReplyPointer<xcb_get_atom_name_reply_t> reply { xcb_get_atom_name_reply(connection(),
-                                                            xcb_get_atom_name(connection(), atom), nullptr),
-            &free };
-        return reply ? std::string(xcb_get_atom_name_name(reply.get()), xcb_get_atom_name_name_length(reply.get()))
-                     : std::string();
+        const auto reply = ownedReply(
+            xcb_get_atom_name_reply(connection(), xcb_get_atom_name(connection(), atom), nullptr));
+        if (!reply)
+            return {};
+        return { xcb_get_atom_name_name(reply.get()),
+            static_cast<size_t>(xcb_get_atom_name_name_length(reply.get())) };
     }
 };
 
 TEST_F(DesktopEnvironmentTest, ShowsTwoMonitorsOfDifferentSizesWithTheFirstPrimary)
 {
-    ReplyPointer<xcb_randr_query_version_reply_t> version {
-        xcb_randr_query_version_reply(connection(), xcb_randr_query_version(connection(), 1, 5), nullptr), &free
-    };
+    const auto version = ownedReply(
+        xcb_randr_query_version_reply(connection(), xcb_randr_query_version(connection(), 1, 5), nullptr));
     ASSERT_TRUE(version);
-    ASSERT_GE(version->major_version * 100 + version->minor_version, 105) << "RandR 1.5 is needed for monitors";
+    ASSERT_GE(version->major_version * 100 + version->minor_version, 105) << "monitors need RandR 1.5";
 
-    ReplyPointer<xcb_randr_get_monitors_reply_t> reply {
-        xcb_randr_get_monitors_reply(connection(), xcb_randr_get_monitors(connection(), root(), 1), nullptr), &free
-    };
+    const auto reply = ownedReply(
+        xcb_randr_get_monitors_reply(connection(), xcb_randr_get_monitors(connection(), root(), 1), nullptr));
     ASSERT_TRUE(reply);
     std::vector<Monitor> monitors;
-    for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem; xcb_randr_monitor_info_next(&it))
-        monitors.push_back({ atomName(it.data->name), it.data->x, it.data->y, it.data->width, it.data->height,
-            it.data->primary != 0 });
+    for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
+         xcb_randr_monitor_info_next(&it)) {
+        const auto& info = *it.data;
+        monitors.push_back(
+            { atomName(info.name), info.x, info.y, info.width, info.height, info.primary != 0 });
+    }
 
     const std::vector<Monitor> expected {
         { "DUMMY0", 0, 0, 1920, 1080, true },
@@ -113,11 +112,11 @@ TEST_F(DesktopEnvironmentTest, HasAnAccessibilityBusThatIsSwitchedOn)
     const QDBusConnection accessibility
         = QDBusConnection::connectToBus(address.value(), QStringLiteral("desktop-test-accessibility"));
     ASSERT_TRUE(accessibility.isConnected()) << accessibility.lastError().message().toStdString();
-    const QDBusMessage reply = accessibility.call(
-        QDBusMessage::createMethodCall(QStringLiteral("org.a11y.atspi.Registry"),
-            QStringLiteral("/org/a11y/atspi/accessible/root"), QStringLiteral("org.freedesktop.DBus.Peer"),
-            QStringLiteral("Ping")),
-        QDBus::Block, dbusTimeoutMilliseconds);
+    const QDBusMessage reply
+        = accessibility.call(QDBusMessage::createMethodCall(QStringLiteral("org.a11y.atspi.Registry"),
+                                 QStringLiteral("/org/a11y/atspi/accessible/root"),
+                                 QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")),
+            QDBus::Block, dbusTimeoutMilliseconds);
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     QDBusConnection::disconnectFromBus(QStringLiteral("desktop-test-accessibility"));
 }

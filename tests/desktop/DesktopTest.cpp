@@ -12,9 +12,7 @@ bool isOnTestDesktop()
 xcb_atom_t internAtom(xcb_connection_t* connection, const std::string& name)
 {
     const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.c_str());
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply {
-        xcb_intern_atom_reply(connection, cookie, nullptr), &free
-    };
+    const auto reply = ownedReply(xcb_intern_atom_reply(connection, cookie, nullptr));
     return reply ? reply->atom : xcb_atom_t { XCB_ATOM_NONE };
 }
 

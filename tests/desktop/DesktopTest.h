@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,12 @@ namespace lumaro {
 
 // Whether this process runs on the project's test desktop (tests/desktop/test-desktop.sh).
 bool isOnTestDesktop();
+
+// Takes ownership of an xcb reply, which xcb allocates with malloc.
+template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> ownedReply(Reply* reply)
+{
+    return { reply, &std::free };
+}
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const std::string& name);
 

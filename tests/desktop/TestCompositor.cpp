@@ -6,7 +6,6 @@
 #include <QProcess>
 #include <QThread>
 
-#include <memory>
 #include <string>
 
 namespace lumaro {
@@ -37,10 +36,8 @@ bool TestCompositor::stop()
 
 bool TestCompositor::isRunning() const
 {
-    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> reply {
-        xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_selection), nullptr),
-        &free
-    };
+    const auto cookie = xcb_get_selection_owner(m_connection, m_selection);
+    const auto reply = ownedReply(xcb_get_selection_owner_reply(m_connection, cookie, nullptr));
     return reply && reply->owner != XCB_WINDOW_NONE;
 }
 

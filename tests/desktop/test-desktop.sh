@@ -24,7 +24,7 @@ log() { echo "test-desktop: $*" >&2; }
 wait_for() {
     local pid=$1 seconds=$2
     shift 2
-    local attempts
+    local attempts attempt
     attempts=$(awk -v s="$seconds" -v i="$poll_interval" 'BEGIN { print int(s / i) }')
     for ((attempt = 0; attempt < attempts; attempt++)); do
         kill -0 "$pid" 2>/dev/null || return 2
@@ -42,6 +42,12 @@ spawn() {
     setsid "$@" >"$desktop_dir/$name.log" 2>&1 </dev/null &
     spawned_pid=$!
     echo "$spawned_pid" >"$desktop_dir/$name.pid"
+}
+
+# Whether a process group still has a running member. Orphans are reaped by init only after a while, so
+# zombies count as gone.
+group_alive() {
+    ps -e -o pgid=,stat= | awk -v group="$1" '$1 == group && $2 !~ /^Z/ { found = 1 } END { exit !found }'
 }
 
 write_xorg_config() {
@@ -75,8 +81,16 @@ EOF
 
 # The desktop's directory goes away when it stops, so a failure shows the log's end right away.
 print_log_tail() {
+    [[ -s $1 ]] || return 0
     log "last lines of $1:"
-    tail -n 25 "$1" >&2 2>/dev/null || true
+    tail -n 25 "$1" >&2
+}
+
+# True once the X server with PID answers on DISPLAY. Another server may answer there while ours is still
+# starting or about to lose the race for the number; the lock file names the one that won.
+serves_display() {
+    local display=$1 pid=$2
+    [[ $(tr -d ' ' <"/tmp/.X$display-lock") == "$pid" ]] 2>/dev/null && timeout 2 xdpyinfo -display ":$display"
 }
 
 start_xorg() {
@@ -91,15 +105,16 @@ start_xorg() {
             -configdir "$desktop_dir/xorg/conf.d" -logfile "$desktop_dir/xorg/Xorg.log" \
             -noreset -nolisten tcp -sharevts -novtswitch
         status=0
-        wait_for "$spawned_pid" 10 timeout 2 xdpyinfo -display ":$display" || status=$?
+        wait_for "$spawned_pid" 10 serves_display "$display" "$spawned_pid" || status=$?
         if ((status == 0)); then
             export DISPLAY=":$display"
             return 0
         fi
-        if ((status == 2)) && grep -q "already active" "$desktop_dir/xorg/Xorg.log" 2>/dev/null; then
+        if ((status == 2)) && grep -q "already active" "$desktop_dir/xorg.log"; then
             continue
         fi
         log "Xorg on :$display $( ((status == 2)) && echo "exited" || echo "did not answer within 10 s")"
+        print_log_tail "$desktop_dir/xorg.log"
         print_log_tail "$desktop_dir/xorg/Xorg.log"
         return 1
     done
@@ -221,7 +236,7 @@ stop_desktop() {
     for ((attempt = 0; attempt < 100; attempt++)); do
         local alive=0
         for pgid in "${groups[@]}"; do
-            kill -0 -- "-$pgid" 2>/dev/null && alive=1
+            group_alive "$pgid" && alive=1
         done
         ((alive)) || break
         sleep "$poll_interval"
@@ -262,7 +277,7 @@ compositor() {
         # Gone from the server means its selection is released too.
         local attempt
         for ((attempt = 0; attempt < 100; attempt++)); do
-            kill -0 "$pid" 2>/dev/null || compositor_window_exists || break
+            group_alive "$pid" || compositor_window_exists || break
             sleep "$poll_interval"
         done
         kill -KILL -- "-$pid" 2>/dev/null || true
