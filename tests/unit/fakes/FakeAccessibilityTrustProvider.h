@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Services/AccessibilityPermissionController.h"
+
+#include <QStringList>
+
+namespace lumaro {
+
+// Answers as configured and writes every call into a log that the test may share with other recorders.
+class FakeAccessibilityTrustProvider final : public AccessibilityTrustProviding {
+public:
+    explicit FakeAccessibilityTrustProvider(QStringList& log)
+        : m_log(log)
+    {
+    }
+
+    bool trusted = false;
+    // What the system does when asked for access: grant it or leave it as it is.
+    bool grantsOnRequest = false;
+    bool screenReaderEnabled = false;
+    bool repairable = true;
+    bool resetSucceeds = true;
+    bool opensSystemSettings = true;
+
+    bool isTrusted() override
+    {
+        m_log << QStringLiteral("isTrusted");
+        return trusted;
+    }
+    bool requestAccess() override
+    {
+        m_log << QStringLiteral("requestAccess");
+        trusted = trusted || grantsOnRequest;
+        return trusted;
+    }
+    bool isScreenReaderEnabled() override
+    {
+        m_log << QStringLiteral("isScreenReaderEnabled");
+        return screenReaderEnabled;
+    }
+    bool canRepairAccess() override { return repairable; }
+    bool resetAccessibilityRecord(const QString& bundleIdentifier) override
+    {
+        m_log << QStringLiteral("reset ") + bundleIdentifier;
+        return resetSucceeds;
+    }
+    bool openSystemSettings() override
+    {
+        m_log << QStringLiteral("openSystemSettings");
+        return opensSystemSettings;
+    }
+
+private:
+    QStringList& m_log;
+};
+
+}  // namespace lumaro
