@@ -3,5 +3,17 @@
 <TS version="2.1" language="ja">
 <context>
     <name>Lumaro</name>
+    <message>
+        <source>Permission Required</source>
+        <translation>権限が必要です</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Grant Permission</source>
+        <translation>権限を付与</translation>
+    </message>
 </context>
 </TS>

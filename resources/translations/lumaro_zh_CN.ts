@@ -3,5 +3,17 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <name>Lumaro</name>
+    <message>
+        <source>Permission Required</source>
+        <translation>需要权限</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Grant Permission</source>
+        <translation>授予权限</translation>
+    </message>
 </context>
 </TS>

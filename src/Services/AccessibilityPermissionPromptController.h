@@ -27,7 +27,7 @@ class AccessibilityPermissionPromptWindowBuilding {
 public:
     virtual ~AccessibilityPermissionPromptWindowBuilding() = default;
 
-    virtual std::shared_ptr<AccessibilityPermissionPromptWindowPresenting> makeWindow(
+    virtual std::unique_ptr<AccessibilityPermissionPromptWindowPresenting> makeWindow(
         AppearanceMode appearance, std::function<void()> onCancel, std::function<void()> onGrantPermission)
         = 0;
 };
@@ -57,7 +57,7 @@ private:
     AccessibilityPermissionController& m_permissionController;
     std::function<AppearanceMode()> m_appearanceProvider;
     std::unique_ptr<AccessibilityPermissionPromptWindowBuilding> m_windowFactory;
-    std::shared_ptr<AccessibilityPermissionPromptWindowPresenting> m_activeWindow;
+    std::unique_ptr<AccessibilityPermissionPromptWindowPresenting> m_activeWindow;
     std::uint64_t m_activeWindowNumber = 0;
     std::uint64_t m_windowsMade = 0;
 };

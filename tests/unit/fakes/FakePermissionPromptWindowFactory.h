@@ -23,13 +23,13 @@ public:
     {
     }
 
-    std::shared_ptr<AccessibilityPermissionPromptWindowPresenting> makeWindow(AppearanceMode appearance,
+    std::unique_ptr<AccessibilityPermissionPromptWindowPresenting> makeWindow(AppearanceMode appearance,
         std::function<void()> onCancel, std::function<void()> onGrantPermission) override
     {
         m_buttons.push_back({std::move(onCancel), std::move(onGrantPermission)});
         const int number = int(m_buttons.size());
         m_log << QStringLiteral("make %1 %2").arg(number).arg(rawValue(appearance));
-        return std::make_shared<Window>(m_log, number);
+        return std::make_unique<Window>(m_log, number);
     }
 
 private:
