@@ -15,7 +15,7 @@ namespace lumaro {
 namespace {
 
 // Long enough for a busy local bus, short enough that a hung launcher never freezes the program.
-constexpr int callTimeoutMilliseconds = 200;
+constexpr int callTimeoutMilliseconds = 150;
 
 const QString launcherService = QStringLiteral("org.a11y.Bus");
 const QString launcherPath = QStringLiteral("/org/a11y/bus");
@@ -53,7 +53,7 @@ SystemAccessibilityTrustProvider::SystemAccessibilityTrustProvider(QDBusConnecti
 bool SystemAccessibilityTrustProvider::isTrusted()
 {
     const auto switches = readStatusSwitches();
-    return switches && (switches->isEnabled || switches->screenReaderEnabled) && accessibilityBusAnswers();
+    return switches && (switches->isEnabled || switches->screenReaderEnabled) && accessibilityBusRuns();
 }
 
 bool SystemAccessibilityTrustProvider::requestAccess()
@@ -97,28 +97,16 @@ SystemAccessibilityTrustProvider::readStatusSwitches()
         properties.value(QStringLiteral("ScreenReaderEnabled")).toBool()};
 }
 
-bool SystemAccessibilityTrustProvider::accessibilityBusAnswers()
+bool SystemAccessibilityTrustProvider::accessibilityBusRuns()
 {
-    const QDBusMessage addressReply = call(m_sessionBus,
+    // The launcher hands out the address only while the bus it started runs. Connecting to the bus itself
+    // is left to the code that reads controls: a bus that accepts the socket but never answers would block
+    // the connection's handshake far longer than a permission read may take.
+    const QDBusMessage reply = call(m_sessionBus,
         QDBusMessage::createMethodCall(
             launcherService, launcherPath, launcherService, QStringLiteral("GetAddress")));
-    if (!isReply(addressReply) || addressReply.arguments().isEmpty())
-        return false;
-    const QString address = addressReply.arguments().constFirst().toString();
-    if (address.isEmpty())
-        return false;
-
-    // One connection per bus address, kept for later reads; a restarted bus comes with a new address.
-    const QString name = QStringLiteral("lumaro-accessibility-") + address;
-    const QDBusConnection bus = QDBusConnection::connectToBus(address, name);
-    const bool answers = bus.isConnected()
-        && isReply(call(bus,
-            QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
-                QStringLiteral("GetId"))));
-    if (!answers)
-        QDBusConnection::disconnectFromBus(name);
-    return answers;
+    return isReply(reply) && !reply.arguments().isEmpty()
+        && !reply.arguments().constFirst().toString().isEmpty();
 }
 
 }  // namespace lumaro

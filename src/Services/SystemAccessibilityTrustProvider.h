@@ -31,7 +31,7 @@ private:
     };
 
     std::optional<StatusSwitches> readStatusSwitches();
-    bool accessibilityBusAnswers();
+    bool accessibilityBusRuns();
 
     QDBusConnection m_sessionBus;
 };
