@@ -55,14 +55,19 @@ TEST(AccessibilityPermissionPromptPanelTest, CentresOnTheFullFrameOfThePointersS
     }
 }
 
-TEST(AccessibilityPermissionPromptPanelTest, EscapeCancelsAndReturnGrants)
+// A real panel on the offscreen platform.
+class AccessibilityPermissionPromptPanelWindowTest : public ::testing::Test {
+protected:
+    static Point pointer() { return {100, 100}; }
+    static std::vector<DisplayInfo> noDisplays() { return {}; }
+
+    const Localizer localizer {QLocale(QStringLiteral("en_US"))};
+    const AccessibilityPermissionPromptEnvironment environment {
+        &localizer, &pointer, &noDisplays, [] { return false; }};
+};
+
+TEST_F(AccessibilityPermissionPromptPanelWindowTest, EscapeCancelsAndReturnGrants)
 {
-    const Localizer localizer(QLocale(QStringLiteral("en_US")));
-    const AccessibilityPermissionPromptEnvironment environment {&localizer,
-        [] {
-            return Point {100, 100};
-        },
-        [] { return std::vector<DisplayInfo> {}; }, [] { return true; }};
     QStringList pressed;
     AccessibilityPermissionPromptPanel panel(
         AppearanceMode::light, [&] { pressed << "cancel"; }, [&] { pressed << "grant"; }, environment);
@@ -72,4 +77,32 @@ TEST(AccessibilityPermissionPromptPanelTest, EscapeCancelsAndReturnGrants)
     QTest::keyClick(panel.window()->focusWidget(), Qt::Key_Return);
     QTest::keyClick(panel.window()->focusWidget(), Qt::Key_Enter);
     EXPECT_EQ(pressed, QStringList({"cancel", "grant", "grant"}));
+}
+
+TEST_F(AccessibilityPermissionPromptPanelWindowTest, APanelLetGoWhileFadingOutStaysUntilTheFadeEnds)
+{
+    auto panel = std::make_unique<AccessibilityPermissionPromptPanel>(
+        AppearanceMode::dark, [] {}, [] {}, environment);
+    panel->show();
+    const QPointer<QWidget> window = panel->window();
+
+    panel->dismiss(true);
+    panel.reset();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+}
+
+TEST_F(AccessibilityPermissionPromptPanelWindowTest, APanelClosedAtOnceLeavesAtOnce)
+{
+    auto panel = std::make_unique<AccessibilityPermissionPromptPanel>(
+        AppearanceMode::dark, [] {}, [] {}, environment);
+    panel->show();
+    const QPointer<QWidget> window = panel->window();
+
+    panel->dismiss(false);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->windowOpacity(), 1.0);
+    panel.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
 }
