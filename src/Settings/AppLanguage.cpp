@@ -1,0 +1,54 @@
+#include "Settings/AppLanguage.h"
+
+namespace lumaro {
+
+QString rawValue(AppLanguage language)
+{
+    switch (language) {
+    case AppLanguage::system: return QStringLiteral("system");
+    case AppLanguage::english: return QStringLiteral("english");
+    case AppLanguage::simplifiedChinese: return QStringLiteral("simplifiedChinese");
+    case AppLanguage::traditionalChinese: return QStringLiteral("traditionalChinese");
+    case AppLanguage::japanese: return QStringLiteral("japanese");
+    case AppLanguage::korean: return QStringLiteral("korean");
+    }
+    return {};
+}
+
+std::optional<AppLanguage> appLanguageFromRawValue(const QString& text)
+{
+    for (AppLanguage language : allAppLanguages) {
+        if (rawValue(language) == text)
+            return language;
+    }
+    return std::nullopt;
+}
+
+QString titleKey(AppLanguage language)
+{
+    switch (language) {
+    case AppLanguage::system: return QStringLiteral("System Default");
+    case AppLanguage::english: return QStringLiteral("English");
+    case AppLanguage::simplifiedChinese: return QStringLiteral("简体中文");
+    case AppLanguage::traditionalChinese: return QStringLiteral("繁體中文");
+    case AppLanguage::japanese: return QStringLiteral("日本語");
+    case AppLanguage::korean: return QStringLiteral("한국어");
+    }
+    return {};
+}
+
+QString localeIdentifier(AppLanguage language, const QLocale& currentLocale)
+{
+    switch (language) {
+    // QLocale names are "en_US"; BCP-47 separates with a dash.
+    case AppLanguage::system: return currentLocale.name().replace(QLatin1Char('_'), QLatin1Char('-'));
+    case AppLanguage::english: return QStringLiteral("en");
+    case AppLanguage::simplifiedChinese: return QStringLiteral("zh-Hans");
+    case AppLanguage::traditionalChinese: return QStringLiteral("zh-Hant");
+    case AppLanguage::japanese: return QStringLiteral("ja");
+    case AppLanguage::korean: return QStringLiteral("ko");
+    }
+    return {};
+}
+
+} // namespace lumaro
