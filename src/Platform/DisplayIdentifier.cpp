@@ -21,8 +21,7 @@ uint32_t fnv1a(std::span<const uint8_t> bytes, uint32_t hash = fnvOffsetBasis)
 
 uint32_t fnv1a(uint32_t value, uint32_t hash = fnvOffsetBasis)
 {
-    const uint8_t bytes[]
-        = { uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24) };
+    const uint8_t bytes[] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)};
     return fnv1a(bytes, hash);
 }
 

@@ -7,7 +7,7 @@ namespace lumaro {
 
 namespace {
 
-constexpr std::array<uint8_t, 8> header = { 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00 };
+constexpr std::array<uint8_t, 8> header = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
 constexpr size_t baseBlockSize = 128;
 constexpr size_t firstDescriptor = 54;
 constexpr size_t descriptorSize = 18;

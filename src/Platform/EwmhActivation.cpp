@@ -8,7 +8,7 @@ namespace lumaro {
 
 namespace {
 
-constexpr std::chrono::milliseconds pollInterval { 10 };
+constexpr std::chrono::milliseconds pollInterval {10};
 
 } // namespace
 

@@ -63,12 +63,12 @@ std::optional<std::vector<X11ClientWindow>> EwmhWindowList::frontToBack() const
     cookies.reserve(windows.size());
     for (const xcb_window_t window : windows) {
         cookies.push_back(
-            { xcb_get_window_attributes(connection, window), xcb_get_geometry(connection, window),
+            {xcb_get_window_attributes(connection, window), xcb_get_geometry(connection, window),
                 xcb_translate_coordinates(connection, window, m_x11.root(), 0, 0),
                 xcb_ewmh_get_wm_state(ewmh, window), xcb_ewmh_get_wm_desktop(ewmh, window),
                 xcb_ewmh_get_wm_window_type(ewmh, window),
                 xcb_get_property(connection, 0, window, m_opacityAtom, XCB_ATOM_CARDINAL, 0, 1),
-                xcb_ewmh_get_frame_extents(ewmh, window), xcb_ewmh_get_wm_pid(ewmh, window) });
+                xcb_ewmh_get_frame_extents(ewmh, window), xcb_ewmh_get_wm_pid(ewmh, window)});
     }
     const auto clientProcesses = clientProcessIdentifiers(windows);
 
@@ -120,9 +120,9 @@ std::optional<std::vector<X11ClientWindow>> EwmhWindowList::frontToBack() const
         if (geometry && origin) {
             if (!hasExtents)
                 extents = {};
-            info.outerFrame = RootRect { origin->dst_x - int32_t(extents.left),
+            info.outerFrame = RootRect {origin->dst_x - int32_t(extents.left),
                 origin->dst_y - int32_t(extents.top), geometry->width + int32_t(extents.left + extents.right),
-                geometry->height + int32_t(extents.top + extents.bottom) };
+                geometry->height + int32_t(extents.top + extents.bottom)};
         }
         result.push_back(info);
     }
@@ -132,11 +132,11 @@ std::optional<std::vector<X11ClientWindow>> EwmhWindowList::frontToBack() const
 X11WindowKind EwmhWindowList::kind(const xcb_ewmh_get_atoms_reply_t& types) const
 {
     const xcb_ewmh_connection_t* ewmh = m_x11.ewmh();
-    const xcb_atom_t others[] = { ewmh->_NET_WM_WINDOW_TYPE_DESKTOP, ewmh->_NET_WM_WINDOW_TYPE_TOOLBAR,
+    const xcb_atom_t others[] = {ewmh->_NET_WM_WINDOW_TYPE_DESKTOP, ewmh->_NET_WM_WINDOW_TYPE_TOOLBAR,
         ewmh->_NET_WM_WINDOW_TYPE_MENU, ewmh->_NET_WM_WINDOW_TYPE_UTILITY, ewmh->_NET_WM_WINDOW_TYPE_SPLASH,
         ewmh->_NET_WM_WINDOW_TYPE_DROPDOWN_MENU, ewmh->_NET_WM_WINDOW_TYPE_POPUP_MENU,
         ewmh->_NET_WM_WINDOW_TYPE_TOOLTIP, ewmh->_NET_WM_WINDOW_TYPE_NOTIFICATION,
-        ewmh->_NET_WM_WINDOW_TYPE_COMBO, ewmh->_NET_WM_WINDOW_TYPE_DND };
+        ewmh->_NET_WM_WINDOW_TYPE_COMBO, ewmh->_NET_WM_WINDOW_TYPE_DND};
     // The list is in order of preference; the first type the standard knows decides.
     for (uint32_t index = 0; index < types.atoms_len; ++index) {
         const xcb_atom_t type = types.atoms[index];
@@ -161,7 +161,7 @@ std::vector<std::optional<int32_t>> EwmhWindowList::clientProcessIdentifiers(
 
     std::vector<xcb_res_client_id_spec_t> specs;
     for (const xcb_window_t window : windows)
-        specs.push_back({ window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID });
+        specs.push_back({window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID});
     xcb_generic_error_t* error = nullptr;
     const auto reply = adopt(xcb_res_query_client_ids_reply(
         connection, xcb_res_query_client_ids(connection, uint32_t(specs.size()), specs.data()), &error));

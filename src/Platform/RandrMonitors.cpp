@@ -15,7 +15,7 @@ namespace {
 
 template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> adopt(Reply* reply)
 {
-    return { reply, &std::free };
+    return {reply, &std::free};
 }
 
 // EDID base block plus extensions fit in 1024 bytes; the base block is all that is read.
@@ -56,7 +56,7 @@ std::optional<RootRect> RandrMonitors::mainMonitorFrame() const
     std::optional<RootRect> first;
     for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
          xcb_randr_monitor_info_next(&it)) {
-        const RootRect frame { it.data->x, it.data->y, it.data->width, it.data->height };
+        const RootRect frame {it.data->x, it.data->y, it.data->width, it.data->height};
         if (it.data->primary)
             return frame;
         if (!first)
@@ -76,7 +76,7 @@ std::vector<X11Monitor> RandrMonitors::read() const
     const auto rootGeometry = adopt(xcb_get_geometry_reply(connection, rootCookie, nullptr));
     if (!monitors || !rootGeometry)
         return {};
-    const RootRect root { 0, 0, rootGeometry->width, rootGeometry->height };
+    const RootRect root {0, 0, rootGeometry->width, rootGeometry->height};
 
     struct Pending {
         X11Monitor monitor;
@@ -88,7 +88,7 @@ std::vector<X11Monitor> RandrMonitors::read() const
     for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors.get()); it.rem;
          xcb_randr_monitor_info_next(&it)) {
         Pending entry;
-        entry.monitor.frame = { it.data->x, it.data->y, it.data->width, it.data->height };
+        entry.monitor.frame = {it.data->x, it.data->y, it.data->width, it.data->height};
         entry.monitor.isPrimary = it.data->primary != 0;
         entry.name = xcb_get_atom_name(connection, it.data->name);
         if (xcb_randr_monitor_info_outputs_length(it.data) > 0) {
@@ -162,9 +162,8 @@ std::vector<RandrMonitors::Dock> RandrMonitors::docks(const RootRect& root) cons
     std::vector<PendingDock> pending;
     for (const X11ClientWindow& window : *windows) {
         if (window.kind == X11WindowKind::dock && window.isOnScreen() && window.outerFrame) {
-            pending.push_back(
-                { *window.outerFrame, xcb_ewmh_get_wm_strut_partial(m_x11.ewmh(), window.window),
-                    xcb_ewmh_get_wm_strut(m_x11.ewmh(), window.window) });
+            pending.push_back({*window.outerFrame, xcb_ewmh_get_wm_strut_partial(m_x11.ewmh(), window.window),
+                xcb_ewmh_get_wm_strut(m_x11.ewmh(), window.window)});
         }
     }
     std::vector<Dock> result;
@@ -175,13 +174,13 @@ std::vector<RandrMonitors::Dock> RandrMonitors::docks(const RootRect& root) cons
             = xcb_ewmh_get_wm_strut_partial_reply(m_x11.ewmh(), dock.partial, &partial, nullptr);
         const bool hasFull = xcb_ewmh_get_wm_strut_reply(m_x11.ewmh(), dock.full, &full, nullptr);
         if (hasPartial) {
-            result.push_back({ dock.frame,
-                { partial.left, partial.right, partial.top, partial.bottom, partial.left_start_y,
+            result.push_back({dock.frame,
+                {partial.left, partial.right, partial.top, partial.bottom, partial.left_start_y,
                     partial.left_end_y, partial.right_start_y, partial.right_end_y, partial.top_start_x,
-                    partial.top_end_x, partial.bottom_start_x, partial.bottom_end_x } });
+                    partial.top_end_x, partial.bottom_start_x, partial.bottom_end_x}});
         } else if (hasFull) {
             result.push_back(
-                { dock.frame, Strut::spanningEdges(full.left, full.right, full.top, full.bottom, root) });
+                {dock.frame, Strut::spanningEdges(full.left, full.right, full.top, full.bottom, root)});
         }
     }
     return result;
@@ -201,7 +200,7 @@ std::optional<RootRect> RandrMonitors::workArea() const
     std::optional<RootRect> result;
     if (desktop < areas.workarea_len) {
         const xcb_ewmh_geometry_t& area = areas.workarea[desktop];
-        result = RootRect { int32_t(area.x), int32_t(area.y), int32_t(area.width), int32_t(area.height) };
+        result = RootRect {int32_t(area.x), int32_t(area.y), int32_t(area.width), int32_t(area.height)};
     }
     xcb_ewmh_get_workarea_reply_wipe(&areas);
     return result;

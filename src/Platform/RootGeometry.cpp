@@ -12,7 +12,7 @@ std::optional<RootRect> RootRect::intersected(const RootRect& other) const
     const int32_t bottomEdge = std::min(bottom(), other.bottom());
     if (rightEdge <= left || bottomEdge <= top)
         return std::nullopt;
-    return RootRect { left, top, rightEdge - left, bottomEdge - top };
+    return RootRect {left, top, rightEdge - left, bottomEdge - top};
 }
 
 } // namespace lumaro

@@ -11,7 +11,7 @@ std::optional<RootPoint> X11Pointer::position() const
         = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, m_x11.root()), nullptr);
     std::optional<RootPoint> result;
     if (reply && reply->same_screen)
-        result = RootPoint { reply->root_x, reply->root_y };
+        result = RootPoint {reply->root_x, reply->root_y};
     std::free(reply);
     return result;
 }

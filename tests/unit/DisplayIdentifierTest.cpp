@@ -13,7 +13,7 @@ TEST(DisplayIdentifierTest, IsTheFnv1aHashOfNameAndEdidIdentity)
     EXPECT_EQ(displayIdentifier(QStringLiteral("DUMMY0"), std::nullopt),
         displayIdentifier(QStringLiteral("DUMMY0"), std::nullopt));
 
-    const Edid monitor { 0x10AC, 0x1234, 42, QStringLiteral("Studio 27") };
+    const Edid monitor {0x10AC, 0x1234, 42, QStringLiteral("Studio 27")};
     Edid sameModelOtherUnit = monitor;
     sameModelOtherUnit.serial = 43;
     Edid renamed = monitor;
@@ -27,14 +27,14 @@ TEST(DisplayIdentifierTest, IsTheFnv1aHashOfNameAndEdidIdentity)
 
 TEST(DisplayIdentifierTest, MakeDistinctPerturbsRepeatsAndZeroDeterministically)
 {
-    std::vector<uint32_t> identifiers { 7, 0, 7, 9, 7 };
+    std::vector<uint32_t> identifiers {7, 0, 7, 9, 7};
     makeDistinct(identifiers);
     EXPECT_EQ(identifiers[0], 7u);
     EXPECT_EQ(identifiers[3], 9u);
     EXPECT_EQ(std::set<uint32_t>(identifiers.begin(), identifiers.end()).size(), identifiers.size());
     EXPECT_EQ(std::count(identifiers.begin(), identifiers.end(), 0u), 0);
 
-    std::vector<uint32_t> again { 7, 0, 7, 9, 7 };
+    std::vector<uint32_t> again {7, 0, 7, 9, 7};
     makeDistinct(again);
     EXPECT_EQ(again, identifiers);
 }

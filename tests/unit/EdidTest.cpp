@@ -12,7 +12,7 @@ namespace {
 std::array<uint8_t, 128> edidBlock()
 {
     std::array<uint8_t, 128> bytes {};
-    const uint8_t header[] = { 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00 };
+    const uint8_t header[] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
     std::memcpy(bytes.data(), header, sizeof header);
     bytes[8] = 0x10; // manufacturer, big-endian
     bytes[9] = 0xAC;
