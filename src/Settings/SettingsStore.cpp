@@ -1,0 +1,289 @@
+#include "Settings/SettingsStore.h"
+
+#include "Models/JsonCoding.h"
+
+#include <algorithm>
+
+namespace lumaro {
+
+namespace {
+
+const QString appearanceKey = QStringLiteral("appearance");
+const QString languageKey = QStringLiteral("language");
+const QString displayPreferencesKey = QStringLiteral("displayPreferences");
+const QString hotkeySettingsKey = QStringLiteral("hotkeySettings");
+const QString appFinderSettingsKey = QStringLiteral("appFinderSettings");
+const QString windowControlSettingsKey = QStringLiteral("windowControlSettings");
+const QString hideDockIconKey = QStringLiteral("hideDockIcon");
+const QString showMenuBarIconKey = QStringLiteral("showMenuBarIcon");
+
+const ModifierChord allModifiersInOrder(allHotkeyModifiers.begin(), allHotkeyModifiers.end());
+
+bool holds(const ModifierChord& chord, HotkeyModifier modifier)
+{
+    return std::find(chord.begin(), chord.end(), modifier) != chord.end();
+}
+
+// The chord with the modifier at the position, or none when the position lies outside the chord
+// or another position already holds the modifier.
+std::optional<ModifierChord> replacingModifier(ModifierChord chord, int position, HotkeyModifier modifier)
+{
+    if (position < 0 || position >= static_cast<int>(chord.size()))
+        return std::nullopt;
+    for (int other = 0; other < static_cast<int>(chord.size()); ++other) {
+        if (other != position && chord[other] == modifier)
+            return std::nullopt;
+    }
+    chord[position] = modifier;
+    return chord;
+}
+
+// Shrinks the chord to its first modifiers, or grows it by appending, one at a time, the first
+// modifier missing from the first source that still has one.
+ModifierChord resizedChord(ModifierChord chord, std::size_t count, std::initializer_list<ModifierChord> sources)
+{
+    if (count < chord.size()) {
+        chord.resize(count);
+        return chord;
+    }
+    while (chord.size() < count) {
+        std::optional<HotkeyModifier> addition;
+        for (const ModifierChord& source : sources) {
+            const auto free = std::find_if(source.begin(), source.end(),
+                                           [&](HotkeyModifier modifier) { return !holds(chord, modifier); });
+            if (free != source.end()) {
+                addition = *free;
+                break;
+            }
+        }
+        if (!addition)
+            break;
+        chord.push_back(*addition);
+    }
+    return chord;
+}
+
+bool isAllowedCount(int count, int minimum, int maximum, const ModifierChord& chord)
+{
+    return count >= minimum && count <= maximum && count != static_cast<int>(chord.size());
+}
+
+template <typename Settings>
+Settings decodedOrDefault(const std::optional<QByteArray>& data)
+{
+    if (!data)
+        return Settings{};
+    try {
+        return Settings::fromJson(json::parseObject(*data));
+    } catch (const json::DecodingError&) {
+        return Settings{};
+    }
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(UserDefaults& defaults, QObject* parent)
+    : QObject(parent)
+    , m_defaults(defaults)
+{
+    if (const auto text = defaults.string(appearanceKey))
+        m_appearance = appearanceModeFromRawValue(*text).value_or(AppearanceMode::system);
+    if (const auto text = defaults.string(languageKey))
+        m_language = appLanguageFromRawValue(*text).value_or(AppLanguage::system);
+    loadDisplayPreferences();
+    m_hotkeySettings = decodedOrDefault<HotkeySettings>(defaults.data(hotkeySettingsKey)).normalized();
+    m_appFinderSettings = decodedOrDefault<AppFinderSettings>(defaults.data(appFinderSettingsKey)).normalized();
+    m_windowControlSettings = decodedOrDefault<WindowControlSettings>(defaults.data(windowControlSettingsKey));
+    m_hideDockIcon = defaults.boolean(hideDockIconKey).value_or(true);
+
+    const bool storedShowMenuBarIcon = defaults.boolean(showMenuBarIconKey).value_or(true);
+    m_showMenuBarIcon = storedShowMenuBarIcon || m_hideDockIcon;
+    if (m_showMenuBarIcon != storedShowMenuBarIcon)
+        m_defaults.setBool(showMenuBarIconKey, true);
+}
+
+void SettingsStore::loadDisplayPreferences()
+{
+    const auto data = m_defaults.data(displayPreferencesKey);
+    if (!data)
+        return;
+    QJsonObject stored;
+    try {
+        stored = json::parseObject(*data);
+    } catch (const json::DecodingError&) {
+        return;
+    }
+    for (auto it = stored.constBegin(); it != stored.constEnd(); ++it) {
+        try {
+            m_displayPreferences.insert_or_assign(it.key(), DisplayPreference::fromJson(it.value()));
+        } catch (const json::DecodingError&) {
+            m_unreadableDisplayPreferences.insert(it.key(), it.value());
+        }
+    }
+}
+
+void SettingsStore::saveJson(const QString& key, const QJsonObject& object)
+{
+    m_defaults.setData(key, json::serialize(object));
+}
+
+void SettingsStore::setAppearance(AppearanceMode appearance)
+{
+    m_appearance = appearance;
+    m_defaults.setString(appearanceKey, rawValue(appearance));
+    emit appearanceChanged(appearance);
+}
+
+void SettingsStore::setLanguage(AppLanguage language)
+{
+    m_language = language;
+    m_defaults.setString(languageKey, rawValue(language));
+    emit languageChanged(language);
+}
+
+void SettingsStore::setDisplayPreferences(DisplayPreferenceMap preferences)
+{
+    m_displayPreferences = std::move(preferences);
+    QJsonObject stored = m_unreadableDisplayPreferences;
+    for (const auto& [key, preference] : m_displayPreferences)
+        stored.insert(key, preference.toJson());
+    saveJson(displayPreferencesKey, stored);
+    emit displayPreferencesChanged(m_displayPreferences);
+}
+
+void SettingsStore::setAppFinderSettings(AppFinderSettings settings)
+{
+    m_appFinderSettings = std::move(settings);
+    saveJson(appFinderSettingsKey, m_appFinderSettings.toJson());
+    emit appFinderSettingsChanged(m_appFinderSettings);
+}
+
+void SettingsStore::assignHotkeySettings(HotkeySettings settings)
+{
+    m_hotkeySettings = std::move(settings);
+    saveJson(hotkeySettingsKey, m_hotkeySettings.toJson());
+    emit hotkeySettingsChanged(m_hotkeySettings);
+}
+
+void SettingsStore::assignWindowControlSettings(WindowControlSettings settings)
+{
+    m_windowControlSettings = std::move(settings);
+    saveJson(windowControlSettingsKey, m_windowControlSettings.toJson());
+    emit windowControlSettingsChanged(m_windowControlSettings);
+}
+
+void SettingsStore::assignHideDockIcon(bool hide)
+{
+    m_hideDockIcon = hide;
+    m_defaults.setBool(hideDockIconKey, hide);
+    emit hideDockIconChanged(hide);
+}
+
+void SettingsStore::assignShowMenuBarIcon(bool show)
+{
+    m_showMenuBarIcon = show;
+    m_defaults.setBool(showMenuBarIconKey, show);
+    emit showMenuBarIconChanged(show);
+}
+
+void SettingsStore::setHotkeyModifier(HotkeyGroup group, int position, HotkeyModifier modifier)
+{
+    const auto chord = replacingModifier(m_hotkeySettings.modifiers(group), position, modifier);
+    if (!chord)
+        return;
+    HotkeySettings settings = m_hotkeySettings;
+    settings.modifiers(group) = *chord;
+    assignHotkeySettings(std::move(settings));
+}
+
+void SettingsStore::setAppFinderModifierCount(int count)
+{
+    if (!isAllowedCount(count, 2, 3, m_appFinderSettings.modifiers))
+        return;
+    ModifierChord chord = resizedChord(m_appFinderSettings.modifiers, static_cast<std::size_t>(count),
+                                       {AppFinderSettings::defaultModifiers, allModifiersInOrder});
+    if (chord == m_appFinderSettings.modifiers)
+        return;
+    AppFinderSettings settings = m_appFinderSettings;
+    settings.modifiers = std::move(chord);
+    setAppFinderSettings(std::move(settings));
+}
+
+void SettingsStore::setAppFinderModifier(int position, HotkeyModifier modifier)
+{
+    const auto chord = replacingModifier(m_appFinderSettings.modifiers, position, modifier);
+    if (!chord)
+        return;
+    AppFinderSettings settings = m_appFinderSettings;
+    settings.modifiers = *chord;
+    setAppFinderSettings(std::move(settings));
+}
+
+void SettingsStore::setWindowMoveFeedbackEnabled(bool enabled)
+{
+    if (enabled == m_windowControlSettings.showsMoveFeedback)
+        return;
+    WindowControlSettings settings = m_windowControlSettings;
+    settings.showsMoveFeedback = enabled;
+    assignWindowControlSettings(std::move(settings));
+}
+
+void SettingsStore::setWindowTilingModifierCount(int count)
+{
+    if (!isAllowedCount(count, 2, 3, m_windowControlSettings.tilingModifiers))
+        return;
+    WindowControlSettings settings = m_windowControlSettings;
+    settings.tilingModifiers = resizedChord(settings.tilingModifiers, static_cast<std::size_t>(count),
+                                            {allModifiersInOrder});
+    assignWindowControlSettings(std::move(settings));
+}
+
+void SettingsStore::setWindowTilingModifier(int position, HotkeyModifier modifier)
+{
+    const auto chord = replacingModifier(m_windowControlSettings.tilingModifiers, position, modifier);
+    if (!chord)
+        return;
+    WindowControlSettings settings = m_windowControlSettings;
+    settings.tilingModifiers = *chord;
+    assignWindowControlSettings(std::move(settings));
+}
+
+void SettingsStore::setWindowStateModifierCount(int count, WindowStateShortcut shortcut)
+{
+    const ModifierChord& current = m_windowControlSettings.modifiers(shortcut);
+    if (!isAllowedCount(count, 1, 3, current))
+        return;
+    WindowControlSettings settings = m_windowControlSettings;
+    settings.modifiers(shortcut) = resizedChord(current, static_cast<std::size_t>(count), {allModifiersInOrder});
+    assignWindowControlSettings(std::move(settings));
+}
+
+void SettingsStore::setWindowStateModifier(int position, HotkeyModifier modifier, WindowStateShortcut shortcut)
+{
+    const auto chord = replacingModifier(m_windowControlSettings.modifiers(shortcut), position, modifier);
+    if (!chord)
+        return;
+    WindowControlSettings settings = m_windowControlSettings;
+    settings.modifiers(shortcut) = *chord;
+    assignWindowControlSettings(std::move(settings));
+}
+
+void SettingsStore::setShowMenuBarIcon(bool show)
+{
+    if (show == m_showMenuBarIcon)
+        return;
+    if (!show && m_hideDockIcon)
+        assignHideDockIcon(false);
+    assignShowMenuBarIcon(show);
+}
+
+void SettingsStore::setHideDockIcon(bool hide)
+{
+    if (hide == m_hideDockIcon)
+        return;
+    if (hide && !m_showMenuBarIcon)
+        assignShowMenuBarIcon(true);
+    assignHideDockIcon(hide);
+}
+
+}  // namespace lumaro

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Models/DisplayPreference.h"
+#include "Settings/AppFinderSettings.h"
+#include "Settings/AppLanguage.h"
+#include "Settings/AppearanceMode.h"
+#include "Settings/HotkeySettings.h"
+#include "Settings/UserDefaults.h"
+#include "Settings/WindowControlSettings.h"
+
+#include <QJsonObject>
+#include <QObject>
+
+#include <map>
+
+namespace lumaro {
+
+// Display preferences keyed by the decimal display identifier.
+using DisplayPreferenceMap = std::map<QString, DisplayPreference>;
+
+// The one settings object: loads every setting with validation and defaults, publishes each one
+// through its change signal (emitted on every assignment, equal values included) and writes each
+// one back at the moment it is assigned.
+class SettingsStore final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SettingsStore(UserDefaults& defaults, QObject* parent = nullptr);
+
+    AppearanceMode appearance() const { return m_appearance; }
+    void setAppearance(AppearanceMode appearance);
+    AppLanguage language() const { return m_language; }
+    void setLanguage(AppLanguage language);
+    const DisplayPreferenceMap& displayPreferences() const { return m_displayPreferences; }
+    void setDisplayPreferences(DisplayPreferenceMap preferences);
+    const HotkeySettings& hotkeySettings() const { return m_hotkeySettings; }
+    const AppFinderSettings& appFinderSettings() const { return m_appFinderSettings; }
+    void setAppFinderSettings(AppFinderSettings settings);
+    const WindowControlSettings& windowControlSettings() const { return m_windowControlSettings; }
+    bool hideDockIcon() const { return m_hideDockIcon; }
+    bool showMenuBarIcon() const { return m_showMenuBarIcon; }
+
+    // Editing operations; an invalid request does nothing.
+    void setHotkeyModifier(HotkeyGroup group, int position, HotkeyModifier modifier);
+    void setAppFinderModifierCount(int count);
+    void setAppFinderModifier(int position, HotkeyModifier modifier);
+    void setWindowMoveFeedbackEnabled(bool enabled);
+    void setWindowTilingModifierCount(int count);
+    void setWindowTilingModifier(int position, HotkeyModifier modifier);
+    void setWindowStateModifierCount(int count, WindowStateShortcut shortcut);
+    void setWindowStateModifier(int position, HotkeyModifier modifier, WindowStateShortcut shortcut);
+    // The icon that has to come back on changes first, so both icons are never hidden at once.
+    void setShowMenuBarIcon(bool show);
+    void setHideDockIcon(bool hide);
+
+signals:
+    void appearanceChanged(lumaro::AppearanceMode appearance);
+    void languageChanged(lumaro::AppLanguage language);
+    void displayPreferencesChanged(const lumaro::DisplayPreferenceMap& preferences);
+    void hotkeySettingsChanged(const lumaro::HotkeySettings& settings);
+    void appFinderSettingsChanged(const lumaro::AppFinderSettings& settings);
+    void windowControlSettingsChanged(const lumaro::WindowControlSettings& settings);
+    void hideDockIconChanged(bool hidden);
+    void showMenuBarIconChanged(bool shown);
+
+private:
+    void loadDisplayPreferences();
+    void assignHotkeySettings(HotkeySettings settings);
+    void assignWindowControlSettings(WindowControlSettings settings);
+    void assignHideDockIcon(bool hide);
+    void assignShowMenuBarIcon(bool show);
+    void saveJson(const QString& key, const QJsonObject& object);
+
+    UserDefaults& m_defaults;
+    AppearanceMode m_appearance = AppearanceMode::system;
+    AppLanguage m_language = AppLanguage::system;
+    DisplayPreferenceMap m_displayPreferences;
+    // Stored display records that could not be read; written back untouched so one bad record
+    // never erases the choices of other displays.
+    QJsonObject m_unreadableDisplayPreferences;
+    HotkeySettings m_hotkeySettings;
+    AppFinderSettings m_appFinderSettings;
+    WindowControlSettings m_windowControlSettings;
+    bool m_hideDockIcon = true;
+    bool m_showMenuBarIcon = true;
+};
+
+}  // namespace lumaro

@@ -1,0 +1,16 @@
+#include "DesktopTest.h"
+
+#include <QApplication>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    // Off the test desktop every test skips itself; offscreen keeps the application object constructible.
+    if (!lumaro::isOnTestDesktop())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}

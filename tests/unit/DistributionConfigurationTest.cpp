@@ -1,0 +1,95 @@
+#include "Models/DistributionConfiguration.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumaro;
+
+namespace {
+
+const QString directIdentifier = QStringLiteral("com.velderan.lumaro");
+const QString appStoreIdentifier = QStringLiteral("com.velderan.pintrel.appstore");
+
+}  // namespace
+
+TEST(DistributionConfigurationTest, ResolvesEachChannelUnderItsOwnIdentifier)
+{
+    EXPECT_EQ(DistributionConfiguration::resolve(QStringLiteral("direct"), directIdentifier),
+              (DistributionConfiguration{DistributionChannel::direct, false,
+                                         DistributionUpdateProvider::selfUpdate}));
+    EXPECT_EQ(DistributionConfiguration::resolve(QStringLiteral("app-store"), appStoreIdentifier),
+              (DistributionConfiguration{DistributionChannel::appStore, true,
+                                         DistributionUpdateProvider::appStore}));
+}
+
+TEST(DistributionConfigurationTest, RefusesMissingUnknownAndMismatchedValues)
+{
+    using Kind = DistributionConfigurationError::Kind;
+    struct Case {
+        const char* name;
+        std::optional<QString> channel;
+        std::optional<QString> bundle;
+        Kind kind;
+        std::optional<QString> rawValue;
+        std::optional<QString> expected;
+        std::optional<QString> actual;
+    };
+    const Case cases[] = {
+        {"no channel", std::nullopt, directIdentifier, Kind::missingChannel, {}, {}, {}},
+        {"no channel, no identifier", std::nullopt, std::nullopt, Kind::missingChannel, {}, {}, {}},
+        {"channel is case-sensitive",
+         QStringLiteral("Direct"),
+         directIdentifier,
+         Kind::unsupportedChannel,
+         QStringLiteral("Direct"),
+         {},
+         {}},
+        {"empty channel", QString(), directIdentifier, Kind::unsupportedChannel, QString(), {}, {}},
+        {"no identifier",
+         QStringLiteral("direct"),
+         std::nullopt,
+         Kind::bundleIdentifierMismatch,
+         {},
+         directIdentifier,
+         std::nullopt},
+        {"previous product's identifier",
+         QStringLiteral("direct"),
+         QStringLiteral("com.velderan.pintrel"),
+         Kind::bundleIdentifierMismatch,
+         {},
+         directIdentifier,
+         QStringLiteral("com.velderan.pintrel")},
+        {"other channel's identifier",
+         QStringLiteral("app-store"),
+         directIdentifier,
+         Kind::bundleIdentifierMismatch,
+         {},
+         appStoreIdentifier,
+         directIdentifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            DistributionConfiguration::resolve(c.channel, c.bundle);
+            ADD_FAILURE() << "resolved";
+        } catch (const DistributionConfigurationError& error) {
+            EXPECT_EQ(error.kind(), c.kind);
+            EXPECT_EQ(error.rawValue(), c.rawValue);
+            EXPECT_EQ(error.expected(), c.expected);
+            EXPECT_EQ(error.actual(), c.actual);
+        }
+    }
+}
+
+TEST(DistributionConfigurationTest, CurrentIsTheDirectChannelOfThisBuild)
+{
+    EXPECT_EQ(DistributionConfiguration::current(BundleInfo::fromBuild()).channel,
+              DistributionChannel::direct);
+}
+
+TEST(DistributionConfigurationDeathTest, CurrentEndsStartUpWithOneLineUnderAForeignIdentifier)
+{
+    const BundleInfo foreign{QStringLiteral("org.example.other"), QStringLiteral("1.0"), QStringLiteral("1")};
+    EXPECT_EXIT(DistributionConfiguration::current(foreign), ::testing::ExitedWithCode(1),
+                "^Lumaro cannot start: Bundle identifier mismatch: expected \"com\\.velderan\\.lumaro\", "
+                "found \"org\\.example\\.other\"\n$");
+}

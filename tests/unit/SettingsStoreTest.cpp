@@ -1,0 +1,265 @@
+#include "Settings/SettingsStore.h"
+
+#include "Models/JsonCoding.h"
+#include "fakes/FakeUserDefaults.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace lumaro;
+using lumaro::testing::FakeUserDefaults;
+
+namespace {
+
+constexpr auto control = HotkeyModifier::control;
+constexpr auto option = HotkeyModifier::option;
+constexpr auto shift = HotkeyModifier::shift;
+constexpr auto command = HotkeyModifier::command;
+
+QByteArray jsonData(const char* text)
+{
+    return QByteArray(text);
+}
+
+QJsonObject storedObject(const UserDefaults& defaults, const QString& key)
+{
+    return json::parseObject(defaults.data(key).value_or(QByteArray()));
+}
+
+}  // namespace
+
+TEST(SettingsStoreTest, EmptyDefaultsLoadEveryDefaultAndWriteNothing)
+{
+    FakeUserDefaults defaults;
+    const SettingsStore store(defaults);
+
+    EXPECT_EQ(store.appearance(), AppearanceMode::system);
+    EXPECT_EQ(store.language(), AppLanguage::system);
+    EXPECT_TRUE(store.displayPreferences().empty());
+    EXPECT_EQ(store.hotkeySettings(), HotkeySettings{});
+    EXPECT_EQ(store.appFinderSettings(), AppFinderSettings::defaults());
+    EXPECT_EQ(store.windowControlSettings(), WindowControlSettings{});
+    EXPECT_TRUE(store.hideDockIcon());
+    EXPECT_TRUE(store.showMenuBarIcon());
+    EXPECT_TRUE(defaults.writtenKeys.isEmpty());
+}
+
+TEST(SettingsStoreTest, IconSwitchesNeverLoadBothHidden)
+{
+    struct Case {
+        QVariant storedHide;
+        QVariant storedShow;
+        bool hide;
+        bool show;
+        QStringList written;
+    };
+    const Case cases[] = {
+        {true, false, true, true, {QStringLiteral("showMenuBarIcon")}},
+        {false, false, false, false, {}},
+        {QStringLiteral("false"), false, true, true, {QStringLiteral("showMenuBarIcon")}},
+        {false, QStringLiteral("no"), false, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedHide.toString().toStdString() + "/" + c.storedShow.toString().toStdString());
+        FakeUserDefaults defaults;
+        defaults.setObject(QStringLiteral("hideDockIcon"), c.storedHide);
+        defaults.setObject(QStringLiteral("showMenuBarIcon"), c.storedShow);
+        defaults.writtenKeys.clear();
+
+        const SettingsStore store(defaults);
+        EXPECT_EQ(store.hideDockIcon(), c.hide);
+        EXPECT_EQ(store.showMenuBarIcon(), c.show);
+        EXPECT_EQ(defaults.writtenKeys, c.written);
+        if (!c.written.isEmpty()) {
+            EXPECT_EQ(defaults.boolean(QStringLiteral("showMenuBarIcon")), true);
+        }
+    }
+}
+
+TEST(SettingsStoreTest, TextSettingsMatchRawValuesExactly)
+{
+    FakeUserDefaults defaults;
+    defaults.setString(QStringLiteral("appearance"), QStringLiteral("Dark"));
+    defaults.setString(QStringLiteral("language"), QStringLiteral("korean"));
+    const SettingsStore store(defaults);
+    EXPECT_EQ(store.appearance(), AppearanceMode::system);
+    EXPECT_EQ(store.language(), AppLanguage::korean);
+}
+
+TEST(SettingsStoreTest, EachStructuredSettingFallsBackOnItsOwn)
+{
+    FakeUserDefaults defaults;
+    const QByteArray hotkeys = jsonData(R"({"screenIDModifiers":["control","option","shift"],)"
+                                        R"("screenSwitchModifiers":["option","shift"]})");
+    defaults.setData(QStringLiteral("hotkeySettings"), hotkeys);
+    defaults.setData(QStringLiteral("appFinderSettings"),
+                     jsonData(R"({"modifiers":["control","option"],"preferredApplications":{}})"));
+    defaults.setData(QStringLiteral("windowControlSettings"),
+                     jsonData(R"({"showsMoveFeedback":false,"tilingModifiers":["command","shift"]})"));
+    defaults.writtenKeys.clear();
+
+    const SettingsStore store(defaults);
+
+    EXPECT_EQ(store.hotkeySettings().screenIDModifiers, (ModifierChord{control, command}));
+    EXPECT_EQ(store.hotkeySettings().screenSwitchModifiers, (ModifierChord{option, shift}));
+    EXPECT_EQ(store.appFinderSettings(), AppFinderSettings::defaults()) << "isEnabled is required";
+    EXPECT_FALSE(store.windowControlSettings().showsMoveFeedback);
+    EXPECT_EQ(store.windowControlSettings().tilingModifiers, (ModifierChord{command, shift}));
+    EXPECT_EQ(store.windowControlSettings().maximizeModifiers, WindowControlSettings::defaultMaximizeModifiers);
+    EXPECT_TRUE(defaults.writtenKeys.isEmpty());
+    EXPECT_EQ(defaults.data(QStringLiteral("hotkeySettings")), hotkeys);
+}
+
+TEST(SettingsStoreTest, ReplacingAModifierKeepsTheChordFreeOfRepeats)
+{
+    struct Case {
+        int position;
+        HotkeyModifier modifier;
+        ModifierChord expected;
+        bool assigns;
+    };
+    const Case cases[] = {
+        {1, control, {control, command}, false},
+        {0, option, {option, command}, true},
+        {0, control, {control, command}, true},  // unchanged but assigned again
+        {2, option, {control, command}, false},
+        {-1, option, {control, command}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        FakeUserDefaults defaults;
+        SettingsStore store(defaults);
+        QSignalSpy published(&store, &SettingsStore::hotkeySettingsChanged);
+
+        store.setHotkeyModifier(HotkeyGroup::screenID, c.position, c.modifier);
+
+        EXPECT_EQ(store.hotkeySettings().screenIDModifiers, c.expected);
+        EXPECT_EQ(published.count(), c.assigns ? 1 : 0);
+        EXPECT_EQ(defaults.writtenKeys.contains(QStringLiteral("hotkeySettings")), c.assigns);
+    }
+}
+
+TEST(SettingsStoreTest, AppFinderChordGrowsFromItsOwnDefaultOrder)
+{
+    struct Case {
+        ModifierChord start;
+        int count;
+        ModifierChord expected;
+    };
+    const Case cases[] = {
+        {{option, command}, 3, {option, command, control}},
+        {{control, option}, 3, {control, option, command}},
+        {{shift, command}, 3, {shift, command, control}},
+        {{control, option, command}, 2, {control, option}},
+        {{control, option, command}, 4, {control, option, command}},
+        {{control, option, command}, 1, {control, option, command}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(chordSymbols(c.start).toStdString() + " -> " + std::to_string(c.count));
+        FakeUserDefaults defaults;
+        SettingsStore store(defaults);
+        AppFinderSettings settings = store.appFinderSettings();
+        settings.modifiers = c.start;
+        store.setAppFinderSettings(settings);
+
+        store.setAppFinderModifierCount(c.count);
+        EXPECT_EQ(store.appFinderSettings().modifiers, c.expected);
+    }
+}
+
+TEST(SettingsStoreTest, WindowChordsGrowInModifierOrderAndShrinkFromTheEnd)
+{
+    FakeUserDefaults defaults;
+    SettingsStore store(defaults);
+
+    store.setWindowTilingModifierCount(3);
+    EXPECT_EQ(store.windowControlSettings().tilingModifiers, (ModifierChord{control, option, shift}));
+
+    store.setWindowStateModifierCount(3, WindowStateShortcut::maximize);
+    EXPECT_EQ(store.windowControlSettings().maximizeModifiers, (ModifierChord{option, control, shift}));
+
+    store.setWindowStateModifierCount(2, WindowStateShortcut::minimize);
+    EXPECT_EQ(store.windowControlSettings().minimizeModifiers, (ModifierChord{command, control}));
+    store.setWindowStateModifier(0, shift, WindowStateShortcut::minimize);
+    store.setWindowStateModifierCount(1, WindowStateShortcut::minimize);
+    EXPECT_EQ(store.windowControlSettings().minimizeModifiers, (ModifierChord{shift}));
+
+    QSignalSpy published(&store, &SettingsStore::windowControlSettingsChanged);
+    store.setWindowStateModifierCount(0, WindowStateShortcut::minimize);
+    store.setWindowTilingModifierCount(3);
+    store.setWindowMoveFeedbackEnabled(true);
+    EXPECT_EQ(published.count(), 0) << "requests that change nothing assign nothing";
+
+    store.setWindowMoveFeedbackEnabled(false);
+    EXPECT_FALSE(storedObject(defaults, QStringLiteral("windowControlSettings"))
+                     .value(QStringLiteral("showsMoveFeedback"))
+                     .toBool(true));
+}
+
+TEST(SettingsStoreTest, IconOperationsTurnTheOtherIconOnFirst)
+{
+    FakeUserDefaults defaults;
+    SettingsStore store(defaults);
+    QStringList order;
+    QObject::connect(&store, &SettingsStore::hideDockIconChanged,
+                     [&](bool hidden) { order << QStringLiteral("hideDock=%1").arg(hidden); });
+    QObject::connect(&store, &SettingsStore::showMenuBarIconChanged,
+                     [&](bool shown) { order << QStringLiteral("showMenuBar=%1").arg(shown); });
+
+    store.setShowMenuBarIcon(false);
+    EXPECT_EQ(order, (QStringList{"hideDock=0", "showMenuBar=0"}));
+    EXPECT_EQ(defaults.boolean(QStringLiteral("hideDockIcon")), false);
+    EXPECT_EQ(defaults.boolean(QStringLiteral("showMenuBarIcon")), false);
+
+    order.clear();
+    store.setHideDockIcon(true);
+    EXPECT_EQ(order, (QStringList{"showMenuBar=1", "hideDock=1"}));
+    EXPECT_TRUE(store.hideDockIcon());
+    EXPECT_TRUE(store.showMenuBarIcon());
+
+    order.clear();
+    store.setHideDockIcon(true);
+    EXPECT_TRUE(order.isEmpty());
+}
+
+TEST(SettingsStoreTest, DisplayPreferencesKeepUnreadableRecordsWhenWrittenBack)
+{
+    FakeUserDefaults defaults;
+    defaults.setData(QStringLiteral("displayPreferences"),
+                     jsonData(R"({"7":{"displayID":7,"isManaged":true,"assignedIndex":2,"customName":"Left"},)"
+                              R"("9":{"displayID":9,"isManaged":true,"defaultJumpPoint":"corner"}})"));
+    SettingsStore store(defaults);
+    ASSERT_EQ(store.displayPreferences().size(), 1u);
+    EXPECT_EQ(store.displayPreferences().at(QStringLiteral("7")).customName, QStringLiteral("Left"));
+
+    DisplayPreferenceMap preferences = store.displayPreferences();
+    preferences[QStringLiteral("12")] = DisplayPreference{12, std::nullopt, 1, true, JumpPoint::screenCenter};
+    store.setDisplayPreferences(preferences);
+
+    const QJsonObject stored = storedObject(defaults, QStringLiteral("displayPreferences"));
+    EXPECT_EQ(stored.keys(), (QStringList{"12", "7", "9"}));
+    EXPECT_EQ(stored.value(QStringLiteral("9")).toObject().value(QStringLiteral("defaultJumpPoint")),
+              QStringLiteral("corner"));
+}
+
+TEST(SettingsStoreTest, StoredFalseSurvivesAFreshStoreOnTheSameFile)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    {
+        JsonFileUserDefaults defaults(directory.path(), QStringLiteral("com.velderan.lumaro"));
+        SettingsStore store(defaults);
+        store.setShowMenuBarIcon(false);
+        store.setWindowMoveFeedbackEnabled(false);
+        store.setAppearance(AppearanceMode::dark);
+    }
+    JsonFileUserDefaults defaults(directory.path(), QStringLiteral("com.velderan.lumaro"));
+    const SettingsStore store(defaults);
+    EXPECT_FALSE(store.hideDockIcon());
+    EXPECT_FALSE(store.showMenuBarIcon());
+    EXPECT_FALSE(store.windowControlSettings().showsMoveFeedback);
+    EXPECT_EQ(store.appearance(), AppearanceMode::dark);
+}
