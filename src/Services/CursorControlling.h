@@ -15,4 +15,4 @@ public:
     virtual bool warp(Point point) = 0;
 };
 
-} // namespace lumaro
+}  // namespace lumaro

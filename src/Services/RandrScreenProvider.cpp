@@ -33,4 +33,4 @@ std::vector<DisplayInfo> RandrScreenProvider::currentDisplays()
     return displays;
 }
 
-} // namespace lumaro
+}  // namespace lumaro

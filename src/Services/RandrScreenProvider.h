@@ -19,4 +19,4 @@ private:
     RandrMonitors m_monitors;
 };
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -15,4 +15,4 @@ public:
     virtual std::vector<DisplayInfo> currentDisplays() = 0;
 };
 
-} // namespace lumaro
+}  // namespace lumaro

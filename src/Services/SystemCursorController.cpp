@@ -22,4 +22,4 @@ bool SystemCursorController::warp(Point point)
     return pixel && m_pointer.warp(*pixel);
 }
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -23,4 +23,4 @@ private:
     X11Pointer m_pointer;
 };
 
-} // namespace lumaro
+}  // namespace lumaro
