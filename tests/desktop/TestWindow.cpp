@@ -66,6 +66,19 @@ bool TestWindow::show()
     return true;
 }
 
+RootRect TestWindow::clientArea() const
+{
+    xcb_connection_t* connection = m_connection.get();
+    const xcb_window_t root = m_ewmh.screens[m_screenNumber]->root;
+    const auto origin = ownedReply(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, m_window, root, 0, 0), nullptr));
+    const auto geometry
+        = ownedReply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, m_window), nullptr));
+    if (!origin || !geometry)
+        return {};
+    return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+}
+
 bool TestWindow::isManaged()
 {
     xcb_connection_t* connection = m_connection.get();

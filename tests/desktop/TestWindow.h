@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/RootGeometry.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
@@ -25,6 +27,8 @@ public:
     bool show();
 
     xcb_window_t id() const { return m_window; }
+    // Where the client area is on the root window now.
+    RootRect clientArea() const;
 
 private:
     bool isManaged();
