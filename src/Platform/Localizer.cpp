@@ -1,0 +1,89 @@
+#include "Platform/Localizer.h"
+
+#include <QRegularExpression>
+
+namespace lumaro {
+
+namespace {
+
+const char* const translationContext = "Lumaro";
+
+QString argumentText(const QVariant& argument)
+{
+    if (argument.typeId() == QMetaType::QString)
+        return argument.toString();
+    if (argument.canConvert<qlonglong>() && argument.typeId() != QMetaType::Double)
+        return QString::number(argument.toLongLong());
+    return argument.toString();
+}
+
+}  // namespace
+
+Localizer::Localizer(const QLocale& locale)
+    : m_locale(locale)
+{
+    const QString name = translationName(locale);
+    if (name.isEmpty())
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral(":/i18n/lumaro_") + name))
+        m_translator = std::move(translator);
+}
+
+Localizer::~Localizer() = default;
+
+QString Localizer::translationName(const QLocale& locale)
+{
+    switch (locale.language()) {
+    case QLocale::Chinese: {
+        const bool traditional = locale.script() == QLocale::TraditionalChineseScript
+            || (locale.script() == QLocale::AnyScript
+                && (locale.territory() == QLocale::Taiwan || locale.territory() == QLocale::HongKong
+                    || locale.territory() == QLocale::Macau));
+        return traditional ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN");
+    }
+    case QLocale::Japanese: return QStringLiteral("ja");
+    case QLocale::Korean: return QStringLiteral("ko");
+    default: return {};
+    }
+}
+
+QString Localizer::text(const char* key, std::initializer_list<QVariant> arguments) const
+{
+    QString pattern;
+    if (m_translator)
+        pattern = m_translator->translate(translationContext, key);
+    if (pattern.isEmpty())
+        pattern = QString::fromUtf8(key);
+    return fill(pattern, arguments);
+}
+
+QString Localizer::text(const QString& key, std::initializer_list<QVariant> arguments) const
+{
+    return text(key.toUtf8().constData(), arguments);
+}
+
+QString Localizer::fill(const QString& pattern, std::initializer_list<QVariant> arguments)
+{
+    static const QRegularExpression placeholder(QStringLiteral(R"(%(?:(\d+)\$)?(lld|ld|d|@)|%%)"));
+    const std::vector<QVariant> values(arguments);
+    QString result;
+    qsizetype copied = 0;
+    std::size_t nextArgument = 0;
+    auto match = placeholder.globalMatch(pattern);
+    while (match.hasNext()) {
+        const QRegularExpressionMatch found = match.next();
+        result += QStringView(pattern).mid(copied, found.capturedStart() - copied);
+        copied = found.capturedEnd();
+        if (found.captured(0) == QStringLiteral("%%")) {
+            result += QLatin1Char('%');
+            continue;
+        }
+        const std::size_t index = found.hasCaptured(1) ? found.captured(1).toULongLong() - 1 : nextArgument++;
+        result += index < values.size() ? argumentText(values[index]) : found.captured(0);
+    }
+    result += QStringView(pattern).mid(copied);
+    return result;
+}
+
+}  // namespace lumaro

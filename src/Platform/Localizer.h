@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+#include <QVariant>
+
+#include <initializer_list>
+#include <memory>
+
+namespace lumaro {
+
+// Looks up user-visible texts for one locale. Keys are the English texts; placeholders "%lld", "%d"
+// and "%@" are filled in order, and translations may address arguments by position ("%2$@").
+// Each part of the program gets its own localizer, so the menu and settings window can follow the
+// language setting while overlays and prompts follow the system.
+class Localizer {
+public:
+    explicit Localizer(const QLocale& locale = QLocale::system());
+    ~Localizer();
+
+    Localizer(const Localizer&) = delete;
+    Localizer& operator=(const Localizer&) = delete;
+
+    const QLocale& locale() const { return m_locale; }
+
+    // The translation of key (or key itself where none exists) with its placeholders filled in.
+    QString text(const char* key, std::initializer_list<QVariant> arguments = {}) const;
+    QString text(const QString& key, std::initializer_list<QVariant> arguments = {}) const;
+
+    // Fills "%lld", "%d", "%@" and positional "%N$…" placeholders; "%%" is a percent sign.
+    static QString fill(const QString& pattern, std::initializer_list<QVariant> arguments);
+
+    // The translation file's suffix for a locale ("zh_CN", "zh_TW", "ja", "ko"), empty for English
+    // and languages without translations.
+    static QString translationName(const QLocale& locale);
+
+private:
+    QLocale m_locale;
+    std::unique_ptr<QTranslator> m_translator;
+};
+
+}  // namespace lumaro
