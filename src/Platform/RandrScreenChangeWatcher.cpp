@@ -29,8 +29,6 @@ RandrScreenChangeWatcher::RandrScreenChangeWatcher(std::unique_ptr<X11Connection
     connect(m_notifier, &QSocketNotifier::activated, this, &RandrScreenChangeWatcher::readEvents);
 }
 
-RandrScreenChangeWatcher::~RandrScreenChangeWatcher() = default;
-
 void RandrScreenChangeWatcher::readEvents()
 {
     bool changed = false;

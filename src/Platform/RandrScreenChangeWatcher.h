@@ -16,8 +16,8 @@ namespace lumaro {
 class RandrScreenChangeWatcher : public QObject {
     Q_OBJECT
 public:
+    // Takes an open connection of its own.
     explicit RandrScreenChangeWatcher(std::unique_ptr<X11Connection> connection, QObject* parent = nullptr);
-    ~RandrScreenChangeWatcher() override;
 
 signals:
     void screenParametersChanged();
