@@ -24,6 +24,7 @@ class CursorControlling {
 public:
     virtual ~CursorControlling() = default;
 
+    // Where the pointer is; a point on no display (both coordinates NaN) when it cannot be read.
     virtual Point location() const = 0;
     // Answers whether the pointer now is at the point.
     virtual bool warp(Point point) = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/RandrMonitors.h"
-#include "Services/ScreenProviding.h"
+#include "Services/ScreenManager.h"
 
 namespace lumaro {
 

@@ -6,7 +6,7 @@
 
 namespace lumaro {
 
-Point SystemCursorController::location()
+Point SystemCursorController::location() const
 {
     const auto main = m_monitors.mainMonitorFrame();
     const auto pixel = m_pointer.position();

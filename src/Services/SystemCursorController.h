@@ -2,7 +2,7 @@
 
 #include "Platform/RandrMonitors.h"
 #include "Platform/X11Pointer.h"
-#include "Services/CursorControlling.h"
+#include "Services/CursorMover.h"
 
 namespace lumaro {
 
@@ -14,7 +14,7 @@ public:
     {
     }
 
-    Point location() override;
+    Point location() const override;
     // False without warping while the main display has no positive height.
     bool warp(Point point) override;
 

@@ -3,7 +3,7 @@
 #include "Platform/DesktopCoordinates.h"
 #include "Platform/EwmhWindowList.h"
 #include "Platform/RandrMonitors.h"
-#include "Services/WindowLocating.h"
+#include "Services/CursorMover.h"
 
 #include <cstdint>
 #include <vector>
