@@ -189,6 +189,13 @@ protected:
         return shown;
     }
 
+    xcb_window_t inputFocus() const
+    {
+        const auto reply
+            = ownedReply(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
+        return reply ? reply->focus : xcb_window_t {XCB_WINDOW_NONE};
+    }
+
     static QImage screenshot(const QRect& area = {})
     {
         QStringList arguments {QStringLiteral("-window"), QStringLiteral("root")};
@@ -251,13 +258,15 @@ TEST_P(OverlayPanelCompositingTest, BadgesCoverBothMonitorsAndGoAwayByThemselves
     EXPECT_TRUE(waitUntil([&] { return shownOverlayWindows().empty(); }, 3000ms));
 }
 
-TEST_P(OverlayPanelCompositingTest, AClickOnABadgeReachesTheWindowBelow)
+TEST_P(OverlayPanelCompositingTest, ABadgeTakesNeitherTheFocusNorAClick)
 {
     setCompositor(GetParam());
     makeController(true);
+    const xcb_window_t focus = inputFocus();
     m_controller->show();
     holdAnimationsAt(1000ms);
     ASSERT_EQ(shownOverlayWindows().size(), 2u);
+    EXPECT_EQ(inputFocus(), focus);
 
     runXdotool({QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("540"),
         QStringLiteral("click"), QStringLiteral("1")});
