@@ -3,5 +3,13 @@
 <TS version="2.1" language="ko">
 <context>
     <name>Lumaro</name>
+    <message>
+        <source>%lld</source>
+        <translation>%lld</translation>
+    </message>
+    <message>
+        <source>Screen %lld, %@, %@</source>
+        <translation>화면 %lld, %@, %@</translation>
+    </message>
 </context>
 </TS>

@@ -3,5 +3,13 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <name>Lumaro</name>
+    <message>
+        <source>%lld</source>
+        <translation>%lld</translation>
+    </message>
+    <message>
+        <source>Screen %lld, %@, %@</source>
+        <translation>屏幕 %lld，%@，%@</translation>
+    </message>
 </context>
 </TS>

@@ -3,5 +3,13 @@
 <TS version="2.1" language="zh_TW">
 <context>
     <name>Lumaro</name>
+    <message>
+        <source>%lld</source>
+        <translation>%lld</translation>
+    </message>
+    <message>
+        <source>Screen %lld, %@, %@</source>
+        <translation>螢幕 %lld，%@，%@</translation>
+    </message>
 </context>
 </TS>
