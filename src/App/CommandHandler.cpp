@@ -1,11 +1,13 @@
 #include "App/CommandHandler.h"
 
 #include "Services/CursorMover.h"
+#include "Services/OverlayWindowController.h"
 
 namespace lumaro {
 
-CommandHandler::CommandHandler(CursorMover& cursorMover)
+CommandHandler::CommandHandler(CursorMover& cursorMover, OverlayWindowController& overlayWindowController)
     : m_cursorMover(cursorMover)
+    , m_overlayWindowController(overlayWindowController)
 {
 }
 
@@ -29,7 +31,11 @@ void CommandHandler::operator()(const HotkeyCommand& command) const
         m_cursorMover.moveToDirectionalScreen(ScreenDirection::down);
         break;
     case Kind::showOverlay:
+        m_overlayWindowController.show();
+        break;
     case Kind::findCursor:
+        m_overlayWindowController.findCursor();
+        break;
     case Kind::activateApp:
     case Kind::moveActiveWindow:
     case Kind::cycleActiveWindow:

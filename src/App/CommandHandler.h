@@ -5,16 +5,18 @@
 namespace lumaro {
 
 class CursorMover;
+class OverlayWindowController;
 
 // Hands every shortcut or menu command to the one service that carries it out.
 class CommandHandler {
 public:
-    explicit CommandHandler(CursorMover& cursorMover);
+    CommandHandler(CursorMover& cursorMover, OverlayWindowController& overlayWindowController);
 
     void operator()(const HotkeyCommand& command) const;
 
 private:
     CursorMover& m_cursorMover;
+    OverlayWindowController& m_overlayWindowController;
 };
 
 }  // namespace lumaro

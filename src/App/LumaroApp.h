@@ -1,11 +1,15 @@
 #pragma once
 
 #include "App/CommandHandler.h"
+#include "Platform/DesktopPortalSettings.h"
+#include "Platform/Localizer.h"
 #include "Platform/RandrScreenChangeWatcher.h"
 #include "Platform/X11Connection.h"
 #include "Services/CursorMover.h"
 #include "Services/HotkeyManager.h"
+#include "Services/OverlayWindowController.h"
 #include "Services/RandrScreenProvider.h"
+#include "Services/Scheduler.h"
 #include "Services/ScreenManager.h"
 #include "Services/SystemCursorController.h"
 #include "Services/SystemWindowLocator.h"
@@ -29,11 +33,16 @@ public:
 
 private:
     std::unique_ptr<X11Connection> m_x11;
+    // Overlays and prompts follow the system's language and colour scheme.
+    Localizer m_systemLocalizer;
+    DesktopPortalSettings m_desktopSettings;
+    TimerScheduler m_scheduler;
     SettingsStore m_settingsStore;
     RandrScreenProvider m_screenProvider;
     ScreenManager m_screenManager;
     RandrScreenChangeWatcher m_screenChangeWatcher;
     SystemCursorController m_cursorController;
+    OverlayWindowController m_overlayWindowController;
     SystemWindowLocator m_windowLocator;
     CursorMover m_cursorMover;
     CommandHandler m_commandHandler;

@@ -1,22 +1,22 @@
 #include "Platform/PrimaryScreenGeometry.h"
 
+#include "Platform/DesktopCoordinates.h"
+
 #include <QGuiApplication>
 #include <QScreen>
-
-#include <cmath>
 
 namespace lumaro {
 
 std::optional<QRect> rootGeometryFromPrimaryScreen(const Rect& rect)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || screen->geometry().height() <= 0)
+    if (!screen)
         return std::nullopt;
     const QRect main = screen->geometry();
-    const double flipBase = double(main.y()) + main.height();
-    const auto pixel = [](double value) { return int(std::lround(value)); };
-    return QRect(pixel(rect.minX() - main.x()), pixel(flipBase - rect.maxY()), pixel(rect.width()),
-        pixel(rect.height()));
+    const auto root = DesktopCoordinates({main.x(), main.y(), main.width(), main.height()}).toRoot(rect);
+    if (!root)
+        return std::nullopt;
+    return QRect(root->x, root->y, root->width, root->height);
 }
 
 }  // namespace lumaro
