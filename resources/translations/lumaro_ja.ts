@@ -4,6 +4,14 @@
 <context>
     <name>Lumaro</name>
     <message>
+        <source>%lld</source>
+        <translation>%lld</translation>
+    </message>
+    <message>
+        <source>Screen %lld, %@, %@</source>
+        <translation>画面 %lld、%@、%@</translation>
+    </message>
+    <message>
         <source>Permission Required</source>
         <translation>権限が必要です</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>Lumaro</name>
     <message>
+        <source>%lld</source>
+        <translation>%lld</translation>
+    </message>
+    <message>
+        <source>Screen %lld, %@, %@</source>
+        <translation>화면 %lld, %@, %@</translation>
+    </message>
+    <message>
         <source>Permission Required</source>
         <translation>권한 필요</translation>
     </message>

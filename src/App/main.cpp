@@ -1,13 +1,72 @@
+#include "App/LumaroApp.h"
+#include "Models/BundleInfo.h"
+#include "Models/DistributionConfiguration.h"
+#include "Platform/SingleInstance.h"
+#include "Platform/X11Connection.h"
+#include "Settings/DistributionPreferencesMigrator.h"
 #include "Settings/UserDefaults.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace lumaro;
+
+namespace {
+
+const QString previousDomain = QStringLiteral("com.velderan.pintrel");
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "Lumaro cannot start: %s\n", qUtf8Printable(message));
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    // One X pixel is one point everywhere in Lumaro.
+    // Global shortcuts, pointer warps and the window list all need an X server.
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        return fail(qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                        ? QStringLiteral("no X11 display (DISPLAY is not set).")
+                        : QStringLiteral("this is a Wayland session without X11; Lumaro needs an X11 session."));
+    }
+    QString error;
+    auto x11 = X11Connection::open(nullptr, &error);
+    auto screenChanges = x11 ? X11Connection::open(nullptr, &error) : nullptr;
+    if (!x11 || !screenChanges)
+        return fail(error);
+
+    // One X pixel is one point everywhere in Lumaro, and the panels are X11 windows.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumaro"));
+    QApplication::setApplicationVersion(QStringLiteral(LUMARO_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
-    return 0;
+
+    const BundleInfo bundle = BundleInfo::fromBuild();
+    SingleInstance instance(bundle.identifier.value_or(QStringLiteral("com.velderan.lumaro")));
+    switch (instance.claim()) {
+    case SingleInstance::Claim::alreadyRunning:
+        std::fprintf(stderr, "Lumaro is already running in this session.\n");
+        return 0;
+    case SingleInstance::Claim::noSessionBus:
+        qWarning("No D-Bus session bus: a second Lumaro in this session would not be noticed.");
+        break;
+    case SingleInstance::Claim::claimed:
+        break;
+    }
+
+    const QString domain = bundle.identifier.value_or(QString());
+    JsonFileUserDefaults defaults(JsonFileUserDefaults::standardConfigDirectory(), domain);
+    if (bundle.identifier == QStringLiteral("com.velderan.lumaro"))
+        DistributionPreferencesMigrator::migrateDirectPreferences(defaults, previousDomain, domain);
+    DistributionConfiguration::current(bundle);
+
+    LumaroApp app(defaults, std::move(x11), std::move(screenChanges));
+    QTimer::singleShot(0, &application, [&app] { app.start(); });
+    return QApplication::exec();
 }

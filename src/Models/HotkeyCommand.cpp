@@ -97,6 +97,39 @@ std::vector<HotkeyCommand> HotkeyCommand::windowMoveCommands(const std::vector<i
     return commands;
 }
 
+const std::map<QChar, std::uint32_t>& HotkeyCommand::letterKeyCodes()
+{
+    static const std::map<QChar, std::uint32_t> codes = {
+        {u'A', 0},
+        {u'B', 11},
+        {u'C', 8},
+        {u'D', 2},
+        {u'E', 14},
+        {u'F', 3},
+        {u'G', 5},
+        {u'H', 4},
+        {u'I', 34},
+        {u'J', 38},
+        {u'K', 40},
+        {u'L', 37},
+        {u'M', 46},
+        {u'N', 45},
+        {u'O', 31},
+        {u'P', 35},
+        {u'Q', 12},
+        {u'R', 15},
+        {u'S', 1},
+        {u'T', 17},
+        {u'U', 32},
+        {u'V', 9},
+        {u'W', 13},
+        {u'X', 7},
+        {u'Y', 16},
+        {u'Z', 6},
+    };
+    return codes;
+}
+
 QString HotkeyCommand::logIdentifier() const
 {
     switch (m_kind) {
@@ -128,7 +161,7 @@ QString halfName(ScreenDirection direction)
     }
     return {};
 }
-} // namespace
+}  // namespace
 
 QString HotkeyCommand::title() const
 {
@@ -173,7 +206,7 @@ QString HotkeyCommand::triggerSymbol() const
     return {};
 }
 
-} // namespace lumaro
+}  // namespace lumaro
 
 std::size_t std::hash<lumaro::HotkeyCommand>::operator()(const lumaro::HotkeyCommand& command) const noexcept
 {

@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace lumaro {
@@ -50,6 +52,9 @@ public:
     static const std::vector<HotkeyCommand>& appFinderCommands();
     // moveActiveWindow for each screen number, in the given order, duplicates kept.
     static std::vector<HotkeyCommand> windowMoveCommands(const std::vector<int>& screenIndices);
+    // The virtual key code of each upper-case letter A to Z on the ANSI keyboard layout; shared by
+    // the shortcuts and the App Finder's cycle keys.
+    static const std::map<QChar, std::uint32_t>& letterKeyCodes();
 
     Kind kind() const { return m_kind; }
     // The payload of jumpScreen and moveActiveWindow.
@@ -79,7 +84,7 @@ private:
     ScreenDirection m_direction;
 };
 
-} // namespace lumaro
+}  // namespace lumaro
 
 template <> struct std::hash<lumaro::HotkeyCommand> {
     std::size_t operator()(const lumaro::HotkeyCommand& command) const noexcept;

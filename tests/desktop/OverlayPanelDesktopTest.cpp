@@ -1,0 +1,357 @@
+#include "DesktopTest.h"
+#include "TestCompositor.h"
+#include "fakes/ManualAnimationClock.h"
+#include "fakes/ManualScheduler.h"
+
+#include "Platform/Localizer.h"
+#include "Platform/PrimaryScreenGeometry.h"
+#include "Platform/X11Compositor.h"
+#include "Services/OverlayWindowController.h"
+#include "Views/QtOverlayWindowFactory.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+
+#include <xcb/xcb_ewmh.h>
+
+using namespace lumaro;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The test desktop's monitors in desktop coordinates (y up from the primary's bottom edge).
+DisplayInfo testDisplay(std::uint32_t id, Rect frame, int index, const char* name)
+{
+    DisplayInfo display;
+    display.displayID = id;
+    display.systemName = QString::fromLatin1(name);
+    display.frame = frame;
+    display.visibleFrame = frame;
+    display.assignedIndex = index;
+    return display;
+}
+
+const std::vector<DisplayInfo> testDisplays {
+    testDisplay(1, {0, 0, 1920, 1080}, 1, "DUMMY0"),
+    testDisplay(2, {1920, 56, 1280, 1024}, 2, "DUMMY1"),
+};
+
+// A window under the overlays that fills both monitors with a gradient and records every click.
+class Backdrop final : public QWidget {
+public:
+    Backdrop()
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
+    {
+        setGeometry(0, 0, 3200, 1080);
+    }
+
+    std::vector<QPoint> presses;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, width(), height());
+        gradient.setColorAt(0, QColor(38, 92, 140));
+        gradient.setColorAt(0.5, QColor(160, 110, 150));
+        gradient.setColorAt(1, QColor(230, 170, 90));
+        painter.fillRect(rect(), gradient);
+        painter.setPen(QColor(255, 255, 255, 70));
+        for (int x = 0; x < width(); x += 80)
+            painter.drawLine(x, 0, x, height());
+        for (int y = 0; y < height(); y += 80)
+            painter.drawLine(0, y, width(), y);
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        presses.push_back(event->globalPosition().toPoint());
+    }
+};
+
+struct OverlayWindow {
+    QString title;
+    QRect geometry;
+    bool viewable;
+    bool overrideRedirect;
+};
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const QDeadlineTimer deadline(timeout);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+void runXdotool(const QStringList& arguments)
+{
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
+}
+
+}  // namespace
+
+class OverlayPanelDesktopTest : public DesktopTest {
+protected:
+    void SetUp() override
+    {
+        DesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_compositor = std::make_unique<TestCompositor>(connection(), screenNumber());
+        m_backdrop = std::make_unique<Backdrop>();
+        m_backdrop->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_backdrop.get()));
+        QTest::qWait(100);
+    }
+
+    void TearDown() override
+    {
+        m_controller.reset();
+        m_backdrop.reset();
+        m_compositor.reset();
+    }
+
+    // Real frame clocks and a real 1.5 s dismissal, or time held still by the test.
+    void makeController(bool manualTime, AppearanceMode appearance = AppearanceMode::light)
+    {
+        QtOverlayWindowFactory::Environment environment {rootGeometryFromPrimaryScreen, isX11Compositing,
+            [] { return false; }, [] { return ColorScheme::light; },
+            [this, manualTime]() -> std::unique_ptr<AnimationClock> {
+                if (!manualTime)
+                    return std::make_unique<FrameAnimationClock>();
+                auto clock = std::make_unique<ManualAnimationClock>();
+                m_clocks.push_back(clock.get());
+                return clock;
+            }};
+        Scheduler& scheduler = manualTime ? static_cast<Scheduler&>(m_manualScheduler) : m_timerScheduler;
+        m_controller = std::make_unique<OverlayWindowController>([] { return testDisplays; },
+            [] { return testDisplays; }, [appearance] { return appearance; }, [this] { return m_pointer; },
+            std::make_unique<QtOverlayWindowFactory>(m_localizer, environment), 1500ms, scheduler);
+    }
+
+    // Moves the held-still animations of the current panels to a moment after their start.
+    void holdAnimationsAt(std::chrono::milliseconds moment)
+    {
+        for (ManualAnimationClock* clock : m_clocks)
+            if (clock && clock->elapsed() < moment)
+                clock->advance(moment - clock->elapsed());
+        QTest::qWait(150);
+    }
+
+    std::vector<OverlayWindow> overlayWindows() const
+    {
+        std::vector<OverlayWindow> windows;
+        const auto tree
+            = ownedReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
+        if (!tree)
+            return windows;
+        const xcb_atom_t nameAtom = internAtom(connection(), "_NET_WM_NAME");
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            const auto name = ownedReply(xcb_get_property_reply(connection(),
+                xcb_get_property(connection(), 0, children[i], nameAtom, XCB_ATOM_ANY, 0, 256), nullptr));
+            if (!name)
+                continue;
+            const QString title
+                = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
+                    xcb_get_property_value_length(name.get()));
+            if (!title.startsWith(QStringLiteral("Lumaro")))
+                continue;
+            const auto attributes = ownedReply(xcb_get_window_attributes_reply(
+                connection(), xcb_get_window_attributes(connection(), children[i]), nullptr));
+            const auto geometry = ownedReply(
+                xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), children[i]), nullptr));
+            if (!attributes || !geometry)
+                continue;
+            windows.push_back({title, QRect(geometry->x, geometry->y, geometry->width, geometry->height),
+                attributes->map_state == XCB_MAP_STATE_VIEWABLE, attributes->override_redirect != 0});
+        }
+        return windows;
+    }
+
+    std::vector<OverlayWindow> shownOverlayWindows() const
+    {
+        std::vector<OverlayWindow> shown;
+        for (const OverlayWindow& window : overlayWindows())
+            if (window.viewable)
+                shown.push_back(window);
+        return shown;
+    }
+
+    xcb_window_t inputFocus() const
+    {
+        const auto reply
+            = ownedReply(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
+        return reply ? reply->focus : xcb_window_t {XCB_WINDOW_NONE};
+    }
+
+    static QImage screenshot(const QRect& area = {})
+    {
+        QStringList arguments {QStringLiteral("-window"), QStringLiteral("root")};
+        if (!area.isNull())
+            arguments << QStringLiteral("-crop")
+                      << QStringLiteral("%1x%2+%3+%4")
+                             .arg(area.width())
+                             .arg(area.height())
+                             .arg(area.x())
+                             .arg(area.y());
+        arguments << QStringLiteral("png:-");
+        QProcess import;
+        import.start(QStringLiteral("import"), arguments);
+        import.waitForFinished(10000);
+        return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+    }
+
+    void setCompositor(bool on)
+    {
+        ASSERT_TRUE(on ? m_compositor->start() : m_compositor->stop());
+        // Let the backdrop be painted again under the new compositing state.
+        m_backdrop->update();
+        QTest::qWait(300);
+    }
+
+    Point m_pointer {300, 780};  // root (300, 300) on the primary monitor
+    Localizer m_localizer {QLocale(QLocale::English)};
+    std::unique_ptr<TestCompositor> m_compositor;
+    std::unique_ptr<Backdrop> m_backdrop;
+    TimerScheduler m_timerScheduler;
+    ManualScheduler m_manualScheduler;
+    // Panels of earlier requests are gone with their clocks.
+    std::vector<QPointer<ManualAnimationClock>> m_clocks;
+    std::unique_ptr<OverlayWindowController> m_controller;
+};
+
+class OverlayPanelCompositingTest : public OverlayPanelDesktopTest,
+                                    public ::testing::WithParamInterface<bool> { };
+
+TEST_P(OverlayPanelCompositingTest, BadgesCoverBothMonitorsAndGoAwayByThemselves)
+{
+    setCompositor(GetParam());
+    makeController(false);
+    m_controller->show();
+
+    ASSERT_TRUE(waitUntil([&] { return shownOverlayWindows().size() == 2; }, 2000ms));
+    const auto shown = shownOverlayWindows();
+    std::map<QString, QRect> geometries;
+    for (const OverlayWindow& window : shown) {
+        EXPECT_TRUE(window.overrideRedirect) << window.title.toStdString();
+        geometries[window.title] = window.geometry;
+    }
+    const std::map<QString, QRect> expected {
+        {QStringLiteral("Lumaro Screen 1 Overlay"), QRect(0, 0, 1920, 1080)},
+        {QStringLiteral("Lumaro Screen 2 Overlay"), QRect(1920, 0, 1280, 1024)},
+    };
+    EXPECT_EQ(geometries, expected);
+
+    // 1.5 s on screen, then a 0.18 s fade.
+    EXPECT_TRUE(waitUntil([&] { return shownOverlayWindows().empty(); }, 3000ms));
+}
+
+TEST_P(OverlayPanelCompositingTest, ABadgeTakesNeitherTheFocusNorAClick)
+{
+    setCompositor(GetParam());
+    makeController(true);
+    const xcb_window_t focus = inputFocus();
+    m_controller->show();
+    holdAnimationsAt(1000ms);
+    ASSERT_EQ(shownOverlayWindows().size(), 2u);
+    EXPECT_EQ(inputFocus(), focus);
+
+    runXdotool({QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("540"),
+        QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(waitUntil([&] { return !m_backdrop->presses.empty(); }, 2000ms));
+    EXPECT_EQ(m_backdrop->presses.front(), QPoint(960, 540));
+}
+
+TEST_P(OverlayPanelCompositingTest, TheDesktopShowsAroundTheCards)
+{
+    setCompositor(GetParam());
+    makeController(true);
+    const QImage before = screenshot();
+    m_controller->show();
+    holdAnimationsAt(1000ms);
+    ASSERT_EQ(shownOverlayWindows().size(), 2u);
+    const QImage after = screenshot();
+    ASSERT_EQ(after.size(), before.size());
+
+    // Far from both cards and the ring, the desktop is untouched; at the card centres it is covered.
+    const QPoint outside[]
+        = {{10, 10}, {1900, 10}, {10, 1070}, {1900, 1070}, {960, 100}, {960, 1000}, {1500, 540}, {1940, 10},
+            {3190, 10}, {1940, 1014}, {3190, 1014}, {2560, 100}, {2560, 950}, {3000, 512}};
+    for (const QPoint& point : outside) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(point.x()).arg(point.y()).toStdString());
+        EXPECT_EQ(after.pixel(point), before.pixel(point));
+    }
+    for (const QPoint& centre : {QPoint(960, 540), QPoint(2560, 512)})
+        EXPECT_NE(after.pixel(centre), before.pixel(centre));
+}
+
+INSTANTIATE_TEST_SUITE_P(Compositor, OverlayPanelCompositingTest, ::testing::Bool(),
+    [](const ::testing::TestParamInfo<bool>& info) {
+        return info.param ? "WithCompositor" : "WithoutCompositor";
+    });
+
+// Pictures of every card for a reviewer's eye, written to $LUMARO_SCREENSHOT_DIR (else the test
+// desktop's state directory); docs/screenshots holds a copy.
+TEST_F(OverlayPanelDesktopTest, TakesReviewScreenshots)
+{
+    const QString directory = qEnvironmentVariableIsEmpty("LUMARO_SCREENSHOT_DIR")
+        ? qEnvironmentVariable("LUMARO_TEST_DESKTOP_DIR") + QStringLiteral("/screenshots")
+        : qEnvironmentVariable("LUMARO_SCREENSHOT_DIR");
+    ASSERT_TRUE(QDir().mkpath(directory));
+    const auto save = [&](const QString& name, const QRect& area) {
+        EXPECT_TRUE(screenshot(area).save(directory + QLatin1Char('/') + name + QStringLiteral(".png")));
+    };
+    const ActiveWindowMoveResult moved {2, QStringLiteral("Editor"), ActiveWindowMovePlacement::screen(),
+        ActiveWindowMoveOutcome::moved(
+            {ActiveWindowFocusOutcome::focusedElement(), Point {1040, 500}, true})};
+    const ActiveWindowMoveResult failed {1, QStringLiteral("Editor"),
+        ActiveWindowMovePlacement::tile(ScreenDirection::left),
+        ActiveWindowMoveOutcome::failed(ActiveWindowMoveFailure::layoutDidNotConverge)};
+    const QRect badgeArea(960 - 180, 540 - 135, 360, 270);
+    const QRect statusArea(960 - 230, 540 - 90, 460, 180);
+    const QRect ringArea(1040 - 60, 580 - 60, 120, 120);
+
+    setCompositor(true);
+    for (const auto& [appearance, suffix] : {std::pair {AppearanceMode::light, QStringLiteral("light")},
+             std::pair {AppearanceMode::dark, QStringLiteral("dark")}}) {
+        makeController(true, appearance);
+        m_controller->show();
+        holdAnimationsAt(1000ms);
+        save(QStringLiteral("badge-") + suffix, badgeArea);
+
+        m_controller->findCursor(Point {1040, 500});
+        holdAnimationsAt(200ms);
+        save(QStringLiteral("ring-") + suffix, ringArea);
+
+        m_controller->showWindowMoveFeedback(moved, testDisplays[0], true);
+        holdAnimationsAt(200ms);
+        save(QStringLiteral("status-success-") + suffix, statusArea);
+
+        m_controller->showWindowMoveFeedback(failed, testDisplays[0], true);
+        holdAnimationsAt(1000ms);
+        save(QStringLiteral("status-failure-") + suffix, statusArea);
+        m_controller.reset();
+        m_clocks.clear();
+    }
+
+    setCompositor(false);
+    makeController(true);
+    m_controller->show();
+    holdAnimationsAt(1000ms);
+    save(QStringLiteral("badge-without-compositor"), badgeArea);
+    m_controller->findCursor(Point {1040, 500});
+    holdAnimationsAt(200ms);
+    save(QStringLiteral("ring-without-compositor"), ringArea);
+}

@@ -1,0 +1,103 @@
+#include "TestWindow.h"
+
+#include "DesktopTest.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace lumaro {
+
+namespace {
+
+constexpr auto managedTimeout = std::chrono::seconds(5);
+
+}  // namespace
+
+TestWindow::TestWindow(const char* type, int16_t x, int16_t y, uint16_t width, uint16_t height)
+{
+    m_connection.reset(xcb_connect(nullptr, &m_screenNumber));
+    xcb_connection_t* connection = m_connection.get();
+    xcb_ewmh_init_atoms_replies(&m_ewmh, xcb_ewmh_init_atoms(connection, &m_ewmh), nullptr);
+    const xcb_window_t root = m_ewmh.screens[m_screenNumber]->root;
+
+    m_window = xcb_generate_id(connection);
+    const uint32_t background = 0x336699;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, m_window, root, x, y, width, height, 0,
+        XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &background);
+    xcb_atom_t typeAtom = internAtom(connection, type);
+    xcb_ewmh_set_wm_window_type(&m_ewmh, m_window, 1, &typeAtom);
+    // WM_NORMAL_HINTS with USPosition and USSize, so the window manager keeps the place.
+    std::array<uint32_t, 18> hints {};
+    hints[0] = 1 | 2;
+    hints[1] = uint32_t(x);
+    hints[2] = uint32_t(y);
+    hints[3] = width;
+    hints[4] = height;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_NORMAL_HINTS,
+        XCB_ATOM_WM_SIZE_HINTS, 32, hints.size(), hints.data());
+    xcb_flush(connection);
+}
+
+TestWindow::~TestWindow()
+{
+    xcb_destroy_window(m_connection.get(), m_window);
+    xcb_flush(m_connection.get());
+    xcb_ewmh_connection_wipe(&m_ewmh);
+}
+
+void TestWindow::reserve(const std::array<uint32_t, 12>& strutPartial)
+{
+    xcb_change_property(m_connection.get(), XCB_PROP_MODE_REPLACE, m_window, m_ewmh._NET_WM_STRUT_PARTIAL,
+        XCB_ATOM_CARDINAL, 32, strutPartial.size(), strutPartial.data());
+    xcb_flush(m_connection.get());
+}
+
+bool TestWindow::show()
+{
+    xcb_map_window(m_connection.get(), m_window);
+    xcb_flush(m_connection.get());
+    const auto deadline = std::chrono::steady_clock::now() + managedTimeout;
+    while (!isManaged()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+RootRect TestWindow::clientArea() const
+{
+    xcb_connection_t* connection = m_connection.get();
+    const xcb_window_t root = m_ewmh.screens[m_screenNumber]->root;
+    const auto origin = ownedReply(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, m_window, root, 0, 0), nullptr));
+    const auto geometry
+        = ownedReply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, m_window), nullptr));
+    if (!origin || !geometry)
+        return {};
+    return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+}
+
+bool TestWindow::isManaged()
+{
+    xcb_connection_t* connection = m_connection.get();
+    const auto attributes = ownedReply(xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, m_window), nullptr));
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        return false;
+    xcb_ewmh_get_extents_reply_t extents;
+    if (!xcb_ewmh_get_frame_extents_reply(
+            &m_ewmh, xcb_ewmh_get_frame_extents(&m_ewmh, m_window), &extents, nullptr))
+        return false;
+    xcb_ewmh_get_windows_reply_t clients;
+    if (!xcb_ewmh_get_client_list_stacking_reply(
+            &m_ewmh, xcb_ewmh_get_client_list_stacking(&m_ewmh, m_screenNumber), &clients, nullptr))
+        return false;
+    const bool listed = std::find(clients.windows, clients.windows + clients.windows_len, m_window)
+        != clients.windows + clients.windows_len;
+    xcb_ewmh_get_windows_reply_wipe(&clients);
+    return listed;
+}
+
+}  // namespace lumaro

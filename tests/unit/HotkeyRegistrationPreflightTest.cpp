@@ -1,0 +1,102 @@
+#include "Services/HotkeyRegistrationPreflight.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumaro;
+
+namespace {
+
+constexpr auto control = HotkeyModifier::control;
+constexpr auto option = HotkeyModifier::option;
+constexpr auto command = HotkeyModifier::command;
+
+HotkeyRegistrationFailure duplicate(const HotkeyCommand& refused, const HotkeyCommand& holder)
+{
+    return {refused, -9878, hotkey_conflict::Pintrel {holder}};
+}
+
+std::vector<HotkeyCommand> commandsOf(const std::vector<HotkeyBinding>& bindings)
+{
+    std::vector<HotkeyCommand> commands;
+    for (const auto& binding : bindings)
+        commands.push_back(binding.command);
+    return commands;
+}
+
+}  // namespace
+
+TEST(HotkeyRegistrationPreflightTest, FirstBindingOfAChordWinsAndLaterOnesAreRefused)
+{
+    const auto left = ScreenDirection::left;
+    const auto right = ScreenDirection::right;
+    const auto up = ScreenDirection::up;
+    const auto down = ScreenDirection::down;
+
+    struct Case {
+        const char* name;
+        HotkeySettings settings;
+        AppFinderSettings appFinder;
+        WindowControlSettings windows;
+        std::vector<HotkeyCommand> commands;
+        std::vector<HotkeyCommand> kept;
+        std::vector<HotkeyRegistrationFailure> failures;
+    };
+    HotkeySettings switchLikeTiling;
+    switchLikeTiling.screenSwitchModifiers = {option, control};  // the tiling chord in another order
+    AppFinderSettings appFinderLikeScreenID;
+    appFinderLikeScreenID.modifiers = HotkeySettings::defaultModifiers;
+    WindowControlSettings sameStateChords;
+    sameStateChords.minimizeModifiers = sameStateChords.maximizeModifiers;
+
+    const std::vector<HotkeyCommand> jumpsAndTiles = {HotkeyCommand::jumpLeft(), HotkeyCommand::jumpRight(),
+        HotkeyCommand::jumpUp(), HotkeyCommand::jumpDown(), HotkeyCommand::tileActiveWindow(right),
+        HotkeyCommand::tileActiveWindow(left), HotkeyCommand::tileActiveWindow(up),
+        HotkeyCommand::tileActiveWindow(down)};
+
+    const Case cases[] = {
+        {"default chords share nothing", {}, {}, {}, jumpsAndTiles, jumpsAndTiles, {}},
+        {"screen switch equals tiling", switchLikeTiling, {}, {}, jumpsAndTiles,
+            {jumpsAndTiles.begin(), jumpsAndTiles.begin() + 4},
+            {
+                duplicate(HotkeyCommand::tileActiveWindow(right), HotkeyCommand::jumpRight()),
+                duplicate(HotkeyCommand::tileActiveWindow(left), HotkeyCommand::jumpLeft()),
+                duplicate(HotkeyCommand::tileActiveWindow(up), HotkeyCommand::jumpUp()),
+                duplicate(HotkeyCommand::tileActiveWindow(down), HotkeyCommand::jumpDown()),
+            }},
+        {"App Finder equals screen ID", {}, appFinderLikeScreenID, {},
+            {HotkeyCommand::jumpScreen(1), HotkeyCommand::jumpScreen(2), HotkeyCommand::moveActiveWindow(1),
+                HotkeyCommand::moveActiveWindow(2)},
+            {HotkeyCommand::jumpScreen(1), HotkeyCommand::jumpScreen(2)},
+            {
+                duplicate(HotkeyCommand::moveActiveWindow(1), HotkeyCommand::jumpScreen(1)),
+                duplicate(HotkeyCommand::moveActiveWindow(2), HotkeyCommand::jumpScreen(2)),
+            }},
+        {"maximize equals minimize", {}, {}, sameStateChords,
+            {HotkeyCommand::maximizeActiveWindow(), HotkeyCommand::minimizeActiveWindow()},
+            {HotkeyCommand::maximizeActiveWindow()},
+            {duplicate(HotkeyCommand::minimizeActiveWindow(), HotkeyCommand::maximizeActiveWindow())}},
+        {"a command listed twice", {}, {}, {},
+            {HotkeyCommand::findCursor(), HotkeyCommand::showOverlay(), HotkeyCommand::findCursor()},
+            {HotkeyCommand::findCursor(), HotkeyCommand::showOverlay()},
+            {duplicate(HotkeyCommand::findCursor(), HotkeyCommand::findCursor())}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto bindings = HotkeyBinding::bindings(c.settings, c.appFinder, c.windows, c.commands);
+        const HotkeyRegistrationPreflight preflight(bindings);
+        EXPECT_EQ(commandsOf(preflight.bindings), c.kept);
+        EXPECT_EQ(preflight.failures, c.failures);
+    }
+}
+
+TEST(HotkeyRegistrationPreflightTest, SameKeyWithAnotherMaskIsAnotherChord)
+{
+    const std::vector<HotkeyBinding> bindings = {
+        {HotkeyCommand::maximizeActiveWindow(), 13, 0x800},
+        {HotkeyCommand::minimizeActiveWindow(), 13, 0x100},
+        {HotkeyCommand::activateApp(u'W'), 13, 0x0},
+    };
+    const HotkeyRegistrationPreflight preflight(bindings);
+    EXPECT_EQ(preflight.bindings, bindings);
+    EXPECT_TRUE(preflight.failures.empty());
+}
