@@ -1,5 +1,7 @@
 #include "Services/AccessibilityPermissionPromptPanel.h"
 
+#include "Views/OverlayMotion.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QGraphicsEffect>
@@ -10,13 +12,11 @@
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QScreen>
 #include <QVariantAnimation>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace lumaro {
@@ -27,22 +27,11 @@ constexpr int fadeInMilliseconds = 160;
 constexpr int fadeOutMilliseconds = 140;
 constexpr double cornerRadius = 8;
 
-// Ease-out and ease-in timing curves of the desktop's animations.
-QEasingCurve timingCurve(QPointF first, QPointF second)
+QEasingCurve timingCurve(double (*curve)(double))
 {
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment(first, second, QPointF(1, 1));
-    return curve;
-}
-
-QEasingCurve easeOut()
-{
-    return timingCurve({0, 0}, {0.58, 1});
-}
-
-QEasingCurve easeIn()
-{
-    return timingCurve({0.42, 0}, {1, 1});
+    QEasingCurve easing;
+    easing.setCustomType(curve);
+    return easing;
 }
 
 struct PromptColors {
@@ -54,13 +43,8 @@ struct PromptColors {
     QColor accent;
 };
 
-PromptColors colorsFor(AppearanceMode appearance)
+PromptColors colorsFor(ColorScheme scheme)
 {
-    // "system" follows the application palette, which tracks the desktop's colour scheme.
-    const auto scheme = colorScheme(appearance)
-                            .value_or(QApplication::palette().color(QPalette::Window).lightness() < 128
-                                    ? ColorScheme::dark
-                                    : ColorScheme::light);
     if (scheme == ColorScheme::dark)
         return {QColor(38, 38, 40, 240), QColor(255, 255, 255), QColor(255, 255, 255, 150),
             QColor(255, 255, 255, 36), QColor(255, 255, 255, 40), QColor(10, 132, 255)};
@@ -138,19 +122,6 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
     return result;
 }
 
-// Translucent corners need a compositing manager; without one they would show black.
-bool isCompositing()
-{
-    xcb_connection_t* connection = x11Connection();
-    if (!connection)
-        return true;
-    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
-        connection, xcb_get_selection_owner(connection, atom(connection, "_NET_WM_CM_S0")), nullptr);
-    const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
-    std::free(reply);
-    return owned;
-}
-
 // Asks the window manager, before the window is first mapped, to show it on every workspace and to keep
 // it out of the taskbar and the pager.
 void keepOnEveryWorkspace(QWidget& window)
@@ -169,18 +140,6 @@ void keepOnEveryWorkspace(QWidget& window)
     xcb_flush(connection);
 }
 
-// The top-left corner, in Qt's screen coordinates (X root pixels), of a frame given in desktop coordinates:
-// y is flipped against the bottom edge of the main display. None while the main display has no height.
-std::optional<QPoint> windowPosition(const Rect& frame)
-{
-    const QScreen* main = QGuiApplication::primaryScreen();
-    if (!main || main->geometry().height() <= 0)
-        return std::nullopt;
-    const QRect mainGeometry = main->geometry();
-    const double bottom = double(mainGeometry.y()) + mainGeometry.height();
-    return QPoint(int(std::lround(frame.minX() + mainGeometry.x())), int(std::lround(bottom - frame.maxY())));
-}
-
 }  // namespace
 
 // The prompt's content: icon, heading, explanation and the two buttons on a rounded card. Escape acts as
@@ -188,16 +147,15 @@ std::optional<QPoint> windowPosition(const Rect& frame)
 class AccessibilityPermissionPromptView final : public QWidget {
 public:
     AccessibilityPermissionPromptView(AppearanceMode appearance, std::function<void()> onCancel,
-        std::function<void()> onGrantPermission, const AccessibilityPermissionPromptEnvironment& environment,
-        QWidget* parent)
+        std::function<void()> onGrantPermission, const Localizer& localizer,
+        const AccessibilityPermissionPromptEnvironment& environment, QWidget* parent)
         : QWidget(parent)
-        , m_colors(colorsFor(appearance))
+        , m_colors(colorsFor(colorScheme(appearance).value_or(environment.systemColorScheme())))
         , m_onCancel(std::move(onCancel))
         , m_onGrantPermission(std::move(onGrantPermission))
-        , m_reduceMotion(environment.reduceMotion)
+        , m_reducesMotion(environment.reducesMotion)
     {
         setFocusPolicy(Qt::StrongFocus);
-        const Localizer& localizer = *environment.localizer;
 
         auto* icon = new QLabel(this);
         icon->setFixedSize(62, 62);
@@ -262,7 +220,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QWidget::showEvent(event);
-        if (std::exchange(m_hasBeenShown, true) || m_reduceMotion())
+        if (std::exchange(m_hasBeenShown, true) || m_reducesMotion())
             return;
         auto* effect = new EntranceEffect(this);
         setGraphicsEffect(effect);
@@ -270,7 +228,7 @@ protected:
         entrance->setStartValue(0.0);
         entrance->setEndValue(1.0);
         entrance->setDuration(fadeInMilliseconds);
-        entrance->setEasingCurve(easeOut());
+        entrance->setEasingCurve(timingCurve(overlay_motion::easeOut));
         connect(entrance, &QVariantAnimation::valueChanged, effect,
             [effect](const QVariant& value) { effect->setProgress(value.toDouble()); });
         // Drawn directly again once in place, so the texts stay sharp.
@@ -311,13 +269,14 @@ private:
     PromptColors m_colors;
     std::function<void()> m_onCancel;
     std::function<void()> m_onGrantPermission;
-    std::function<bool()> m_reduceMotion;
+    std::function<bool()> m_reducesMotion;
     bool m_hasBeenShown = false;
 };
 
 QtAccessibilityPermissionPromptWindowFactory::QtAccessibilityPermissionPromptWindowFactory(
-    AccessibilityPermissionPromptEnvironment environment)
-    : m_environment(std::move(environment))
+    const Localizer& localizer, AccessibilityPermissionPromptEnvironment environment)
+    : m_localizer(localizer)
+    , m_environment(std::move(environment))
 {
 }
 
@@ -326,11 +285,11 @@ QtAccessibilityPermissionPromptWindowFactory::makeWindow(
     AppearanceMode appearance, std::function<void()> onCancel, std::function<void()> onGrantPermission)
 {
     return std::make_unique<AccessibilityPermissionPromptPanel>(
-        appearance, std::move(onCancel), std::move(onGrantPermission), m_environment);
+        appearance, std::move(onCancel), std::move(onGrantPermission), m_localizer, m_environment);
 }
 
 AccessibilityPermissionPromptPanel::AccessibilityPermissionPromptPanel(AppearanceMode appearance,
-    std::function<void()> onCancel, std::function<void()> onGrantPermission,
+    std::function<void()> onCancel, std::function<void()> onGrantPermission, const Localizer& localizer,
     AccessibilityPermissionPromptEnvironment environment)
     : m_environment(std::move(environment))
     , m_window(
@@ -339,8 +298,8 @@ AccessibilityPermissionPromptPanel::AccessibilityPermissionPromptPanel(Appearanc
     m_window->setWindowTitle(QStringLiteral("Lumaro Accessibility Permission Required"));
     m_window->setAttribute(Qt::WA_TranslucentBackground);
     m_window->setFixedSize(int(size.width), int(size.height));
-    auto* view = new AccessibilityPermissionPromptView(
-        appearance, std::move(onCancel), std::move(onGrantPermission), m_environment, m_window.get());
+    auto* view = new AccessibilityPermissionPromptView(appearance, std::move(onCancel),
+        std::move(onGrantPermission), localizer, m_environment, m_window.get());
     view->setGeometry(m_window->rect());
     m_window->setFocusProxy(view);
     keepOnEveryWorkspace(*m_window);
@@ -360,7 +319,7 @@ AccessibilityPermissionPromptPanel::~AccessibilityPermissionPromptPanel()
 void AccessibilityPermissionPromptPanel::show()
 {
     positionOnCursorScreen();
-    if (isCompositing())
+    if (m_environment.isCompositing())
         m_window->clearMask();
     else
         m_window->setMask(QRegion(cardPath(m_window->rect()).toFillPolygon().toPolygon()));
@@ -389,8 +348,8 @@ void AccessibilityPermissionPromptPanel::positionOnCursorScreen()
     const auto origin = originOnCursorScreen(m_environment.pointerLocation(), m_environment.displays());
     if (!origin)
         return;
-    if (const auto position = windowPosition(Rect(*origin, size)))
-        m_window->move(*position);
+    if (const auto geometry = m_environment.rootGeometry(Rect(*origin, size)))
+        m_window->move(geometry->topLeft());
 }
 
 std::optional<Point> AccessibilityPermissionPromptPanel::originOnCursorScreen(
@@ -414,7 +373,7 @@ void AccessibilityPermissionPromptPanel::fade(Fade direction)
     m_fade = new QPropertyAnimation(m_window.get(), "windowOpacity", m_window.get());
     m_fade->setEndValue(m_isFadingOut ? 0.0 : 1.0);
     m_fade->setDuration(m_isFadingOut ? fadeOutMilliseconds : fadeInMilliseconds);
-    m_fade->setEasingCurve(m_isFadingOut ? easeIn() : easeOut());
+    m_fade->setEasingCurve(timingCurve(m_isFadingOut ? overlay_motion::easeIn : overlay_motion::easeOut));
     if (m_isFadingOut) {
         // Reaches only the window, which outlives a panel let go during the fade.
         QObject::connect(m_fade, &QAbstractAnimation::finished, m_window.get(), [window = m_window.get()] {

@@ -5,6 +5,7 @@
 #include "Services/AccessibilityPermissionPromptController.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -20,25 +21,29 @@ class AccessibilityPermissionPromptView;
 
 // What a prompt panel needs of the desktop. Points and frames are global desktop coordinates.
 struct AccessibilityPermissionPromptEnvironment {
-    // Follows the system's language, like every overlay.
-    const Localizer* localizer = nullptr;
     std::function<Point()> pointerLocation;
     // Every connected display, in the system's order.
     std::function<std::vector<DisplayInfo>()> displays;
-    // The desktop's wish for fewer animations.
-    std::function<bool()> reduceMotion;
+    // Root-window pixels of a desktop rectangle; none while the main display has no height.
+    std::function<std::optional<QRect>(const Rect&)> rootGeometry;
+    std::function<bool()> isCompositing;
+    std::function<bool()> reducesMotion;
+    // The desktop's colour scheme, for the system appearance.
+    std::function<ColorScheme()> systemColorScheme;
 };
 
 class QtAccessibilityPermissionPromptWindowFactory final
     : public AccessibilityPermissionPromptWindowBuilding {
 public:
-    explicit QtAccessibilityPermissionPromptWindowFactory(
-        AccessibilityPermissionPromptEnvironment environment);
+    // The localizer follows the system's language and must outlive the factory and its panels.
+    QtAccessibilityPermissionPromptWindowFactory(
+        const Localizer& localizer, AccessibilityPermissionPromptEnvironment environment);
 
     std::unique_ptr<AccessibilityPermissionPromptWindowPresenting> makeWindow(AppearanceMode appearance,
         std::function<void()> onCancel, std::function<void()> onGrantPermission) override;
 
 private:
+    const Localizer& m_localizer;
     AccessibilityPermissionPromptEnvironment m_environment;
 };
 
@@ -49,7 +54,8 @@ public:
     static constexpr Size size {580, 350};
 
     AccessibilityPermissionPromptPanel(AppearanceMode appearance, std::function<void()> onCancel,
-        std::function<void()> onGrantPermission, AccessibilityPermissionPromptEnvironment environment);
+        std::function<void()> onGrantPermission, const Localizer& localizer,
+        AccessibilityPermissionPromptEnvironment environment);
     ~AccessibilityPermissionPromptPanel() override;
 
     AccessibilityPermissionPromptPanel(const AccessibilityPermissionPromptPanel&) = delete;

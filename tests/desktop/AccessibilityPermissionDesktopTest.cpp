@@ -1,5 +1,7 @@
 #include "DesktopTest.h"
 
+#include "Platform/PrimaryScreenGeometry.h"
+#include "Platform/X11Compositor.h"
 #include "Services/AccessibilityPermissionPromptController.h"
 #include "Services/AccessibilityPermissionPromptPanel.h"
 #include "Services/SystemAccessibilityTrustProvider.h"
@@ -286,9 +288,10 @@ TEST_F(AccessibilityPermissionDesktopTest,
     };
     AccessibilityPermissionPromptController prompt(
         permission, [] { return AppearanceMode::dark; },
-        std::make_unique<QtAccessibilityPermissionPromptWindowFactory>(
-            AccessibilityPermissionPromptEnvironment {&localizer, [this] { return pointerLocation(); },
-                [this] { return displays(); }, [] { return false; }}));
+        std::make_unique<QtAccessibilityPermissionPromptWindowFactory>(localizer,
+            AccessibilityPermissionPromptEnvironment {[this] { return pointerLocation(); },
+                [this] { return displays(); }, &rootGeometryFromPrimaryScreen, &isX11Compositing,
+                [] { return false; }, [] { return ColorScheme::dark; }}));
 
     prompt.present();
     ASSERT_TRUE(waitUntil([&] { return showing() && isViewable(xcb_window_t(showing()->winId())); }));

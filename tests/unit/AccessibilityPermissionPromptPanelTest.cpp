@@ -1,5 +1,7 @@
 #include "Services/AccessibilityPermissionPromptPanel.h"
 
+#include "Platform/PrimaryScreenGeometry.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -62,15 +64,17 @@ protected:
     static std::vector<DisplayInfo> noDisplays() { return {}; }
 
     const Localizer localizer {QLocale(QStringLiteral("en_US"))};
-    const AccessibilityPermissionPromptEnvironment environment {
-        &localizer, &pointer, &noDisplays, [] { return false; }};
+    const AccessibilityPermissionPromptEnvironment environment {&pointer, &noDisplays,
+        &rootGeometryFromPrimaryScreen, [] { return false; }, [] { return false; },
+        [] { return ColorScheme::light; }};
 };
 
 TEST_F(AccessibilityPermissionPromptPanelWindowTest, EscapeCancelsAndReturnGrants)
 {
     QStringList pressed;
     AccessibilityPermissionPromptPanel panel(
-        AppearanceMode::light, [&] { pressed << "cancel"; }, [&] { pressed << "grant"; }, environment);
+        AppearanceMode::light, [&] { pressed << "cancel"; }, [&] { pressed << "grant"; }, localizer,
+        environment);
     panel.show();
 
     QTest::keyClick(panel.window()->focusWidget(), Qt::Key_Escape);
@@ -82,7 +86,7 @@ TEST_F(AccessibilityPermissionPromptPanelWindowTest, EscapeCancelsAndReturnGrant
 TEST_F(AccessibilityPermissionPromptPanelWindowTest, APanelLetGoWhileFadingOutStaysUntilTheFadeEnds)
 {
     auto panel = std::make_unique<AccessibilityPermissionPromptPanel>(
-        AppearanceMode::dark, [] {}, [] {}, environment);
+        AppearanceMode::dark, [] {}, [] {}, localizer, environment);
     panel->show();
     const QPointer<QWidget> window = panel->window();
 
@@ -96,7 +100,7 @@ TEST_F(AccessibilityPermissionPromptPanelWindowTest, APanelLetGoWhileFadingOutSt
 TEST_F(AccessibilityPermissionPromptPanelWindowTest, APanelClosedAtOnceLeavesAtOnce)
 {
     auto panel = std::make_unique<AccessibilityPermissionPromptPanel>(
-        AppearanceMode::dark, [] {}, [] {}, environment);
+        AppearanceMode::dark, [] {}, [] {}, localizer, environment);
     panel->show();
     const QPointer<QWidget> window = panel->window();
 
