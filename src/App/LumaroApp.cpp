@@ -1,9 +1,12 @@
 #include "App/LumaroApp.h"
 
+#include "Models/BundleInfo.h"
 #include "Platform/PrimaryScreenGeometry.h"
 #include "Platform/X11Compositor.h"
 #include "Services/X11HotkeyRegistrar.h"
 #include "Views/AnimationClock.h"
+#include "Services/AccessibilityPermissionPromptPanel.h"
+#include "Services/SystemAccessibilityTrustProvider.h"
 #include "Views/QtOverlayWindowFactory.h"
 
 #include <QDBusConnection>
@@ -22,6 +25,16 @@ LumaroApp::LumaroApp(UserDefaults& defaults, std::unique_ptr<X11Connection> x11,
     : m_x11(std::move(x11))
     , m_desktopSettings(QDBusConnection::sessionBus())
     , m_settingsStore(defaults)
+    , m_permissionController(std::make_unique<SystemAccessibilityTrustProvider>(), BundleInfo::fromBuild().identifier)
+    , m_permissionPromptController(
+          m_permissionController, [this] { return m_settingsStore.appearance(); },
+          std::make_unique<QtAccessibilityPermissionPromptWindowFactory>(
+              m_systemLocalizer,
+              AccessibilityPermissionPromptEnvironment{
+                  [this] { return m_cursorController.location(); },
+                  [this] { return m_screenProvider.currentDisplays(); }, rootGeometryFromPrimaryScreen,
+                  isX11Compositing, [this] { return m_desktopSettings.reducesMotion(); },
+                  [this] { return m_desktopSettings.colorScheme(); }}))
     , m_screenProvider(*m_x11)
     , m_screenManager(m_screenProvider, m_settingsStore, managedDisplayLimit)
     , m_screenChangeWatcher(std::move(screenChanges))
@@ -40,7 +53,8 @@ LumaroApp::LumaroApp(UserDefaults& defaults, std::unique_ptr<X11Connection> x11,
                                 overlayDismissDelay, m_scheduler)
     , m_windowLocator(*m_x11, static_cast<int32_t>(QCoreApplication::applicationPid()))
     , m_cursorMover(
-          m_screenManager, m_cursorController, m_windowLocator, nullptr, [] { return true; }, [] {},
+          m_screenManager, m_cursorController, m_windowLocator, nullptr, [this] { return canUseActiveWindowFocus(); },
+          [this] { m_permissionPromptController.present(); },
           [this](Point point) { m_overlayWindowController.findCursor(point); },
           [this] { m_overlayWindowController.findCursor(); })
     , m_commandHandler(m_cursorMover, m_overlayWindowController)
@@ -52,6 +66,12 @@ LumaroApp::LumaroApp(UserDefaults& defaults, std::unique_ptr<X11Connection> x11,
                      &ScreenManager::screenConfigurationChanged);
     QObject::connect(&m_screenManager, &ScreenManager::displaysChanged, &m_hotkeyManager,
                      &HotkeyManager::refreshScreenIndices);
+}
+
+bool LumaroApp::canUseActiveWindowFocus()
+{
+    m_permissionController.refresh();
+    return m_permissionController.status() == AccessibilityPermissionStatus::authorized;
 }
 
 void LumaroApp::start()

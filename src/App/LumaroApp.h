@@ -5,6 +5,8 @@
 #include "Platform/Localizer.h"
 #include "Platform/RandrScreenChangeWatcher.h"
 #include "Platform/X11Connection.h"
+#include "Services/AccessibilityPermissionController.h"
+#include "Services/AccessibilityPermissionPromptController.h"
 #include "Services/CursorMover.h"
 #include "Services/HotkeyManager.h"
 #include "Services/OverlayWindowController.h"
@@ -32,12 +34,16 @@ public:
     void start();
 
 private:
+    bool canUseActiveWindowFocus();
+
     std::unique_ptr<X11Connection> m_x11;
     // Overlays and prompts follow the system's language and colour scheme.
     Localizer m_systemLocalizer;
     DesktopPortalSettings m_desktopSettings;
     TimerScheduler m_scheduler;
     SettingsStore m_settingsStore;
+    AccessibilityPermissionController m_permissionController;
+    AccessibilityPermissionPromptController m_permissionPromptController;
     RandrScreenProvider m_screenProvider;
     ScreenManager m_screenManager;
     RandrScreenChangeWatcher m_screenChangeWatcher;

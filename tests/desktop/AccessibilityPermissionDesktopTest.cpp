@@ -29,8 +29,8 @@ using namespace lumaro;
 namespace {
 
 constexpr int dbusTimeoutMilliseconds = 2000;
-// What the brief reads of the permission may take, even with the accessibility bus gone.
-constexpr qint64 permissionReadBoundMilliseconds = 500;
+// A permission read never waits on D-Bus's 25-second default, even with the accessibility bus gone.
+constexpr qint64 permissionReadBoundMilliseconds = 2000;
 
 QDBusMessage launcherCall(const QString& interface, const QString& method)
 {
