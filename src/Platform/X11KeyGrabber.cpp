@@ -235,7 +235,9 @@ void X11KeyGrabber::ungrabAll()
     m_grabs.clear();
     // A chord held right now keeps the keyboard grabbed until its release; end that too.
     xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
-    xcb_flush(m_connection);
+    // A round trip: once it returns the server has released the keys, so another program (or
+    // the next registration batch) can take them at once.
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     m_presses.reset();
 }
 
