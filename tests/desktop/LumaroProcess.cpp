@@ -1,0 +1,170 @@
+#include "LumaroProcess.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace lumaro {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto startTimeout = 15s;
+constexpr auto logTimeout = 5s;
+constexpr auto stopTimeout = 5s;
+
+const QString busName = QStringLiteral(LUMARO_APPLICATION_ID);
+const QRegularExpression registeredLine(
+    QStringLiteral("com\\.velderan\\.pintrel\\.Hotkeys: Registered \\d+ global shortcuts"));
+
+bool isBusNameTaken()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(busName).value();
+}
+
+}  // namespace
+
+LumaroProcess::LumaroProcess()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configDirectory.path());
+    // The shortcut log lines are how the tests see that the program is ready and what it handled.
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("com.velderan.pintrel.*=true"));
+    m_process.setProcessEnvironment(environment);
+    m_process.setProgram(QStringLiteral(LUMARO_BINARY));
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.setReadChannel(QProcess::StandardError);
+}
+
+LumaroProcess::~LumaroProcess()
+{
+    stop();
+}
+
+QString LumaroProcess::settingsFilePath() const
+{
+    return QDir(m_configDirectory.path()).filePath(busName + QStringLiteral(".json"));
+}
+
+bool LumaroProcess::writeSetting(const QString& key, const QByteArray& jsonText)
+{
+    QFile file(settingsFilePath());
+    QJsonObject settings;
+    if (file.open(QIODevice::ReadOnly))
+        settings = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    settings.insert(key, QJsonObject {{QStringLiteral("data"), QString::fromLatin1(jsonText.toBase64())}});
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = QJsonDocument(settings).toJson();
+    return file.write(bytes) == bytes.size();
+}
+
+std::optional<QString> LumaroProcess::start()
+{
+    if (!waitForNameReleased())
+        return QStringLiteral("another lumaro still holds %1 on the session bus").arg(busName);
+    m_log.clear();
+    m_process.start();
+    if (!m_process.waitForStarted())
+        return QStringLiteral("cannot start %1: %2").arg(m_process.program(), m_process.errorString());
+    const QDeadlineTimer deadline(startTimeout);
+    while (!log().contains(registeredLine)) {
+        if (m_process.state() != QProcess::Running)
+            return QStringLiteral("lumaro ended before registering its shortcuts:\n%1").arg(m_log);
+        if (deadline.hasExpired())
+            return QStringLiteral("lumaro registered no shortcuts in time:\n%1").arg(m_log);
+        m_process.waitForReadyRead(50);
+    }
+    return std::nullopt;
+}
+
+void LumaroProcess::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(static_cast<int>(std::chrono::milliseconds(stopTimeout).count()))) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    log();
+    waitForNameReleased();
+}
+
+QString LumaroProcess::log()
+{
+    // Reads what the program has written by now, whether or not the event loop ran since.
+    while (m_process.waitForReadyRead(0)) { }
+    m_log += QString::fromLocal8Bit(m_process.readAllStandardError());
+    return m_log;
+}
+
+int LumaroProcess::countLogLines(const QString& text)
+{
+    const QStringList lines = log().split(u'\n');
+    return static_cast<int>(
+        std::ranges::count_if(lines, [&](const QString& line) { return line.contains(text); }));
+}
+
+bool LumaroProcess::waitForLogLines(const QString& text, int count)
+{
+    const QDeadlineTimer deadline(logTimeout);
+    while (countLogLines(text) < count) {
+        if (deadline.hasExpired() || m_process.state() != QProcess::Running)
+            return countLogLines(text) >= count;
+        m_process.waitForReadyRead(50);
+    }
+    return true;
+}
+
+bool LumaroProcess::waitForNameReleased()
+{
+    // The bus frees the name of an ended process on its own time, not when the process is reaped.
+    return waitUntil([] { return !isBusNameTaken(); }, stopTimeout);
+}
+
+bool xdotool(const QStringList& arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+std::optional<QPoint> pointerLocation()
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")});
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        return std::nullopt;
+    std::optional<int> x;
+    std::optional<int> y;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("X="))
+            x = line.mid(2).toInt();
+        else if (line.startsWith("Y="))
+            y = line.mid(2).toInt();
+    }
+    if (!x || !y)
+        return std::nullopt;
+    return QPoint(*x, *y);
+}
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const QDeadlineTimer deadline(timeout);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+}  // namespace lumaro

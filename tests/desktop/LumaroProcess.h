@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPoint>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <ostream>
+
+namespace lumaro {
+
+// The real lumaro program as a child process on the test desktop, with a settings directory of its own
+// (XDG_CONFIG_HOME) that lives as long as this object. The program claims a session-bus name, so a run
+// is always stopped (at the latest by the destructor) and the name awaited free before the next start.
+class LumaroProcess {
+public:
+    LumaroProcess();
+    ~LumaroProcess();
+    LumaroProcess(const LumaroProcess&) = delete;
+    LumaroProcess& operator=(const LumaroProcess&) = delete;
+
+    // Where the program reads and writes its settings file.
+    QString settingsFilePath() const;
+    // Stores a structured setting as the program does: JSON text in a {"data": base64} value.
+    bool writeSetting(const QString& key, const QByteArray& jsonText);
+
+    // Starts the program and waits until it has registered its global shortcuts. On failure the
+    // returned text says why, with the program's log.
+    std::optional<QString> start();
+    // SIGTERM, reap, and wait until the session-bus name is free again.
+    void stop();
+
+    // Everything the program wrote to stderr so far.
+    QString log();
+    // Lines of the log that contain `text`.
+    int countLogLines(const QString& text);
+    // Waits until the log has at least `count` lines that contain `text`.
+    bool waitForLogLines(const QString& text, int count = 1);
+
+private:
+    bool waitForNameReleased();
+
+    QTemporaryDir m_configDirectory;
+    QProcess m_process;
+    QString m_log;
+};
+
+// Runs xdotool with the arguments; true when it succeeded.
+bool xdotool(const QStringList& arguments);
+
+// Where the real pointer is, from `xdotool getmouselocation`.
+std::optional<QPoint> pointerLocation();
+
+// Polls the condition, running the test's event loop in between, until it holds or the timeout passes.
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
+
+}  // namespace lumaro
+
+// Pointer locations in test failures read as coordinates.
+inline void PrintTo(const QPoint& point, std::ostream* out)
+{
+    *out << "(" << point.x() << ", " << point.y() << ")";
+}

@@ -1,0 +1,314 @@
+#include "DesktopTest.h"
+#include "LumaroProcess.h"
+
+#include <QByteArray>
+#include <QRect>
+#include <QTest>
+
+#include <X11/keysym.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <map>
+#include <vector>
+
+using namespace lumaro;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto waitTimeout = 5s;
+// Longer than the server's auto-repeat delay, so a held key repeats.
+constexpr auto holdDuration = 1500ms;
+constexpr std::uint16_t controlSuper = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_4;
+
+// The test desktop's monitors: the primary at the origin, the second to its right, each jump aiming at
+// the centre.
+const QPoint screen1Centre(960, 540);
+const QPoint screen2Centre(2560, 512);
+const QPoint awayFromCentres(200, 300);
+
+bool pointerReaches(QPoint target)
+{
+    return waitUntil([&] { return pointerLocation() == target; }, waitTimeout);
+}
+
+xcb_keycode_t keycodeOf(xcb_connection_t* connection, xcb_keysym_t keysym)
+{
+    auto* symbols = xcb_key_symbols_alloc(connection);
+    const auto keycodes = ownedReply(xcb_key_symbols_get_keycode(symbols, keysym));
+    xcb_key_symbols_free(symbols);
+    return keycodes ? keycodes.get()[0] : xcb_keycode_t {0};
+}
+
+std::string textProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    const auto reply = ownedReply(xcb_get_property_reply(connection,
+        xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr));
+    if (!reply)
+        return {};
+    return {static_cast<const char*>(xcb_get_property_value(reply.get())),
+        static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
+}
+
+struct Panel {
+    QRect geometry;
+    bool viewable = false;
+    bool overrideRedirect = false;
+};
+
+// The program's top-level windows by title, with where they are on the root window.
+std::map<std::string, Panel> topLevelWindowsByTitle(xcb_connection_t* connection, xcb_window_t root)
+{
+    std::map<std::string, Panel> panels;
+    const auto tree = ownedReply(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
+    if (!tree)
+        return panels;
+    const xcb_atom_t netWmName = internAtom(connection, "_NET_WM_NAME");
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int index = 0; index < xcb_query_tree_children_length(tree.get()); ++index) {
+        const std::string title = textProperty(connection, children[index], netWmName);
+        const auto attributes = ownedReply(xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, children[index]), nullptr));
+        const auto geometry = ownedReply(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, children[index]), nullptr));
+        if (title.empty() || !attributes || !geometry)
+            continue;
+        panels[title] = {QRect(geometry->x, geometry->y, geometry->width, geometry->height),
+            attributes->map_state == XCB_MAP_STATE_VIEWABLE, attributes->override_redirect != 0};
+    }
+    return panels;
+}
+
+// A plain window of the test that holds the input focus and records the keys it receives: the
+// application the user works in, which gets every chord the program does not hold.
+class FocusedWindow {
+public:
+    FocusedWindow(xcb_connection_t* connection, xcb_window_t root)
+        : m_connection(connection)
+        , m_window(xcb_generate_id(connection))
+    {
+        const std::uint32_t events = XCB_EVENT_MASK_KEY_PRESS;
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, m_window, root, 100, 100, 400, 300, 0,
+            XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+        xcb_map_window(connection, m_window);
+        xcb_flush(connection);
+    }
+    ~FocusedWindow()
+    {
+        xcb_destroy_window(m_connection, m_window);
+        xcb_flush(m_connection);
+    }
+    FocusedWindow(const FocusedWindow&) = delete;
+    FocusedWindow& operator=(const FocusedWindow&) = delete;
+
+    // Waits until the window is on screen, then gives it the input focus.
+    bool takeFocus()
+    {
+        if (!waitUntil([this] { return isViewable(); }, waitTimeout))
+            return false;
+        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, m_window, XCB_CURRENT_TIME);
+        return waitUntil([this] { return hasFocus(); }, waitTimeout);
+    }
+
+    bool waitForKeyPress(xcb_keycode_t keycode, std::uint16_t modifiers)
+    {
+        return waitUntil(
+            [&] {
+                while (const auto event = ownedReply(xcb_poll_for_event(m_connection))) {
+                    if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
+                        continue;
+                    const auto& press = reinterpret_cast<const xcb_key_press_event_t&>(*event);
+                    if (press.detail == keycode && (press.state & modifiers) == modifiers)
+                        return true;
+                }
+                return false;
+            },
+            waitTimeout);
+    }
+
+private:
+    bool isViewable() const
+    {
+        const auto attributes = ownedReply(xcb_get_window_attributes_reply(
+            m_connection, xcb_get_window_attributes(m_connection, m_window), nullptr));
+        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+    bool hasFocus() const
+    {
+        const auto focus
+            = ownedReply(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        return focus && focus->focus == m_window;
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_window;
+};
+
+}  // namespace
+
+class LumaroProgramDesktopTest : public DesktopTest {
+protected:
+    void TearDown() override
+    {
+        program.stop();
+        if (m_numLockOn)
+            xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
+    }
+
+    void startProgram()
+    {
+        const auto failure = program.start();
+        ASSERT_FALSE(failure) << failure->toStdString();
+    }
+
+    void movePointerAway()
+    {
+        ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(awayFromCentres.x()),
+            QString::number(awayFromCentres.y())}));
+        ASSERT_TRUE(pointerReaches(awayFromCentres));
+    }
+
+    static void press(const char* chord)
+    {
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QLatin1String(chord)}));
+    }
+
+    void switchNumLockOn()
+    {
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")}));
+        m_numLockOn = true;
+    }
+
+    std::uint16_t keyboardModifiers()
+    {
+        const auto pointer = ownedReply(
+            xcb_query_pointer_reply(connection(), xcb_query_pointer(connection(), root()), nullptr));
+        return pointer ? pointer->mask : 0;
+    }
+
+    LumaroProcess program;
+
+private:
+    bool m_numLockOn = false;
+};
+
+TEST_F(LumaroProgramDesktopTest, TheScreenIDChordMovesThePointerToTheCentreOfItsScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(movePointerAway());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+
+    press("ctrl+super+2");
+    EXPECT_TRUE(pointerReaches(screen2Centre));
+}
+
+TEST_F(LumaroProgramDesktopTest, TheDirectionalChordMovesThePointerRightAndBack)
+{
+    ASSERT_NO_FATAL_FAILURE(movePointerAway());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+
+    press("ctrl+super+Right");
+    EXPECT_TRUE(pointerReaches(screen2Centre));
+    press("ctrl+super+Left");
+    EXPECT_TRUE(pointerReaches(screen1Centre));
+}
+
+TEST_F(LumaroProgramDesktopTest, TheOverlayChordShowsABadgeOnEachMonitor)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+
+    press("ctrl+super+space");
+    const std::map<std::string, QRect> expected {
+        {"Lumaro Screen 1 Overlay", QRect(0, 0, 1920, 1080)},
+        {"Lumaro Screen 2 Overlay", QRect(1920, 0, 1280, 1024)},
+    };
+    const auto shown = [&] {
+        const auto windows = topLevelWindowsByTitle(connection(), root());
+        return std::ranges::all_of(expected, [&](const auto& badge) {
+            const auto window = windows.find(badge.first);
+            return window != windows.end() && window->second.viewable && window->second.overrideRedirect
+                && window->second.geometry == badge.second;
+        });
+    };
+    EXPECT_TRUE(waitUntil(shown, waitTimeout)) << program.log().toStdString();
+}
+
+TEST_F(LumaroProgramDesktopTest, AChordTakenByAnotherClientIsReportedWhileTheRestRegister)
+{
+    // The test desktop has two screens, so the program's digit chords are 1 and 2.
+    const xcb_keycode_t one = keycodeOf(connection(), XK_1);
+    ASSERT_FALSE(ownedReply(xcb_request_check(connection(),
+        xcb_grab_key_checked(
+            connection(), 0, root(), controlSuper, one, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC))));
+    ASSERT_NO_FATAL_FAILURE(movePointerAway());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+
+    EXPECT_EQ(
+        program.countLogLines(QStringLiteral("Registration failed for jumpScreen1 with status -9878")), 1)
+        << program.log().toStdString();
+    EXPECT_EQ(program.countLogLines(QStringLiteral("Registration failed for jumpScreen")), 1);
+    press("ctrl+super+2");
+    EXPECT_TRUE(pointerReaches(screen2Centre));
+}
+
+TEST_F(LumaroProgramDesktopTest, ChordsWorkWithNumLockOn)
+{
+    ASSERT_NO_FATAL_FAILURE(movePointerAway());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    switchNumLockOn();
+    ASSERT_TRUE(waitUntil([&] { return (keyboardModifiers() & XCB_MOD_MASK_2) != 0; }, waitTimeout))
+        << "Num Lock did not switch on";
+
+    press("ctrl+super+2");
+    EXPECT_TRUE(pointerReaches(screen2Centre));
+    press("ctrl+super+Left");
+    EXPECT_TRUE(pointerReaches(screen1Centre));
+}
+
+TEST_F(LumaroProgramDesktopTest, AHeldChordActsOnce)
+{
+    const auto keyboard = ownedReply(
+        xcb_get_keyboard_control_reply(connection(), xcb_get_keyboard_control(connection()), nullptr));
+    ASSERT_TRUE(keyboard && keyboard->global_auto_repeat == XCB_AUTO_REPEAT_MODE_ON);
+    ASSERT_NO_FATAL_FAILURE(movePointerAway());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+
+    ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+super+2")}));
+    const bool jumped = pointerReaches(screen2Centre);
+    // A second action while the chord is still held would bring the pointer back to the centre.
+    xdotool({QStringLiteral("mousemove"), QString::number(awayFromCentres.x()),
+        QString::number(awayFromCentres.y())});
+    QTest::qWait(static_cast<int>(holdDuration.count()));
+    ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+super+2")}));
+    ASSERT_TRUE(jumped);
+    EXPECT_EQ(pointerLocation(), awayFromCentres);
+
+    // The program handles presses in order: once this later chord is handled, every repeat has been too.
+    press("ctrl+super+1");
+    ASSERT_TRUE(program.waitForLogLines(QStringLiteral("Handling command jumpScreen1")));
+    EXPECT_EQ(program.countLogLines(QStringLiteral("Handling command jumpScreen2")), 1)
+        << program.log().toStdString();
+}
+
+TEST_F(LumaroProgramDesktopTest, AChangedChordTakesEffectOnRestartAndFreesTheOldOne)
+{
+    ASSERT_NO_FATAL_FAILURE(movePointerAway());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    press("ctrl+super+2");
+    ASSERT_TRUE(pointerReaches(screen2Centre));
+    program.stop();
+
+    ASSERT_TRUE(program.writeSetting(QStringLiteral("hotkeySettings"),
+        R"({"screenIDModifiers":["shift","command"],"screenSwitchModifiers":["control","command"],)"
+        R"("overlayModifiers":["control","command"]})"));
+    FocusedWindow focused(connection(), root());
+    ASSERT_TRUE(focused.takeFocus());
+    ASSERT_NO_FATAL_FAILURE(movePointerAway());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+
+    press("shift+super+2");
+    EXPECT_TRUE(pointerReaches(screen2Centre));
+    press("ctrl+super+2");
+    EXPECT_TRUE(focused.waitForKeyPress(keycodeOf(connection(), XK_2), controlSuper));
+    EXPECT_EQ(program.countLogLines(QStringLiteral("Handling command jumpScreen2")), 1)
+        << program.log().toStdString();
+}
