@@ -2,6 +2,7 @@
 #include "Models/BundleInfo.h"
 #include "Models/DistributionConfiguration.h"
 #include "Platform/SingleInstance.h"
+#include "Platform/TerminationSignals.h"
 #include "Platform/X11Connection.h"
 #include "Settings/DistributionPreferencesMigrator.h"
 #include "Settings/UserDefaults.h"
@@ -27,6 +28,8 @@ int fail(const QString& message)
 
 int main(int argc, char** argv)
 {
+    TerminationSignals::blockTerminationSignals();
+
     // Global shortcuts, pointer warps and the window list all need an X server.
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         return fail(qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
@@ -46,6 +49,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Lumaro"));
     QApplication::setApplicationVersion(QStringLiteral(LUMARO_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &application,
+                     &QApplication::quit);
 
     const BundleInfo bundle = BundleInfo::fromBuild();
     SingleInstance instance(bundle.identifier.value_or(QStringLiteral("com.velderan.lumaro")));
