@@ -101,8 +101,10 @@ TEST_F(AppWindowDesktopTest, LocatesTheFrontmostOfTwoApplicationsWithItsDecorate
     ASSERT_TRUE(back.start());
     ASSERT_TRUE(front.start());
     ASSERT_TRUE(minimized.start());
-    ASSERT_EQ(stackingOrder().value(stackingOrder().size() - 1), QString::number(minimized.window()))
-        << "the minimized window should stack above the others";
+    const QStringList bottomToTop = stackingOrder();
+    ASSERT_FALSE(bottomToTop.isEmpty());
+    ASSERT_EQ(bottomToTop.last(), QString::number(minimized.window()))
+        << "the minimized window stacks on top";
 
     SystemWindowLocator locator(x11(), getpid());
     const auto found = locator.frontmostWindow(displays()[0]);
