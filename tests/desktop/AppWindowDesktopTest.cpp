@@ -132,7 +132,7 @@ TEST_F(AppWindowDesktopTest, ActivatesABackgroundApplicationAndRestoresAMinimize
     SystemAppActivator activator(X11Connection::open(), [&lastKeyPress] { return lastKeyPress; });
     const struct {
         const char* name;
-        const TestApp& app;
+        TestApp& app;
         bool keyPressed;
     } cases[] = {
         {"background window, no key event yet", onMain, false},
@@ -145,6 +145,8 @@ TEST_F(AppWindowDesktopTest, ActivatesABackgroundApplicationAndRestoresAMinimize
         EXPECT_TRUE(activator.activate(item.app.processIdentifier()));
         EXPECT_EQ(activeWindow(), item.app.window());
         EXPECT_FALSE(isMinimized(item.app.window()));
+        // The application itself gets the keyboard: its first control has the focus.
+        EXPECT_TRUE(waitUntil([&] { return item.app.ask("focus?").startsWith("focus line-edit "); }));
     }
 
     // This test process has no windows.
