@@ -1,6 +1,12 @@
 #include "DesktopTest.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <algorithm>
 
 namespace lumaro {
 
@@ -13,7 +19,45 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const std::string& name)
 {
     const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.c_str());
     const auto reply = ownedReply(xcb_intern_atom_reply(connection, cookie, nullptr));
-    return reply ? reply->atom : xcb_atom_t { XCB_ATOM_NONE };
+    return reply ? reply->atom : xcb_atom_t {XCB_ATOM_NONE};
+}
+
+bool isManagedWindow(xcb_ewmh_connection_t* ewmh, int screenNumber, xcb_window_t window)
+{
+    xcb_ewmh_get_extents_reply_t extents;
+    if (!xcb_ewmh_get_frame_extents_reply(ewmh, xcb_ewmh_get_frame_extents(ewmh, window), &extents, nullptr))
+        return false;
+    xcb_ewmh_get_windows_reply_t clients;
+    if (!xcb_ewmh_get_client_list_stacking_reply(
+            ewmh, xcb_ewmh_get_client_list_stacking(ewmh, screenNumber), &clients, nullptr))
+        return false;
+    const bool listed = std::find(clients.windows, clients.windows + clients.windows_len, window)
+        != clients.windows + clients.windows_len;
+    xcb_ewmh_get_windows_reply_wipe(&clients);
+    return listed;
+}
+
+std::optional<QString> runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const QDeadlineTimer deadline(timeout);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 void DesktopTest::SetUp()
@@ -33,4 +77,4 @@ xcb_window_t DesktopTest::root() const
     return screens.data->root;
 }
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
 
 namespace lumaro {
 
@@ -15,10 +22,21 @@ bool isOnTestDesktop();
 // Takes ownership of an xcb reply, which xcb allocates with malloc.
 template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> ownedReply(Reply* reply)
 {
-    return { reply, &std::free };
+    return {reply, &std::free};
 }
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const std::string& name);
+
+// Whether the window manager has taken the window (shown or minimized): framed and in its client list.
+bool isManagedWindow(xcb_ewmh_connection_t* ewmh, int screenNumber, xcb_window_t window);
+
+// Runs a desktop tool (xdotool, xrandr, xprop, ...) to its end; its standard output, or none when it could
+// not run or failed.
+std::optional<QString> runTool(const QString& program, const QStringList& arguments);
+
+// Processes Qt events until the condition holds; false when it still does not after the timeout.
+bool waitUntil(
+    const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
 // Base fixture of the desktop tests: skips the test off the test desktop, else connects to its X server.
 class DesktopTest : public ::testing::Test {
@@ -30,8 +48,8 @@ protected:
     xcb_window_t root() const;
 
 private:
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_connection { nullptr, &xcb_disconnect };
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_connection {nullptr, &xcb_disconnect};
     int m_screenNumber = 0;
 };
 
-} // namespace lumaro
+}  // namespace lumaro

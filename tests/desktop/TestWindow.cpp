@@ -2,7 +2,6 @@
 
 #include "DesktopTest.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -84,20 +83,8 @@ bool TestWindow::isManaged()
     xcb_connection_t* connection = m_connection.get();
     const auto attributes = ownedReply(xcb_get_window_attributes_reply(
         connection, xcb_get_window_attributes(connection, m_window), nullptr));
-    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
-        return false;
-    xcb_ewmh_get_extents_reply_t extents;
-    if (!xcb_ewmh_get_frame_extents_reply(
-            &m_ewmh, xcb_ewmh_get_frame_extents(&m_ewmh, m_window), &extents, nullptr))
-        return false;
-    xcb_ewmh_get_windows_reply_t clients;
-    if (!xcb_ewmh_get_client_list_stacking_reply(
-            &m_ewmh, xcb_ewmh_get_client_list_stacking(&m_ewmh, m_screenNumber), &clients, nullptr))
-        return false;
-    const bool listed = std::find(clients.windows, clients.windows + clients.windows_len, m_window)
-        != clients.windows + clients.windows_len;
-    xcb_ewmh_get_windows_reply_wipe(&clients);
-    return listed;
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE
+        && isManagedWindow(&m_ewmh, m_screenNumber, m_window);
 }
 
 }  // namespace lumaro

@@ -1,0 +1,107 @@
+#include "TestApp.h"
+
+#include "DesktopTest.h"
+
+#include <QDeadlineTimer>
+#include <QProcessEnvironment>
+
+#include <xcb/xcb_ewmh.h>
+
+#include <algorithm>
+
+namespace lumaro {
+
+namespace {
+
+constexpr int startTimeoutMilliseconds = 10000;
+constexpr int answerTimeoutMilliseconds = 5000;
+constexpr int stopTimeoutMilliseconds = 3000;
+
+}  // namespace
+
+TestApp::TestApp(const QString& title, RootRect clientArea, bool minimized)
+    : m_title(title)
+    , m_clientArea(clientArea)
+    , m_minimized(minimized)
+{
+}
+
+TestApp::~TestApp()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    // It quits when its input closes; a stuck one is ended by force.
+    m_process.closeWriteChannel();
+    if (m_process.waitForFinished(stopTimeoutMilliseconds))
+        return;
+    m_process.kill();
+    m_process.waitForFinished(stopTimeoutMilliseconds);
+}
+
+bool TestApp::start()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    m_process.setProcessEnvironment(environment);
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments {QStringLiteral("--title"), m_title, QStringLiteral("--geometry"),
+        QStringLiteral("%1x%2+%3+%4")
+            .arg(m_clientArea.width)
+            .arg(m_clientArea.height)
+            .arg(m_clientArea.x)
+            .arg(m_clientArea.y)};
+    if (m_minimized)
+        arguments << QStringLiteral("--minimized");
+    m_process.start(QStringLiteral(LUMARO_TEST_APP), arguments);
+    if (!m_process.waitForStarted(startTimeoutMilliseconds))
+        return false;
+
+    const QByteArray ready = readLine(startTimeoutMilliseconds);
+    if (!ready.startsWith("ready "))
+        return false;
+    bool isNumber = false;
+    m_window = ready.mid(6).toUInt(&isNumber);
+    if (!isNumber)
+        return false;
+
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection {nullptr, &xcb_disconnect};
+    int screenNumber = 0;
+    connection.reset(xcb_connect(nullptr, &screenNumber));
+    xcb_ewmh_connection_t ewmh;
+    if (!xcb_ewmh_init_atoms_replies(&ewmh, xcb_ewmh_init_atoms(connection.get(), &ewmh), nullptr))
+        return false;
+    const bool shown = waitUntil([&] { return isShownByWindowManager(&ewmh, screenNumber); });
+    xcb_ewmh_connection_wipe(&ewmh);
+    return shown;
+}
+
+QByteArray TestApp::ask(const QByteArray& command)
+{
+    m_process.write(command + '\n');
+    return readLine(answerTimeoutMilliseconds);
+}
+
+QByteArray TestApp::readLine(int timeoutMilliseconds)
+{
+    const QDeadlineTimer deadline(timeoutMilliseconds);
+    while (!m_process.canReadLine()) {
+        if (deadline.hasExpired() || !m_process.waitForReadyRead(int(deadline.remainingTime())))
+            return {};
+    }
+    return m_process.readLine().trimmed();
+}
+
+bool TestApp::isShownByWindowManager(xcb_ewmh_connection_t* ewmh, int screenNumber) const
+{
+    bool hidden = false;
+    xcb_ewmh_get_atoms_reply_t state;
+    if (xcb_ewmh_get_wm_state_reply(ewmh, xcb_ewmh_get_wm_state(ewmh, m_window), &state, nullptr)) {
+        hidden = std::find(state.atoms, state.atoms + state.atoms_len, ewmh->_NET_WM_STATE_HIDDEN)
+            != state.atoms + state.atoms_len;
+        xcb_ewmh_get_atoms_reply_wipe(&state);
+    }
+    return hidden == m_minimized && isManagedWindow(ewmh, screenNumber, m_window);
+}
+
+}  // namespace lumaro

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Platform/RootGeometry.h"
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+
+namespace lumaro {
+
+// A running lumaro-test-app (tests/desktop/apps): a window of another process with a line edit, a text area
+// and a button, for tests that locate, activate and focus windows. Started with accessibility on. The
+// process is stopped and reaped when the object goes away.
+class TestApp {
+public:
+    // `clientArea` in root pixels.
+    TestApp(const QString& title, RootRect clientArea, bool minimized = false);
+    ~TestApp();
+    TestApp(const TestApp&) = delete;
+    TestApp& operator=(const TestApp&) = delete;
+
+    // Starts the program and waits until the window manager shows its window (or has minimized it).
+    bool start();
+
+    qint32 processIdentifier() const { return qint32(m_process.processId()); }
+    xcb_window_t window() const { return m_window; }
+
+    // Sends one command line ("focus?") and returns the answer line; empty when none came.
+    QByteArray ask(const QByteArray& command);
+
+private:
+    QByteArray readLine(int timeoutMilliseconds);
+    bool isShownByWindowManager(xcb_ewmh_connection_t* ewmh, int screenNumber) const;
+
+    QString m_title;
+    RootRect m_clientArea;
+    bool m_minimized;
+    QProcess m_process;
+    xcb_window_t m_window = XCB_WINDOW_NONE;
+};
+
+}  // namespace lumaro

@@ -1,0 +1,102 @@
+#include "TestAppWindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+
+void writeLine(const QByteArray& line)
+{
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+TestAppWindow::TestAppWindow(const QString& title)
+    : m_input(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this))
+{
+    setWindowTitle(title);
+    auto* lineEdit = new QLineEdit;
+    lineEdit->setObjectName(QStringLiteral("line-edit"));
+    auto* textEdit = new QPlainTextEdit;
+    textEdit->setObjectName(QStringLiteral("text-edit"));
+    auto* button = new QPushButton(QStringLiteral("Button"));
+    button->setObjectName(QStringLiteral("button"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lineEdit);
+    layout->addWidget(textEdit);
+    layout->addWidget(button);
+    connect(m_input, &QSocketNotifier::activated, this, &TestAppWindow::readCommands);
+}
+
+void TestAppWindow::present(bool minimized)
+{
+    m_minimizeWhenShown = minimized;
+    show();
+    windowHandle()->installEventFilter(this);
+}
+
+bool TestAppWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Minimized the way a user does it, once the window is up: Qt does not always ask the window manager
+    // for an iconic start. The window manager unmaps the window it minimizes.
+    if (event->type() == QEvent::Expose) {
+        const bool exposed = windowHandle()->isExposed();
+        if (exposed && m_minimizeWhenShown) {
+            m_minimizeWhenShown = false;
+            m_minimizing = true;
+            showMinimized();
+        } else if (exposed != m_minimizing) {
+            reportReady();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TestAppWindow::reportReady()
+{
+    if (m_reported)
+        return;
+    m_reported = true;
+    writeLine("ready " + QByteArray::number(winId()));
+}
+
+void TestAppWindow::readCommands()
+{
+    char buffer[256];
+    const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (count <= 0) {
+        m_input->setEnabled(false);
+        QApplication::quit();
+        return;
+    }
+    m_pending.append(buffer, count);
+    for (qsizetype end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n')) {
+        writeLine(answer(m_pending.left(end).trimmed()));
+        m_pending.remove(0, end + 1);
+    }
+}
+
+QByteArray TestAppWindow::answer(const QByteArray& command) const
+{
+    if (command != "focus?")
+        return "unknown command";
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return "focus none";
+    const QRect area(focused->mapToGlobal(QPoint(0, 0)), focused->size());
+    return "focus " + focused->objectName().toUtf8() + ' ' + QByteArray::number(area.x()) + ' '
+        + QByteArray::number(area.y()) + ' ' + QByteArray::number(area.width()) + ' '
+        + QByteArray::number(area.height());
+}

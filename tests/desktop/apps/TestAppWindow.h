@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QWidget>
+
+class QSocketNotifier;
+
+// The desktop tests' own application window: a line edit, a text area and a button. Reports on stdout
+// once the window manager has it, and answers commands from stdin, one per line:
+//   "focus?"  ->  "focus <line-edit|text-edit|button> <x> <y> <width> <height>" (root pixels), or
+//                 "focus none" while no widget of it has the keyboard focus.
+// The program quits when stdin closes, so a test that goes away takes it along.
+class TestAppWindow : public QWidget {
+public:
+    explicit TestAppWindow(const QString& title);
+
+    // Shows the window; "ready <window id>" follows once it is mapped, or once the window manager has
+    // minimized it (unmapped it again).
+    void present(bool minimized);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void reportReady();
+    void readCommands();
+    QByteArray answer(const QByteArray& command) const;
+
+    QSocketNotifier* m_input;
+    QByteArray m_pending;
+    bool m_minimizeWhenShown = false;
+    bool m_minimizing = false;
+    bool m_reported = false;
+};
