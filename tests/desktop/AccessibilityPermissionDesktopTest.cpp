@@ -67,17 +67,6 @@ private:
     bool m_switched = false;
 };
 
-bool waitUntil(const std::function<bool()>& condition, int milliseconds = 5000)
-{
-    const QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 qint64 millisecondsToRefresh(AccessibilityPermissionController& controller)
 {
     QElapsedTimer timer;

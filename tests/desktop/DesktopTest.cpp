@@ -1,5 +1,7 @@
 #include "DesktopTest.h"
 
+#include <QTest>
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -54,8 +56,7 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
+        QTest::qWait(10);
     }
     return true;
 }

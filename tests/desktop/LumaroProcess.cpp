@@ -156,15 +156,4 @@ std::optional<QPoint> pointerLocation()
     return QPoint(*x, *y);
 }
 
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
-    const QDeadlineTimer deadline(timeout);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
 }  // namespace lumaro

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DesktopTest.h"
+
 #include <QPoint>
 #include <QProcess>
 #include <QString>
@@ -55,8 +57,6 @@ bool xdotool(const QStringList& arguments);
 // Where the real pointer is, from `xdotool getmouselocation`.
 std::optional<QPoint> pointerLocation();
 
-// Polls the condition, running the test's event loop in between, until it holds or the timeout passes.
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
 
 }  // namespace lumaro
 
