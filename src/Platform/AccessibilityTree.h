@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Platform/RootGeometry.h"
+
+#include <QHashFunctions>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace lumaro {
+
+// One element of another application's accessible tree, named the way the accessibility bus names
+// it: the application's bus name and the element's object path. A plain value; the element behind it
+// may be gone by the time it is used, and every call on it then fails.
+struct AccessibleElement {
+    QString busName;
+    QString path;
+
+    friend bool operator==(const AccessibleElement&, const AccessibleElement&) = default;
+};
+
+inline size_t qHash(const AccessibleElement& element, size_t seed = 0)
+{
+    return qHashMulti(seed, element.busName, element.path);
+}
+
+// The roles the focus search tells apart: the editable ones (only while the element is editable)
+// and the containers. Every other role reads as `other`.
+enum class AccessibleRole {
+    textField,
+    textArea,
+    comboBox,
+    application,
+    window,
+    group,
+    scrollArea,
+    splitGroup,
+    toolbar,
+    webArea,
+    other,
+};
+
+// A refinement of an editable role.
+enum class AccessibleSubrole { secureTextField };
+
+struct AccessibleRoleInfo {
+    AccessibleRoleInfo(AccessibleRole role, std::optional<AccessibleSubrole> subrole = std::nullopt)
+        : role(role)
+        , subrole(subrole)
+    {
+    }
+
+    AccessibleRole role;
+    std::optional<AccessibleSubrole> subrole;
+
+    friend bool operator==(const AccessibleRoleInfo&, const AccessibleRoleInfo&) = default;
+};
+
+struct AccessibleStates {
+    bool isEnabled = false;
+    // Not shown to the user: the element or one of its ancestors is not showing.
+    bool isHidden = true;
+    // Has the keyboard focus; only ever true inside the active window.
+    bool isFocused = false;
+
+    friend bool operator==(const AccessibleStates&, const AccessibleStates&) = default;
+};
+
+// A top-level window of an application with its extents in root pixels (the client area, without
+// the window manager's frame).
+struct AccessibleWindow {
+    AccessibleElement element;
+    RootRect extents;
+
+    friend bool operator==(const AccessibleWindow&, const AccessibleWindow&) = default;
+};
+
+// What the focus search needs of another application's accessible elements. Every call can fail (the
+// application is slow, busy or gone, or the work was cancelled): failure is an empty answer, never an
+// exception, and each request to the application waits at most the tree's message timeout. A tree is
+// used from one thread only.
+class AccessibilityTree {
+public:
+    virtual ~AccessibilityTree() = default;
+
+    // The application element of the process.
+    virtual std::optional<AccessibleElement> application(std::int32_t processIdentifier) = 0;
+    // The application's top-level windows, in the application's order; a window whose extents cannot
+    // be read is left out.
+    virtual std::optional<std::vector<AccessibleWindow>> windows(const AccessibleElement& application) = 0;
+
+    virtual std::optional<AccessibleRoleInfo> role(const AccessibleElement& element) = 0;
+    virtual std::optional<AccessibleStates> states(const AccessibleElement& element) = 0;
+    // In root pixels (origin top-left, y down); the caller converts.
+    virtual std::optional<RootRect> extents(const AccessibleElement& element) = 0;
+    virtual std::optional<std::vector<AccessibleElement>> children(const AccessibleElement& element) = 0;
+    // Empty at the top of the tree as well: the application has no parent.
+    virtual std::optional<AccessibleElement> parent(const AccessibleElement& element) = 0;
+
+    // The deepest element of the application under a point in root pixels.
+    virtual std::optional<AccessibleElement> elementAt(const AccessibleElement& application, RootPoint point)
+        = 0;
+    // The element with the keyboard focus in the subtree of `root` (an application or a window),
+    // looked for breadth-first among the elements that are showing.
+    virtual std::optional<AccessibleElement> focusedElement(const AccessibleElement& root) = 0;
+    // Asks the element to take the keyboard focus; whether it accepted.
+    virtual bool grabFocus(const AccessibleElement& element) = 0;
+};
+
+}  // namespace lumaro

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <stop_token>
+#include <thread>
+#include <utility>
+
+namespace lumaro {
+
+// Runs blocking jobs on worker threads for an object that lives on one thread, and hands each result
+// back to that thread through a queued call. Only the newest job counts: starting a job or cancelling
+// asks the jobs before it to stop and drops their results. A job checks its stop token between its
+// blocking steps and never throws. Destroying the runner stops its jobs and waits for them, so no
+// completion runs once it is gone.
+class BackgroundRunner : public QObject {
+public:
+    explicit BackgroundRunner(QObject* parent = nullptr);
+    ~BackgroundRunner() override;
+
+    BackgroundRunner(const BackgroundRunner&) = delete;
+    BackgroundRunner& operator=(const BackgroundRunner&) = delete;
+
+    // Runs `job(std::stop_token)` on a new thread; `completion(result)` runs later on the runner's
+    // thread, unless another start or a cancel came first.
+    template <typename Job, typename Completion> void start(Job job, Completion completion)
+    {
+        launch([job = std::move(job), completion = std::move(completion)](std::stop_token stopToken) mutable {
+            return Delivery(
+                [completion = std::move(completion), result = job(std::move(stopToken))]() mutable {
+                    completion(std::move(result));
+                });
+        });
+    }
+
+    // Ends the running job without a completion.
+    void cancel();
+
+private:
+    using Delivery = std::function<void()>;
+
+    void launch(std::function<Delivery(std::stop_token)> work);
+    void finish(std::uint64_t generation, const Delivery& delivery);
+
+    std::uint64_t m_generation = 0;
+    std::map<std::uint64_t, std::jthread> m_workers;
+};
+
+}  // namespace lumaro

@@ -1,0 +1,255 @@
+#include "DesktopTest.h"
+
+#include "Platform/AtSpiAccessibilityTree.h"
+#include "Platform/BackgroundRunner.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+
+using namespace lumaro;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto messageTimeout = 200ms;
+// The form's client area in root pixels.
+constexpr RootRect formArea {300, 200, 420, 320};
+
+bool pollUntil(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, 10000);
+}
+
+RootPoint centre(const RootRect& rect)
+{
+    return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+
+// A running lumaro-accessible-form (tests/desktop/apps), ended when the object goes away.
+class AccessibleForm {
+public:
+    AccessibleForm()
+    {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(LUMARO_ACCESSIBLE_FORM_APP),
+            {QStringLiteral("%1x%2+%3+%4")
+                    .arg(formArea.width)
+                    .arg(formArea.height)
+                    .arg(formArea.x)
+                    .arg(formArea.y)});
+    }
+
+    ~AccessibleForm()
+    {
+        resume();
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    // Waits for the window and activates it: the keyboard focus shows only inside the active window.
+    bool showAndActivate()
+    {
+        const auto ready = readLine();
+        if (!ready.startsWith("ready "))
+            return false;
+        m_window = ready.mid(6).toUInt();
+        return QProcess::execute(QStringLiteral("xdotool"),
+                   {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(m_window)})
+            == 0;
+    }
+
+    std::int32_t processIdentifier() const { return static_cast<std::int32_t>(m_process.processId()); }
+    xcb_window_t window() const { return m_window; }
+
+    // The name of the widget with the keyboard focus, as the form itself sees it.
+    QByteArray focusedWidget()
+    {
+        m_process.write("focus?\n");
+        return readLine().split(' ').value(1);
+    }
+
+    void suspend() { setSuspended(true); }
+    void resume() { setSuspended(false); }
+
+private:
+    void setSuspended(bool suspended)
+    {
+        if (suspended != m_suspended && m_process.state() == QProcess::Running)
+            ::kill(static_cast<pid_t>(m_process.processId()), suspended ? SIGSTOP : SIGCONT);
+        m_suspended = suspended;
+    }
+
+    QByteArray readLine()
+    {
+        const QDeadlineTimer deadline(10s);
+        while (!m_process.canReadLine() && !deadline.hasExpired())
+            m_process.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+        return m_process.readLine().trimmed();
+    }
+
+    QProcess m_process;
+    xcb_window_t m_window = XCB_WINDOW_NONE;
+    bool m_suspended = false;
+};
+
+class AtSpiAccessibilityTreeDesktopTest : public DesktopTest {
+protected:
+    void SetUp() override
+    {
+        DesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_form = std::make_unique<AccessibleForm>();
+        ASSERT_TRUE(m_form->showAndActivate());
+        m_tree = std::make_unique<AtSpiAccessibilityTree>(messageTimeout, m_stopSource.get_token());
+        ASSERT_TRUE(m_tree->isConnected());
+        // The form registers on the accessibility bus shortly after it starts.
+        ASSERT_TRUE(pollUntil(
+            [&] { return (m_application = m_tree->application(m_form->processIdentifier())).has_value(); }));
+    }
+
+    AccessibleWindow formWindow()
+    {
+        const auto windows = m_tree->windows(*m_application);
+        EXPECT_TRUE(windows && windows->size() == 1);
+        return windows && !windows->empty() ? windows->front() : AccessibleWindow {};
+    }
+
+    // The window's child with the role, among the form's line edit, text area and button.
+    std::optional<AccessibleElement> formChild(AccessibleRole role)
+    {
+        const auto children = m_tree->children(formWindow().element);
+        if (!children)
+            return std::nullopt;
+        for (const auto& child : *children) {
+            if (const auto info = m_tree->role(child); info && info->role == role)
+                return child;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<AccessibleElement> settledFocus()
+    {
+        std::optional<AccessibleElement> focused;
+        pollUntil([&] { return (focused = m_tree->focusedElement(*m_application)).has_value(); });
+        return focused;
+    }
+
+    RootRect clientArea(xcb_window_t window)
+    {
+        const auto geometry = ownedReply(
+            xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
+        const auto origin = ownedReply(xcb_translate_coordinates_reply(
+            connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr));
+        if (!geometry || !origin)
+            return {};
+        return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+    }
+
+    std::unique_ptr<AccessibleForm> m_form;
+    std::stop_source m_stopSource;
+    std::unique_ptr<AtSpiAccessibilityTree> m_tree;
+    std::optional<AccessibleElement> m_application;
+};
+
+}  // namespace
+
+TEST_F(AtSpiAccessibilityTreeDesktopTest, listsTheApplicationsWindowAtItsClientArea)
+{
+    const auto window = formWindow();
+
+    EXPECT_EQ(window.extents, clientArea(m_form->window()));
+    EXPECT_EQ(m_tree->parent(window.element), m_application);
+    EXPECT_EQ(m_tree->parent(*m_application), std::nullopt);
+}
+
+TEST_F(AtSpiAccessibilityTreeDesktopTest, findsTheFocusedLineEditAsAnEditableFieldAtItsScreenRectangle)
+{
+    const auto focused = settledFocus();
+    ASSERT_TRUE(focused);
+    ASSERT_EQ(m_form->focusedWidget(), "line-edit");
+
+    EXPECT_EQ(m_tree->role(*focused), AccessibleRoleInfo(AccessibleRole::textField));
+    EXPECT_EQ(m_tree->states(*focused),
+        (AccessibleStates {.isEnabled = true, .isHidden = false, .isFocused = true}));
+    const auto extents = m_tree->extents(*focused);
+    ASSERT_TRUE(extents);
+    EXPECT_TRUE(extents->intersected(formWindow().extents) == extents) << "inside the window on the screen";
+    EXPECT_EQ(m_tree->elementAt(*m_application, centre(*extents)), focused);
+}
+
+TEST_F(AtSpiAccessibilityTreeDesktopTest, aHitInsideTheTextAreaLeadsUpToTheTextArea)
+{
+    const auto textArea = formChild(AccessibleRole::textArea);
+    ASSERT_TRUE(textArea);
+    const auto extents = m_tree->extents(*textArea);
+    ASSERT_TRUE(extents);
+
+    // The point lands on the text area's viewport; its parent is the text area.
+    const auto hit = m_tree->elementAt(*m_application, centre(*extents));
+    ASSERT_TRUE(hit);
+    EXPECT_NE(hit, textArea);
+    EXPECT_EQ(m_tree->parent(*hit), textArea);
+}
+
+TEST_F(AtSpiAccessibilityTreeDesktopTest, grabbingTheFocusOnTheButtonMovesTheKeyboardFocusThere)
+{
+    ASSERT_TRUE(settledFocus());
+    const auto button = formChild(AccessibleRole::other);
+    ASSERT_TRUE(button);
+
+    EXPECT_TRUE(m_tree->grabFocus(*button));
+
+    EXPECT_TRUE(pollUntil([&] { return m_form->focusedWidget() == "button"; }));
+    EXPECT_EQ(m_tree->focusedElement(*m_application), button);
+}
+
+TEST_F(AtSpiAccessibilityTreeDesktopTest, aStoppedApplicationAnswersNothing)
+{
+    const auto focused = settledFocus();
+    ASSERT_TRUE(focused);
+
+    m_form->suspend();
+
+    EXPECT_EQ(m_tree->role(*focused), std::nullopt);
+    EXPECT_EQ(m_tree->focusedElement(*m_application), std::nullopt);
+    EXPECT_FALSE(m_tree->grabFocus(*focused));
+}
+
+TEST_F(AtSpiAccessibilityTreeDesktopTest, onceStoppedTheTreeAsksNothingMore)
+{
+    m_stopSource.request_stop();
+
+    EXPECT_EQ(m_tree->application(m_form->processIdentifier()), std::nullopt);
+    EXPECT_EQ(m_tree->children(*m_application), std::nullopt);
+}
+
+TEST_F(AtSpiAccessibilityTreeDesktopTest, aWorkerThreadReadsTheTreeOnItsOwnConnection)
+{
+    ASSERT_TRUE(settledFocus());
+    BackgroundRunner runner;
+    std::optional<std::optional<AccessibleRoleInfo>> result;
+
+    runner.start(
+        [pid = m_form->processIdentifier()](std::stop_token stopToken) -> std::optional<AccessibleRoleInfo> {
+            AtSpiAccessibilityTree tree(messageTimeout, std::move(stopToken));
+            const auto application = tree.application(pid);
+            const auto focused = application ? tree.focusedElement(*application) : std::nullopt;
+            return focused ? tree.role(*focused) : std::nullopt;
+        },
+        [&](std::optional<AccessibleRoleInfo> role) { result = role; });
+
+    ASSERT_TRUE(pollUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, AccessibleRoleInfo(AccessibleRole::textField));
+}
