@@ -23,8 +23,8 @@ template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std:
 // Waits for the reply to one request until the deadline; none on an error, a broken connection or a
 // reply that comes too late (it is discarded then).
 template <typename Reply>
-ReplyPtr<Reply> awaitReply(xcb_connection_t* connection, unsigned int sequence,
-    std::chrono::steady_clock::time_point deadline)
+ReplyPtr<Reply> awaitReply(
+    xcb_connection_t* connection, unsigned int sequence, std::chrono::steady_clock::time_point deadline)
 {
     if (xcb_flush(connection) <= 0)
         return {nullptr, &std::free};
@@ -35,8 +35,8 @@ ReplyPtr<Reply> awaitReply(xcb_connection_t* connection, unsigned int sequence,
             std::free(error);
             return {static_cast<Reply*>(reply), &std::free};
         }
-        const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        const auto remaining
+            = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (xcb_connection_has_error(connection) || remaining.count() <= 0) {
             xcb_discard_reply(connection, sequence);
             return {nullptr, &std::free};
@@ -70,7 +70,7 @@ WindowRole role(const xcb_ewmh_connection_t& ewmh, const std::vector<uint32_t>& 
     return WindowRole::normal;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<EwmhWindowSystem> EwmhWindowSystem::open(
     std::chrono::milliseconds messageTimeout, const char* display)
@@ -81,13 +81,15 @@ std::unique_ptr<EwmhWindowSystem> EwmhWindowSystem::open(
     return std::unique_ptr<EwmhWindowSystem>(new EwmhWindowSystem(std::move(x11), messageTimeout));
 }
 
-EwmhWindowSystem::EwmhWindowSystem(std::unique_ptr<X11Connection> x11, std::chrono::milliseconds messageTimeout)
+EwmhWindowSystem::EwmhWindowSystem(
+    std::unique_ptr<X11Connection> x11, std::chrono::milliseconds messageTimeout)
     : m_x11(std::move(x11))
     , m_messageTimeout(messageTimeout)
 {
     xcb_connection_t* connection = m_x11->connection();
     const auto limit = deadline();
-    const auto atomCookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen("WM_CHANGE_STATE")), "WM_CHANGE_STATE");
+    const auto atomCookie
+        = xcb_intern_atom(connection, 0, uint16_t(std::strlen("WM_CHANGE_STATE")), "WM_CHANGE_STATE");
     const xcb_query_extension_reply_t* randr = xcb_get_extension_data(connection, &xcb_randr_id);
     if (randr && randr->present) {
         const auto version = awaitReply<xcb_randr_query_version_reply_t>(
@@ -122,13 +124,15 @@ ProcessWindows EwmhWindowSystem::windowsOf(std::int32_t processIdentifier)
         for (const xcb_window_t window : windows)
             specs.push_back({window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID});
         const auto cookie = xcb_res_query_client_ids(connection, uint32_t(specs.size()), specs.data());
-        if (const auto reply = awaitReply<xcb_res_query_client_ids_reply_t>(connection, cookie.sequence, limit))
+        if (const auto reply
+            = awaitReply<xcb_res_query_client_ids_reply_t>(connection, cookie.sequence, limit))
             owners = EwmhWindowList::processIdentifiers(*reply, windows, m_x11->clientBaseMask());
     }
 
     ProcessWindows result;
     for (size_t index = 0; index < windows.size(); ++index) {
-        const auto types = awaitReply<xcb_get_property_reply_t>(connection, typeCookies[index].sequence, limit);
+        const auto types
+            = awaitReply<xcb_get_property_reply_t>(connection, typeCookies[index].sequence, limit);
         const auto pid = awaitReply<xcb_get_property_reply_t>(connection, pidCookies[index].sequence, limit);
         if (!owners[index] && pid && pid->format == 32 && xcb_get_property_value_length(pid.get()) == 4)
             owners[index] = *static_cast<const int32_t*>(xcb_get_property_value(pid.get()));
@@ -159,7 +163,8 @@ std::optional<Rect> EwmhWindowSystem::frame(Window window)
     const auto border = extents(window, limit);
     const auto desktop = coordinates(limit);
     const auto geometry = awaitReply<xcb_get_geometry_reply_t>(connection, geometryCookie.sequence, limit);
-    const auto origin = awaitReply<xcb_translate_coordinates_reply_t>(connection, originCookie.sequence, limit);
+    const auto origin
+        = awaitReply<xcb_translate_coordinates_reply_t>(connection, originCookie.sequence, limit);
     if (!border || !desktop || !geometry || !origin)
         return std::nullopt;
     return desktop->toDesktop(RootRect {origin->dst_x - border->left, origin->dst_y - border->top,
@@ -182,8 +187,8 @@ std::optional<MaximizedState> EwmhWindowSystem::maximizedState(Window window)
     const auto state = values(window, ewmh->_NET_WM_STATE, deadline());
     if (!state)
         return std::nullopt;
-    return MaximizedState {
-        contains(*state, ewmh->_NET_WM_STATE_MAXIMIZED_VERT), contains(*state, ewmh->_NET_WM_STATE_MAXIMIZED_HORZ)};
+    return MaximizedState {contains(*state, ewmh->_NET_WM_STATE_MAXIMIZED_VERT),
+        contains(*state, ewmh->_NET_WM_STATE_MAXIMIZED_HORZ)};
 }
 
 bool EwmhWindowSystem::isMovable(Window window)
@@ -329,7 +334,8 @@ std::optional<EwmhWindowSystem::Extents> EwmhWindowSystem::extents(Window window
         return std::nullopt;
     if (border->size() < 4)
         return Extents {};
-    return Extents {int32_t((*border)[0]), int32_t((*border)[1]), int32_t((*border)[2]), int32_t((*border)[3])};
+    return Extents {
+        int32_t((*border)[0]), int32_t((*border)[1]), int32_t((*border)[2]), int32_t((*border)[3])};
 }
 
 void EwmhWindowSystem::removeMaximized(Window window)
@@ -345,4 +351,4 @@ bool EwmhWindowSystem::sent()
     return xcb_flush(m_x11->connection()) > 0 && !m_x11->hasError();
 }
 
-} // namespace lumaro
+}  // namespace lumaro

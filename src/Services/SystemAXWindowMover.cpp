@@ -58,11 +58,13 @@ bool isNearFill(const Rect& frame, const Rect& target)
     if (matchesClosely(frame, target))
         return true;
     return target.area() > 0 && frame.intersectionArea(target) >= nearAreaShare * target.area()
-        && within(frame.minX(), target.minX(), nearTolerance) && within(frame.maxX(), target.maxX(), nearTolerance)
-        && within(frame.minY(), target.minY(), nearTolerance) && within(frame.maxY(), target.maxY(), nearTolerance);
+        && within(frame.minX(), target.minX(), nearTolerance)
+        && within(frame.maxX(), target.maxX(), nearTolerance)
+        && within(frame.minY(), target.minY(), nearTolerance)
+        && within(frame.maxY(), target.maxY(), nearTolerance);
 }
 
-} // namespace
+}  // namespace
 
 // One operation's window system, cancellation and deadline.
 class SystemAXWindowMover::Operation {
@@ -98,7 +100,8 @@ SystemAXWindowMover::SystemAXWindowMover(
 AXWindowMoveResolution SystemAXWindowMover::moveActiveWindow(
     std::int32_t processIdentifier, const Rect& targetVisibleFrame, std::stop_token stop)
 {
-    return moveSynchronously(processIdentifier, {Placement::Kind::display, targetVisibleFrame}, std::move(stop));
+    return moveSynchronously(
+        processIdentifier, {Placement::Kind::display, targetVisibleFrame}, std::move(stop));
 }
 
 AXWindowMoveResolution SystemAXWindowMover::arrangeActiveWindow(
@@ -210,14 +213,13 @@ bool SystemAXWindowMover::writeFirst(const Operation& operation, WindowSystem::W
         if (operation.isOver())
             return false;
         // The window keeps the size it settled at, pinned to the tile's corner on its side.
-        const double x = placement.direction == ScreenDirection::right ? target.maxX() - settled.width
-                                                                        : target.minX();
-        const double y = placement.direction == ScreenDirection::up ? target.maxY() - settled.height
-                                                                     : target.minY();
+        const double x
+            = placement.direction == ScreenDirection::right ? target.maxX() - settled.width : target.minX();
+        const double y
+            = placement.direction == ScreenDirection::up ? target.maxY() - settled.height : target.minY();
         return system.setTopLeft(window, {x, y + settled.height});
     }
-    case Placement::Kind::fill:
-        return system.setTopLeft(window, topLeftOf(target));
+    case Placement::Kind::fill: return system.setTopLeft(window, topLeftOf(target));
     }
     return false;
 }
@@ -231,11 +233,8 @@ void SystemAXWindowMover::writeSecondPass(const Operation& operation, WindowSyst
         operation.windows.setSize(window, sizeOf(target));
         operation.windows.setTopLeft(window, topLeftOf(target));
         return;
-    case Placement::Kind::exact:
-        return;
-    case Placement::Kind::fill:
-        settleFill(operation, window, target);
-        return;
+    case Placement::Kind::exact: return;
+    case Placement::Kind::fill: settleFill(operation, window, target); return;
     }
 }
 
@@ -291,8 +290,7 @@ bool SystemAXWindowMover::accepts(const Placement& placement, const Rect& frame)
     }
     case Placement::Kind::exact:
         return HalfScreenWindowGeometry::accepts(frame, placement.frame, placement.direction);
-    case Placement::Kind::fill:
-        return FillScreenWindowGeometry::accepts(frame, placement.frame);
+    case Placement::Kind::fill: return FillScreenWindowGeometry::accepts(frame, placement.frame);
     }
     return false;
 }
@@ -344,4 +342,4 @@ std::shared_ptr<WindowSystem> SystemAXWindowMover::openWindowSystem() const
     return m_openWindowSystem(timeout);
 }
 
-} // namespace lumaro
+}  // namespace lumaro

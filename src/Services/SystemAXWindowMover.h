@@ -28,8 +28,8 @@ public:
         std::int32_t processIdentifier, const Rect& targetVisibleFrame, std::stop_token stop)
         = 0;
     // Tiles the window into the half-screen frame on the side the direction names.
-    virtual AXWindowMoveResolution arrangeActiveWindow(
-        std::int32_t processIdentifier, const Rect& targetFrame, ScreenDirection direction, std::stop_token stop)
+    virtual AXWindowMoveResolution arrangeActiveWindow(std::int32_t processIdentifier,
+        const Rect& targetFrame, ScreenDirection direction, std::stop_token stop)
         = 0;
     virtual AXWindowMoveResolution fillActiveWindow(
         std::int32_t processIdentifier, const Rect& targetFrame, std::stop_token stop)

@@ -11,6 +11,7 @@ namespace lumaro::SystemAXWindowResolver {
 // The windows in the order to try them: the focused window, then the topmost normal window (the main
 // window), then the others front to back. Only normal windows and dialogs count, none twice.
 std::vector<WindowSystem::Window> candidateWindows(const ProcessWindows& windows);
-std::vector<WindowSystem::Window> candidateWindows(WindowSystem& windowSystem, std::int32_t processIdentifier);
+std::vector<WindowSystem::Window> candidateWindows(
+    WindowSystem& windowSystem, std::int32_t processIdentifier);
 
 }  // namespace lumaro::SystemAXWindowResolver

@@ -35,7 +35,7 @@ bool eventually(const std::function<bool()>& condition)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 class WindowMoverDesktopTest : public DesktopTest {
 protected:
@@ -59,8 +59,8 @@ protected:
         xcb_ewmh_get_extents_reply_t extents {};
         xcb_ewmh_get_frame_extents_reply(
             m_x11->ewmh(), xcb_ewmh_get_frame_extents(m_x11->ewmh(), window.id()), &extents, nullptr);
-        return *coordinates.toDesktop(RootRect {client.x - int32_t(extents.left), client.y - int32_t(extents.top),
-            client.width + int32_t(extents.left + extents.right),
+        return *coordinates.toDesktop(RootRect {client.x - int32_t(extents.left),
+            client.y - int32_t(extents.top), client.width + int32_t(extents.left + extents.right),
             client.height + int32_t(extents.top + extents.bottom)});
     }
 
@@ -70,7 +70,8 @@ protected:
         if (!xcb_ewmh_get_wm_state_reply(
                 m_x11->ewmh(), xcb_ewmh_get_wm_state(m_x11->ewmh(), window.id()), &atoms, nullptr))
             return false;
-        const bool found = std::find(atoms.atoms, atoms.atoms + atoms.atoms_len, state) != atoms.atoms + atoms.atoms_len;
+        const bool found
+            = std::find(atoms.atoms, atoms.atoms + atoms.atoms_len, state) != atoms.atoms + atoms.atoms_len;
         xcb_ewmh_get_atoms_reply_wipe(&atoms);
         return found;
     }
@@ -95,7 +96,9 @@ protected:
 
     SteadyClock clock;
     SystemAXWindowMover mover {{},
-        [](std::chrono::milliseconds timeout) { return std::shared_ptr<WindowSystem>(EwmhWindowSystem::open(timeout)); },
+        [](std::chrono::milliseconds timeout) {
+            return std::shared_ptr<WindowSystem>(EwmhWindowSystem::open(timeout));
+        },
         clock};
     const int32_t process = getpid();
 
@@ -182,7 +185,8 @@ TEST_F(WindowMoverDesktopTest, AMaximizedWindowThatCannotTakeTheTileIsPutBack)
 
     const Rect visible = visibleFrame(0);
     EXPECT_EQ(mover.arrangeActiveWindow(process,
-                  {visible.minX(), visible.minY(), visible.width() / 2, visible.height()}, ScreenDirection::left, {}),
+                  {visible.minX(), visible.minY(), visible.width() / 2, visible.height()},
+                  ScreenDirection::left, {}),
         AXWindowMoveResolution::failed(Failure::layoutDidNotConverge));
     EXPECT_TRUE(eventually([&] { return outerFrame(narrow) == maximizedFrame; }));
 }
@@ -200,8 +204,10 @@ TEST_F(WindowMoverDesktopTest, AWindowOfFixedSizeIsMovedButNotResized)
 
     const Rect visible = visibleFrame(0);
     EXPECT_EQ(mover.arrangeActiveWindow(process,
-                  {visible.minX(), visible.minY(), visible.width() / 2, visible.height()}, ScreenDirection::left, {}),
+                  {visible.minX(), visible.minY(), visible.width() / 2, visible.height()},
+                  ScreenDirection::left, {}),
         AXWindowMoveResolution::failed(Failure::resizeNotSupported));
-    EXPECT_EQ(mover.fillActiveWindow(process, visible, {}), AXWindowMoveResolution::failed(Failure::resizeNotSupported));
+    EXPECT_EQ(mover.fillActiveWindow(process, visible, {}),
+        AXWindowMoveResolution::failed(Failure::resizeNotSupported));
     EXPECT_EQ(outerFrame(fixed).size(), start.size());
 }

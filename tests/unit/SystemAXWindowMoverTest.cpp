@@ -26,10 +26,7 @@ const Rect topHalf(0, 540, 1920, 540);
 
 class SystemAXWindowMoverTest : public ::testing::Test {
 public:
-    SystemAXWindowMoverTest()
-    {
-        windows->processes[process] = {window, {{window, WindowRole::normal}}};
-    }
+    SystemAXWindowMoverTest() { windows->processes[process] = {window, {{window, WindowRole::normal}}}; }
 
     FakeWindowSystem::FakeWindow& addWindow(const Rect& frame)
     {
@@ -54,8 +51,14 @@ public:
     {
         return mover.arrangeActiveWindow(process, frame, direction, stop.get_token());
     }
-    AXWindowMoveResolution fill(const Rect& frame) { return mover.fillActiveWindow(process, frame, stop.get_token()); }
-    static AXWindowMoveResolution moved(const Rect& frame) { return AXWindowMoveResolution::moved({process, frame}); }
+    AXWindowMoveResolution fill(const Rect& frame)
+    {
+        return mover.fillActiveWindow(process, frame, stop.get_token());
+    }
+    static AXWindowMoveResolution moved(const Rect& frame)
+    {
+        return AXWindowMoveResolution::moved({process, frame});
+    }
     static AXWindowMoveResolution failed(Failure failure) { return AXWindowMoveResolution::failed(failure); }
 
     ManualClock clock;
@@ -67,7 +70,7 @@ public:
         clock};
 };
 
-} // namespace
+}  // namespace
 
 namespace lumaro {
 
@@ -91,7 +94,7 @@ void PrintTo(const AXWindowStateResolution& resolution, std::ostream* out)
     *out << (resolution.failure() ? "failed " + std::to_string(int(*resolution.failure())) : "changed");
 }
 
-} // namespace lumaro
+}  // namespace lumaro
 
 TEST_F(SystemAXWindowMoverTest, RefusesBeforeWritingAnything)
 {
@@ -106,7 +109,9 @@ TEST_F(SystemAXWindowMoverTest, RefusesBeforeWritingAnything)
         {"no display", [](auto& test) { test.hasDisplay = false; }, Failure::noWindow},
         {"no window", [](auto& test) { test.windows->processes.clear(); }, Failure::noWindow},
         {"only a utility window",
-            [](auto& test) { test.windows->processes[process] = {std::nullopt, {{window, WindowRole::other}}}; },
+            [](auto& test) {
+                test.windows->processes[process] = {std::nullopt, {{window, WindowRole::other}}};
+            },
             Failure::noWindow},
         {"full screen", [](auto& test) { test.windows->windows[window].fullScreen = true; },
             Failure::fullScreenWindow},
@@ -163,7 +168,8 @@ TEST_F(SystemAXWindowMoverTest, ShrinksAWindowLargerThanTheDisplayAndWritesItAga
     addWindow({0, 0, 1900, 1070});
     EXPECT_EQ(moveTo(display2), moved({1920, 56, 1280, 1024}));
     EXPECT_THAT(windows->writes(),
-        ElementsAre("setSize 1280x1024", "setTopLeft 1920,1080", "setSize 1280x1024", "setTopLeft 1920,1080"));
+        ElementsAre(
+            "setSize 1280x1024", "setTopLeft 1920,1080", "setSize 1280x1024", "setTopLeft 1920,1080"));
     EXPECT_EQ(clock.sleeps.front(), clockDuration(0.02));
 }
 
@@ -212,13 +218,13 @@ TEST_F(SystemAXWindowMoverTest, AFailedFirstWriteRestoresTheStartingFrame)
     addWindow({0, 0, 1900, 1070});
     windows->failingWrites = {"setSize"};
     EXPECT_EQ(moveTo(display2), failed(Failure::accessibilityWriteFailed));
-    EXPECT_THAT(windows->writes(), ElementsAre("setSize 1280x1024", "setSize 1900x1070", "setTopLeft 0,1070",
-                                       "setSize 1900x1070"));
+    EXPECT_THAT(windows->writes(),
+        ElementsAre("setSize 1280x1024", "setSize 1900x1070", "setTopLeft 0,1070", "setSize 1900x1070"));
 
     windows->calls.clear();
     EXPECT_EQ(tile(rightHalf, ScreenDirection::right), failed(Failure::layoutDidNotConverge));
-    EXPECT_THAT(windows->writes(), ElementsAre("setSize 960x1080", "setSize 1900x1070", "setTopLeft 0,1070",
-                                       "setSize 1900x1070"));
+    EXPECT_THAT(windows->writes(),
+        ElementsAre("setSize 960x1080", "setSize 1900x1070", "setTopLeft 0,1070", "setSize 1900x1070"));
 }
 
 TEST_F(SystemAXWindowMoverTest, ACancelledMoveLeavesTheWindowToTheNewerCommand)
@@ -282,7 +288,8 @@ TEST_F(SystemAXWindowMoverTest, TilesPinTheSettledSizeToTheTilesCorner)
         Writes expected;
         Rect result;
     } cases[] = {
-        {"left", leftHalf, ScreenDirection::left, {1, 1}, {"setSize 960x1080", "setTopLeft 0,1080"}, leftHalf},
+        {"left", leftHalf, ScreenDirection::left, {1, 1}, {"setSize 960x1080", "setTopLeft 0,1080"},
+            leftHalf},
         {"top", topHalf, ScreenDirection::up, {1, 1}, {"setSize 1920x540", "setTopLeft 0,1080"}, topHalf},
         {"right, wider than the tile", rightHalf, ScreenDirection::right, {1100, 1},
             {"setSize 960x1080", "setTopLeft 820,1080"}, {820, 0, 1100, 1080}},
@@ -303,8 +310,8 @@ TEST_F(SystemAXWindowMoverTest, TheTileSizeSettlesOnTwoAgreeingReads)
     auto& state = addWindow({300, 200, 800, 600});
     state.minimumSize = {1100, 1};
     // After the starting frame: the settling reads see the window grow until two agree.
-    state.scriptedFrameReads
-        = {Rect(300, 200, 800, 600), Rect(0, 0, 1000, 1080), Rect(0, 0, 1050, 1080), Rect(0, 0, 1050.3, 1080)};
+    state.scriptedFrameReads = {
+        Rect(300, 200, 800, 600), Rect(0, 0, 1000, 1080), Rect(0, 0, 1050, 1080), Rect(0, 0, 1050.3, 1080)};
     // Placed by the last settled width; the window's real width then decides the verification.
     EXPECT_EQ(tile(rightHalf, ScreenDirection::right), moved({869.7, 0, 1100, 1080}));
     EXPECT_EQ(windows->writes().back(), "setTopLeft 869.7,1080");
@@ -329,8 +336,12 @@ TEST_F(SystemAXWindowMoverTest, ATileThatDoesNotSettleIsUndone)
         std::function<void(SystemAXWindowMoverTest&)> arrange;
         Writes expected;
     } cases[] = {
-        {"far wider than the tile", [](auto& test) { test.windows->windows[window].minimumSize = {1700, 1}; },
-            {"setSize 960x1080", "setTopLeft 0,1080", "setSize 800x600", "setTopLeft 300,800", "setSize 800x600"}},
+        {"far wider than the tile",
+            [](auto& test) {
+                test.windows->windows[window].minimumSize = {1700, 1};
+            },
+            {"setSize 960x1080", "setTopLeft 0,1080", "setSize 800x600", "setTopLeft 300,800",
+                "setSize 800x600"}},
         {"deadline while settling",
             [](auto& test) { test.clock.onSleep = [&test] { test.clock.advance(std::chrono::seconds(2)); }; },
             {"setSize 960x1080", "setSize 800x600", "setTopLeft 300,800", "setSize 800x600"}},
@@ -350,7 +361,8 @@ TEST_F(SystemAXWindowMoverTest, MaximizeWritesThePositionThenSizeAndPositionUnti
 {
     addWindow({300, 200, 800, 600});
     EXPECT_EQ(fill(display1), moved(display1));
-    EXPECT_THAT(windows->writes(), ElementsAre("setTopLeft 0,1080", "setTopLeft 0,1080", "setSize 1920x1080"));
+    EXPECT_THAT(
+        windows->writes(), ElementsAre("setTopLeft 0,1080", "setTopLeft 0,1080", "setSize 1920x1080"));
     EXPECT_THAT(clock.sleeps, ElementsAre(clockDuration(0.15), clockDuration(0.15)));
 }
 
@@ -386,8 +398,8 @@ TEST_F(SystemAXWindowMoverTest, AMaximizeThatNeverComesNearIsUndone)
         SCOPED_TRACE(item.name);
         windows->calls.clear();
         addWindow({300, 200, 800, 600}).maximumSize = {1000, 600};
-        SystemAXWindowMover limited({0.2f, item.operationTimeout},
-            [this](std::chrono::milliseconds) { return windows; }, clock);
+        SystemAXWindowMover limited(
+            {0.2f, item.operationTimeout}, [this](std::chrono::milliseconds) { return windows; }, clock);
         EXPECT_EQ(limited.fillActiveWindow(process, display1, {}), failed(Failure::layoutDidNotConverge));
         // The attempts' size writes, then the restore's two.
         EXPECT_EQ(count("setSize"), item.attempts + 2);
@@ -411,8 +423,8 @@ TEST_F(SystemAXWindowMoverTest, MinimizesAndRestoresWithConfirmation)
         {"already minimized", true, [](auto& test) { test.windows->windows[window].minimized = true; },
             AXWindowStateResolution::changed(), {}},
         {"state unreadable at first", true,
-            [](auto& test) { test.windows->windows[window].minimized.reset(); }, AXWindowStateResolution::changed(),
-            {"minimize"}},
+            [](auto& test) { test.windows->windows[window].minimized.reset(); },
+            AXWindowStateResolution::changed(), {"minimize"}},
         {"not minimizable", true, [](auto& test) { test.windows->windows[window].minimizable = false; },
             AXWindowStateResolution::failed(Failure::minimizeNotSupported), {}},
         {"write fails", true, [](auto& test) { test.windows->failingWrites = {"minimize"}; },

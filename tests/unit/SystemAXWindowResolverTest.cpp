@@ -16,7 +16,8 @@ TEST(SystemAXWindowResolverTest, OrdersFocusedThenMainThenTheOthersOnceEach)
         ProcessWindows windows;
         Windows expected;
     } cases[] = {
-        {"focused dialog first, then the topmost normal window", {1, {dialog, normal, backNormal}}, {1, 2, 4}},
+        {"focused dialog first, then the topmost normal window", {1, {dialog, normal, backNormal}},
+            {1, 2, 4}},
         {"focused main window not repeated", {2, {dialog, normal, backNormal}}, {2, 1, 4}},
         {"without focus the main window leads", {std::nullopt, {dialog, normal, backNormal}}, {2, 1, 4}},
         {"a focused utility window is passed over", {3, {utility, dialog, normal}}, {2, 1}},

@@ -68,8 +68,8 @@ public:
         if (state.maximized)
             *state.maximized = {};
         if (!state.ignoresFrameWrites && state.frame)
-            state.frame = Rect(topLeft.x, topLeft.y - state.frame->height(), state.frame->width(),
-                state.frame->height());
+            state.frame = Rect(
+                topLeft.x, topLeft.y - state.frame->height(), state.frame->width(), state.frame->height());
         return true;
     }
 
