@@ -1,7 +1,5 @@
 #include "Platform/EwmhWindowList.h"
 
-#include <xcb/res.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -95,7 +93,7 @@ std::optional<std::vector<X11ClientWindow>> EwmhWindowList::frontToBack() const
             info.onCurrentDesktop = desktop == currentDesktop || desktop == allDesktops;
 
         if (xcb_ewmh_get_wm_window_type_reply(ewmh, cookie.type, &atoms, nullptr)) {
-            info.kind = kind(atoms);
+            info.kind = kind(*ewmh, std::span(atoms.atoms, atoms.atoms_len));
             xcb_ewmh_get_atoms_reply_wipe(&atoms);
         }
 
@@ -129,20 +127,18 @@ std::optional<std::vector<X11ClientWindow>> EwmhWindowList::frontToBack() const
     return result;
 }
 
-X11WindowKind EwmhWindowList::kind(const xcb_ewmh_get_atoms_reply_t& types) const
+X11WindowKind EwmhWindowList::kind(const xcb_ewmh_connection_t& ewmh, std::span<const xcb_atom_t> types)
 {
-    const xcb_ewmh_connection_t* ewmh = m_x11.ewmh();
-    const xcb_atom_t others[] = {ewmh->_NET_WM_WINDOW_TYPE_DESKTOP, ewmh->_NET_WM_WINDOW_TYPE_TOOLBAR,
-        ewmh->_NET_WM_WINDOW_TYPE_MENU, ewmh->_NET_WM_WINDOW_TYPE_UTILITY, ewmh->_NET_WM_WINDOW_TYPE_SPLASH,
-        ewmh->_NET_WM_WINDOW_TYPE_DROPDOWN_MENU, ewmh->_NET_WM_WINDOW_TYPE_POPUP_MENU,
-        ewmh->_NET_WM_WINDOW_TYPE_TOOLTIP, ewmh->_NET_WM_WINDOW_TYPE_NOTIFICATION,
-        ewmh->_NET_WM_WINDOW_TYPE_COMBO, ewmh->_NET_WM_WINDOW_TYPE_DND};
-    // The list is in order of preference; the first type the standard knows decides.
-    for (uint32_t index = 0; index < types.atoms_len; ++index) {
-        const xcb_atom_t type = types.atoms[index];
-        if (type == ewmh->_NET_WM_WINDOW_TYPE_NORMAL || type == ewmh->_NET_WM_WINDOW_TYPE_DIALOG)
+    const xcb_atom_t others[] = {ewmh._NET_WM_WINDOW_TYPE_DESKTOP, ewmh._NET_WM_WINDOW_TYPE_TOOLBAR,
+        ewmh._NET_WM_WINDOW_TYPE_MENU, ewmh._NET_WM_WINDOW_TYPE_UTILITY, ewmh._NET_WM_WINDOW_TYPE_SPLASH,
+        ewmh._NET_WM_WINDOW_TYPE_DROPDOWN_MENU, ewmh._NET_WM_WINDOW_TYPE_POPUP_MENU,
+        ewmh._NET_WM_WINDOW_TYPE_TOOLTIP, ewmh._NET_WM_WINDOW_TYPE_NOTIFICATION,
+        ewmh._NET_WM_WINDOW_TYPE_COMBO, ewmh._NET_WM_WINDOW_TYPE_DND};
+    // The list is in order of preference.
+    for (const xcb_atom_t type : types) {
+        if (type == ewmh._NET_WM_WINDOW_TYPE_NORMAL || type == ewmh._NET_WM_WINDOW_TYPE_DIALOG)
             return X11WindowKind::ordinary;
-        if (type == ewmh->_NET_WM_WINDOW_TYPE_DOCK)
+        if (type == ewmh._NET_WM_WINDOW_TYPE_DOCK)
             return X11WindowKind::dock;
         if (std::find(std::begin(others), std::end(others), type) != std::end(others))
             return X11WindowKind::other;
@@ -168,18 +164,23 @@ std::vector<std::optional<int32_t>> EwmhWindowList::clientProcessIdentifiers(
     std::free(error);
     if (!reply)
         return result;
+    return processIdentifiers(*reply, windows, m_x11.clientBaseMask());
+}
 
+std::vector<std::optional<int32_t>> EwmhWindowList::processIdentifiers(
+    const xcb_res_query_client_ids_reply_t& reply, const std::vector<xcb_window_t>& windows,
+    uint32_t clientBaseMask)
+{
     // The server answers per client, naming each by its resource base.
     std::unordered_map<uint32_t, int32_t> processByClient;
-    for (auto ids = xcb_res_query_client_ids_ids_iterator(reply.get()); ids.rem;
-         xcb_res_client_id_value_next(&ids)) {
+    for (auto ids = xcb_res_query_client_ids_ids_iterator(&reply); ids.rem; xcb_res_client_id_value_next(&ids)) {
         const xcb_res_client_id_value_t* value = ids.data;
         if ((value->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) && value->length == 4)
             processByClient[value->spec.client] = int32_t(*xcb_res_client_id_value_value(value));
     }
-    const uint32_t baseMask = m_x11.clientBaseMask();
+    std::vector<std::optional<int32_t>> result(windows.size());
     for (size_t index = 0; index < windows.size(); ++index) {
-        const auto found = processByClient.find(windows[index] & baseMask);
+        const auto found = processByClient.find(windows[index] & clientBaseMask);
         if (found != processByClient.end() && found->second > 0)
             result[index] = found->second;
     }

@@ -3,7 +3,10 @@
 #include "Platform/RootGeometry.h"
 #include "Platform/X11Connection.h"
 
+#include <xcb/res.h>
+
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace lumaro {
@@ -33,8 +36,14 @@ public:
     // Front to back; none when the window manager publishes no _NET_CLIENT_LIST_STACKING.
     std::optional<std::vector<X11ClientWindow>> frontToBack() const;
 
+    // The kind a _NET_WM_WINDOW_TYPE list names: the first type the standard knows decides.
+    static X11WindowKind kind(const xcb_ewmh_connection_t& ewmh, std::span<const xcb_atom_t> types);
+    // The owner process of each window from an X-Resource client-id reply for LOCAL_CLIENT_PID;
+    // `clientBaseMask` as X11Connection gives it.
+    static std::vector<std::optional<int32_t>> processIdentifiers(const xcb_res_query_client_ids_reply_t& reply,
+        const std::vector<xcb_window_t>& windows, uint32_t clientBaseMask);
+
 private:
-    X11WindowKind kind(const xcb_ewmh_get_atoms_reply_t& types) const;
     std::vector<std::optional<int32_t>> clientProcessIdentifiers(
         const std::vector<xcb_window_t>& windows) const;
 

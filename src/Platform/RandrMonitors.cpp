@@ -53,8 +53,13 @@ std::optional<RootRect> RandrMonitors::mainMonitorFrame() const
         connection, xcb_randr_get_monitors(connection, m_x11.root(), 1), nullptr));
     if (!reply)
         return std::nullopt;
+    return mainMonitorFrame(*reply);
+}
+
+std::optional<RootRect> RandrMonitors::mainMonitorFrame(const xcb_randr_get_monitors_reply_t& monitors)
+{
     std::optional<RootRect> first;
-    for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
+    for (auto it = xcb_randr_get_monitors_monitors_iterator(&monitors); it.rem;
          xcb_randr_monitor_info_next(&it)) {
         const RootRect frame {it.data->x, it.data->y, it.data->width, it.data->height};
         if (it.data->primary)

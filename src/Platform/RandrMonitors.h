@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <xcb/randr.h>
+
 #include <optional>
 #include <vector>
 
@@ -32,6 +34,7 @@ public:
     std::vector<X11Monitor> read() const;
     // The main display's frame: the primary monitor, else the first one. Costs one round trip.
     std::optional<RootRect> mainMonitorFrame() const;
+    static std::optional<RootRect> mainMonitorFrame(const xcb_randr_get_monitors_reply_t& monitors);
 
 private:
     struct Dock {

@@ -27,14 +27,13 @@ TestWindow::TestWindow(const char* type, int16_t x, int16_t y, uint16_t width, u
     xcb_atom_t typeAtom = internAtom(connection, type);
     xcb_ewmh_set_wm_window_type(&m_ewmh, m_window, 1, &typeAtom);
     // WM_NORMAL_HINTS with USPosition and USSize, so the window manager keeps the place.
-    std::array<uint32_t, 18> hints {};
-    hints[0] = 1 | 2;
-    hints[1] = uint32_t(x);
-    hints[2] = uint32_t(y);
-    hints[3] = width;
-    hints[4] = height;
+    m_sizeHints[0] = 1 | 2;
+    m_sizeHints[1] = uint32_t(x);
+    m_sizeHints[2] = uint32_t(y);
+    m_sizeHints[3] = width;
+    m_sizeHints[4] = height;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_NORMAL_HINTS,
-        XCB_ATOM_WM_SIZE_HINTS, 32, hints.size(), hints.data());
+        XCB_ATOM_WM_SIZE_HINTS, 32, m_sizeHints.size(), m_sizeHints.data());
     xcb_flush(connection);
 }
 
@@ -49,6 +48,20 @@ void TestWindow::reserve(const std::array<uint32_t, 12>& strutPartial)
 {
     xcb_change_property(m_connection.get(), XCB_PROP_MODE_REPLACE, m_window, m_ewmh._NET_WM_STRUT_PARTIAL,
         XCB_ATOM_CARDINAL, 32, strutPartial.size(), strutPartial.data());
+    xcb_flush(m_connection.get());
+}
+
+void TestWindow::limitSize(
+    uint16_t minimumWidth, uint16_t minimumHeight, uint16_t maximumWidth, uint16_t maximumHeight)
+{
+    // PMinSize and PMaxSize.
+    m_sizeHints[0] |= 16 | 32;
+    m_sizeHints[5] = minimumWidth;
+    m_sizeHints[6] = minimumHeight;
+    m_sizeHints[7] = maximumWidth;
+    m_sizeHints[8] = maximumHeight;
+    xcb_change_property(m_connection.get(), XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_NORMAL_HINTS,
+        XCB_ATOM_WM_SIZE_HINTS, 32, m_sizeHints.size(), m_sizeHints.data());
     xcb_flush(m_connection.get());
 }
 

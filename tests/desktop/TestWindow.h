@@ -23,6 +23,8 @@ public:
 
     // _NET_WM_STRUT_PARTIAL values, set before showing.
     void reserve(const std::array<uint32_t, 12>& strutPartial);
+    // Minimum and maximum sizes of the client area (WM_NORMAL_HINTS), set before showing.
+    void limitSize(uint16_t minimumWidth, uint16_t minimumHeight, uint16_t maximumWidth, uint16_t maximumHeight);
     // Maps the window and waits until the window manager lists and shows it.
     bool show();
 
@@ -37,6 +39,7 @@ private:
     int m_screenNumber = 0;
     xcb_ewmh_connection_t m_ewmh {};
     xcb_window_t m_window = XCB_WINDOW_NONE;
+    std::array<uint32_t, 18> m_sizeHints {};
 };
 
 }  // namespace lumaro

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Platform/DesktopCoordinates.h"
+#include "Platform/WindowSystem.h"
+#include "Platform/X11Connection.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lumaro {
+
+// Windows through the window manager's EWMH hints and requests, on a connection of its own. Every read
+// waits for the X server at most for the message timeout; requests to the window manager are sent
+// without waiting, so their effect shows in later reads. Opening the connection is the one wait that
+// is not bounded: it talks to the X server alone.
+class EwmhWindowSystem final : public WindowSystem {
+public:
+    // None when no X server answers.
+    static std::unique_ptr<EwmhWindowSystem> open(
+        std::chrono::milliseconds messageTimeout, const char* display = nullptr);
+
+    ProcessWindows windowsOf(std::int32_t processIdentifier) override;
+    std::optional<Rect> frame(Window window) override;
+    std::optional<bool> isMinimized(Window window) override;
+    std::optional<bool> isFullScreen(Window window) override;
+    std::optional<MaximizedState> maximizedState(Window window) override;
+    bool isMovable(Window window) override;
+    bool isResizable(Window window) override;
+    bool isMinimizable(Window window) override;
+    bool setTopLeft(Window window, Point topLeft) override;
+    bool setSize(Window window, Size size) override;
+    bool setMaximized(Window window, MaximizedState state) override;
+    bool minimize(Window window) override;
+    bool restore(Window window) override;
+    bool raise(Window window) override;
+
+private:
+    using Deadline = std::chrono::steady_clock::time_point;
+    struct Extents {
+        int32_t left = 0;
+        int32_t right = 0;
+        int32_t top = 0;
+        int32_t bottom = 0;
+    };
+
+    EwmhWindowSystem(std::unique_ptr<X11Connection> x11, std::chrono::milliseconds messageTimeout);
+
+    Deadline deadline() const { return std::chrono::steady_clock::now() + m_messageTimeout; }
+    // A property's 32-bit values; empty when the window has no such property, none when it cannot
+    // be read.
+    std::optional<std::vector<uint32_t>> values(Window window, xcb_atom_t property, Deadline deadline);
+    std::optional<bool> hasState(Window window, xcb_atom_t state);
+    // Absent means allowed: the window manager may not publish the list.
+    bool isAllowed(Window window, xcb_atom_t action);
+    std::optional<DesktopCoordinates> coordinates(Deadline deadline);
+    std::optional<Extents> extents(Window window, Deadline deadline);
+    void removeMaximized(Window window);
+    bool sent();
+
+    std::unique_ptr<X11Connection> m_x11;
+    std::chrono::milliseconds m_messageTimeout;
+    bool m_hasMonitors = false;
+    xcb_atom_t m_changeStateAtom = XCB_ATOM_NONE;
+};
+
+}  // namespace lumaro

@@ -1,0 +1,213 @@
+#include "DesktopTest.h"
+#include "TestWindow.h"
+
+#include "Models/ActiveWindowFocusGeometry.h"
+#include "Models/HalfScreenWindowGeometry.h"
+#include "Platform/DesktopCoordinates.h"
+#include "Platform/EwmhWindowSystem.h"
+#include "Services/RandrScreenProvider.h"
+#include "Services/SystemAXWindowMover.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+using namespace lumaro;
+
+namespace {
+
+using Failure = ActiveWindowMoveFailure;
+
+// The main display, DUMMY0, sits at the root origin.
+const DesktopCoordinates coordinates(RootRect {0, 0, 1920, 1080});
+
+bool eventually(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+}  // namespace
+
+class WindowMoverDesktopTest : public DesktopTest {
+protected:
+    void SetUp() override
+    {
+        DesktopTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_x11 = X11Connection::open();
+        ASSERT_TRUE(m_x11);
+        m_displays = RandrScreenProvider(*m_x11).currentDisplays();
+        ASSERT_EQ(m_displays.size(), 2u);
+    }
+
+    const Rect& visibleFrame(size_t display) const { return m_displays[display].visibleFrame; }
+
+    // The outer frame as the server and the window manager's _NET_FRAME_EXTENTS tell it.
+    Rect outerFrame(const TestWindow& window) const
+    {
+        const RootRect client = window.clientArea();
+        xcb_ewmh_get_extents_reply_t extents {};
+        xcb_ewmh_get_frame_extents_reply(
+            m_x11->ewmh(), xcb_ewmh_get_frame_extents(m_x11->ewmh(), window.id()), &extents, nullptr);
+        return *coordinates.toDesktop(RootRect {client.x - int32_t(extents.left),
+            client.y - int32_t(extents.top), client.width + int32_t(extents.left + extents.right),
+            client.height + int32_t(extents.top + extents.bottom)});
+    }
+
+    bool hasState(const TestWindow& window, xcb_atom_t state) const
+    {
+        xcb_ewmh_get_atoms_reply_t atoms;
+        if (!xcb_ewmh_get_wm_state_reply(
+                m_x11->ewmh(), xcb_ewmh_get_wm_state(m_x11->ewmh(), window.id()), &atoms, nullptr))
+            return false;
+        const bool found
+            = std::find(atoms.atoms, atoms.atoms + atoms.atoms_len, state) != atoms.atoms + atoms.atoms_len;
+        xcb_ewmh_get_atoms_reply_wipe(&atoms);
+        return found;
+    }
+    bool isHidden(const TestWindow& window) const
+    {
+        return hasState(window, m_x11->ewmh()->_NET_WM_STATE_HIDDEN);
+    }
+    bool isMaximized(const TestWindow& window) const
+    {
+        return hasState(window, m_x11->ewmh()->_NET_WM_STATE_MAXIMIZED_VERT)
+            && hasState(window, m_x11->ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ);
+    }
+
+    void maximize(const TestWindow& window)
+    {
+        xcb_ewmh_request_change_wm_state(m_x11->ewmh(), m_x11->screenNumber(), window.id(),
+            XCB_EWMH_WM_STATE_ADD, m_x11->ewmh()->_NET_WM_STATE_MAXIMIZED_VERT,
+            m_x11->ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+        xcb_flush(m_x11->connection());
+        ASSERT_TRUE(eventually([&] { return isMaximized(window); }));
+    }
+
+    SteadyClock clock;
+    SystemAXWindowMover mover {{},
+        [](std::chrono::milliseconds timeout) {
+            return std::shared_ptr<WindowSystem>(EwmhWindowSystem::open(timeout));
+        },
+        clock};
+    const int32_t process = getpid();
+
+private:
+    std::unique_ptr<X11Connection> m_x11;
+    std::vector<DisplayInfo> m_displays;
+};
+
+TEST_F(WindowMoverDesktopTest, MovesADecoratedWindowToTheOtherMonitor)
+{
+    TestWindow window("_NET_WM_WINDOW_TYPE_NORMAL", 200, 150, 400, 300);
+    ASSERT_TRUE(window.show());
+    const Rect start = outerFrame(window);
+    ASSERT_EQ(mover.activeWindowFrame(process), start);
+
+    const auto result = mover.moveActiveWindow(process, visibleFrame(1), {});
+    ASSERT_EQ(result.kind(), AXWindowMoveResolution::Kind::moved);
+    EXPECT_EQ(result.target()->frame, outerFrame(window));
+    const Rect expected = ActiveWindowFocusGeometry::constrainedWindowFrame(start, visibleFrame(1));
+    EXPECT_TRUE(HalfScreenWindowGeometry::approximatelyMatches(outerFrame(window), expected));
+    // The size written is the client's: the decorations come on top of it.
+    EXPECT_EQ(window.clientArea().width, 400);
+    EXPECT_EQ(window.clientArea().height, 300);
+}
+
+TEST_F(WindowMoverDesktopTest, TilesToEachHalfOfTheMonitorsVisibleFrame)
+{
+    TestWindow window("_NET_WM_WINDOW_TYPE_NORMAL", 2100, 200, 500, 400);
+    ASSERT_TRUE(window.show());
+    const Rect visible = visibleFrame(1);
+    const struct {
+        ScreenDirection direction;
+        Rect tile;
+    } cases[] = {
+        {ScreenDirection::left, {visible.minX(), visible.minY(), visible.width() / 2, visible.height()}},
+        {ScreenDirection::right, {visible.midX(), visible.minY(), visible.width() / 2, visible.height()}},
+        {ScreenDirection::up, {visible.minX(), visible.midY(), visible.width(), visible.height() / 2}},
+        {ScreenDirection::down, {visible.minX(), visible.minY(), visible.width(), visible.height() / 2}},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(rawValue(item.direction).toStdString());
+        const auto result = mover.arrangeActiveWindow(process, item.tile, item.direction, {});
+        ASSERT_EQ(result.kind(), AXWindowMoveResolution::Kind::moved);
+        EXPECT_TRUE(HalfScreenWindowGeometry::approximatelyMatches(outerFrame(window), item.tile));
+    }
+}
+
+TEST_F(WindowMoverDesktopTest, MaximizesToTheVisibleFrameAndMinimizes)
+{
+    TestWindow window("_NET_WM_WINDOW_TYPE_NORMAL", 300, 200, 500, 400);
+    ASSERT_TRUE(window.show());
+    const auto filled = mover.fillActiveWindow(process, visibleFrame(0), {});
+    ASSERT_EQ(filled.kind(), AXWindowMoveResolution::Kind::moved);
+    EXPECT_TRUE(HalfScreenWindowGeometry::approximatelyMatches(outerFrame(window), visibleFrame(0)));
+
+    EXPECT_EQ(mover.setActiveWindowMinimized(process, true, {}), AXWindowStateResolution::changed());
+    EXPECT_TRUE(isHidden(window));
+    EXPECT_EQ(mover.moveActiveWindow(process, visibleFrame(1), {}),
+        AXWindowMoveResolution::failed(Failure::minimizedWindow));
+
+    EXPECT_EQ(mover.setActiveWindowMinimized(process, false, {}), AXWindowStateResolution::changed());
+    EXPECT_FALSE(isHidden(window));
+}
+
+TEST_F(WindowMoverDesktopTest, AMaximizedWindowIsUnmaximizedToMove)
+{
+    TestWindow movable("_NET_WM_WINDOW_TYPE_NORMAL", 300, 200, 500, 400);
+    ASSERT_TRUE(movable.show());
+    maximize(movable);
+    const auto moved = mover.moveActiveWindow(process, visibleFrame(1), {});
+    ASSERT_EQ(moved.kind(), AXWindowMoveResolution::Kind::moved);
+    EXPECT_FALSE(isMaximized(movable));
+    EXPECT_TRUE(visibleFrame(1).contains(outerFrame(movable).center()));
+}
+
+TEST_F(WindowMoverDesktopTest, AMaximizedWindowThatCannotTakeTheTileIsPutBack)
+{
+    // Never wider than 600 pixels: the left half of the main display is out of reach.
+    TestWindow narrow("_NET_WM_WINDOW_TYPE_NORMAL", 100, 100, 500, 400);
+    narrow.limitSize(100, 100, 600, 4000);
+    ASSERT_TRUE(narrow.show());
+    maximize(narrow);
+    const Rect maximizedFrame = outerFrame(narrow);
+
+    const Rect visible = visibleFrame(0);
+    EXPECT_EQ(mover.arrangeActiveWindow(process,
+                  {visible.minX(), visible.minY(), visible.width() / 2, visible.height()},
+                  ScreenDirection::left, {}),
+        AXWindowMoveResolution::failed(Failure::layoutDidNotConverge));
+    EXPECT_TRUE(eventually([&] { return outerFrame(narrow) == maximizedFrame; }));
+}
+
+TEST_F(WindowMoverDesktopTest, AWindowOfFixedSizeIsMovedButNotResized)
+{
+    TestWindow fixed("_NET_WM_WINDOW_TYPE_NORMAL", 200, 150, 400, 300);
+    fixed.limitSize(400, 300, 400, 300);
+    ASSERT_TRUE(fixed.show());
+    const Rect start = outerFrame(fixed);
+
+    const auto moved = mover.moveActiveWindow(process, visibleFrame(1), {});
+    ASSERT_EQ(moved.kind(), AXWindowMoveResolution::Kind::moved);
+    EXPECT_TRUE(visibleFrame(1).contains(outerFrame(fixed).center()));
+
+    const Rect visible = visibleFrame(0);
+    EXPECT_EQ(mover.arrangeActiveWindow(process,
+                  {visible.minX(), visible.minY(), visible.width() / 2, visible.height()},
+                  ScreenDirection::left, {}),
+        AXWindowMoveResolution::failed(Failure::resizeNotSupported));
+    EXPECT_EQ(mover.fillActiveWindow(process, visible, {}),
+        AXWindowMoveResolution::failed(Failure::resizeNotSupported));
+    EXPECT_EQ(outerFrame(fixed).size(), start.size());
+}
