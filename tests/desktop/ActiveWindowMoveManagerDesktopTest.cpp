@@ -1,0 +1,322 @@
+#include "DesktopTest.h"
+#include "TestApp.h"
+#include "TestWindow.h"
+#include "fakes/FakeActiveWindowFocusing.h"
+#include "fakes/FakeUserDefaults.h"
+
+#include "Models/FillScreenWindowGeometry.h"
+#include "Models/HalfScreenWindowGeometry.h"
+#include "Platform/DesktopCoordinates.h"
+#include "Platform/EwmhWindowList.h"
+#include "Platform/EwmhWindowSystem.h"
+#include "Platform/Localizer.h"
+#include "Platform/PrimaryScreenGeometry.h"
+#include "Platform/X11Compositor.h"
+#include "Services/ActiveWindowMoveManager.h"
+#include "Services/OverlayWindowController.h"
+#include "Services/RandrScreenProvider.h"
+#include "Services/ScreenManager.h"
+#include "Services/SystemAXWindowMover.h"
+#include "Services/SystemActiveApplicationProvider.h"
+#include "Settings/SettingsStore.h"
+#include "Views/QtOverlayWindowFactory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+#include <algorithm>
+
+using namespace lumaro;
+using namespace std::chrono_literals;
+using lumaro::testing::FakeActiveWindowFocusing;
+using lumaro::testing::FakeUserDefaults;
+using Outcome = ActiveWindowMoveOutcome;
+
+namespace {
+
+// The main display, DUMMY0, sits at the root origin.
+const DesktopCoordinates coordinates(RootRect {0, 0, 1920, 1080});
+// The name the test application gets from the desktop entry this test installs for it.
+const QString applicationName = QStringLiteral("Window Mover Test App");
+constexpr uint32_t iconicState = 3;
+
+}  // namespace
+
+class ActiveWindowMoveManagerDesktopTest : public DesktopTest {
+protected:
+    void SetUp() override
+    {
+        DesktopTest::SetUp();
+        if (IsSkipped())
+            return;
+        installDesktopEntry();
+        m_x11 = X11Connection::open();
+        ASSERT_TRUE(m_x11);
+        m_screenProvider = std::make_unique<RandrScreenProvider>(*m_x11);
+        m_screens = std::make_unique<ScreenManager>(*m_screenProvider, m_store, 8);
+        ASSERT_EQ(m_screens->managedDisplays().size(), 2u);
+        m_applications = std::make_unique<SystemActiveApplicationProvider>(
+            getpid(), X11Connection::open(), DesktopEntryCatalog::system());
+        m_focusing.immediateResult
+            = ActiveWindowFocusResult {ActiveWindowFocusOutcome::focusedElement(), {}, true};
+        m_manager = std::make_unique<ActiveWindowMoveManager>(
+            *m_screens, *m_applications, m_mover, m_focusing, [] { return true; },
+            [this](const ActiveWindowMoveResult& result, const std::optional<DisplayInfo>& display) {
+                m_results.push_back(result);
+                if (m_overlays)
+                    m_overlays->showWindowMoveFeedback(
+                        result, display, m_store.windowControlSettings().showsMoveFeedback);
+            });
+    }
+
+    // The status cards go where the composition root sends them.
+    void showStatusCards()
+    {
+        QtOverlayWindowFactory::Environment environment {rootGeometryFromPrimaryScreen, isX11Compositing,
+            [] { return false; }, [] { return ColorScheme::light; },
+            [] { return std::make_unique<FrameAnimationClock>(); }};
+        m_overlays = std::make_unique<OverlayWindowController>([this] { return m_screens->displays(); },
+            [this] { return m_screens->managedDisplays(); }, [] { return AppearanceMode::light; },
+            [] {
+                return Point {960, 540};
+            },
+            std::make_unique<QtOverlayWindowFactory>(m_localizer, environment), 1500ms, m_scheduler);
+    }
+
+    // Starts the test application on the main display and waits until it is the active application.
+    std::unique_ptr<TestApp> startApp(RootRect clientArea = {200, 150, 400, 300})
+    {
+        auto app = std::make_unique<TestApp>(QStringLiteral("Window mover"), clientArea);
+        if (!app->start() || !waitUntil([&] {
+                const auto active = m_applications->activeApplication();
+                return active && active->processIdentifier == app->processIdentifier();
+            }))
+            return nullptr;
+        return app;
+    }
+
+    // The command's result; none when it did not publish one in time.
+    std::optional<ActiveWindowMoveResult> run(const std::function<void(ActiveWindowMoveManager&)>& command)
+    {
+        const std::size_t before = m_results.size();
+        command(*m_manager);
+        if (!waitUntil([&] { return m_results.size() > before; }))
+            return std::nullopt;
+        return m_results.back();
+    }
+
+    Rect visibleFrame(int number) const { return m_screens->display(number)->visibleFrame; }
+
+    // The outer frame as the window list reads it.
+    Rect outerFrame(xcb_window_t window) const
+    {
+        const auto windows = EwmhWindowList(*m_x11).frontToBack();
+        const auto found = std::find_if(windows->begin(), windows->end(),
+            [window](const X11ClientWindow& client) { return client.window == window; });
+        return *coordinates.toDesktop(*found->outerFrame);
+    }
+
+    void requestState(xcb_window_t window, xcb_atom_t first, xcb_atom_t second = XCB_ATOM_NONE)
+    {
+        xcb_ewmh_request_change_wm_state(m_x11->ewmh(), m_x11->screenNumber(), window, XCB_EWMH_WM_STATE_ADD,
+            first, second, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+        xcb_flush(m_x11->connection());
+    }
+
+    bool hasState(xcb_window_t window, xcb_atom_t state) const
+    {
+        xcb_ewmh_get_atoms_reply_t atoms;
+        if (!xcb_ewmh_get_wm_state_reply(
+                m_x11->ewmh(), xcb_ewmh_get_wm_state(m_x11->ewmh(), window), &atoms, nullptr))
+            return false;
+        const bool found
+            = std::find(atoms.atoms, atoms.atoms + atoms.atoms_len, state) != atoms.atoms + atoms.atoms_len;
+        xcb_ewmh_get_atoms_reply_wipe(&atoms);
+        return found;
+    }
+
+    // The ICCCM state: 1 normal, 3 iconic; 0 when unreadable.
+    uint32_t icccmState(xcb_window_t window) const
+    {
+        const xcb_atom_t wmState = internAtom(connection(), "WM_STATE");
+        const auto reply = ownedReply(xcb_get_property_reply(
+            connection(), xcb_get_property(connection(), 0, window, wmState, wmState, 0, 2), nullptr));
+        if (!reply || xcb_get_property_value_length(reply.get()) < 4)
+            return 0;
+        return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    }
+
+    // Root rectangles of the status cards on screen.
+    std::vector<QRect> shownStatusCards() const
+    {
+        std::vector<QRect> cards;
+        const auto tree
+            = ownedReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
+        const xcb_atom_t nameAtom = internAtom(connection(), "_NET_WM_NAME");
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            const auto name = ownedReply(xcb_get_property_reply(connection(),
+                xcb_get_property(connection(), 0, children[i], nameAtom, XCB_ATOM_ANY, 0, 64), nullptr));
+            const auto attributes = ownedReply(xcb_get_window_attributes_reply(
+                connection(), xcb_get_window_attributes(connection(), children[i]), nullptr));
+            const auto geometry = ownedReply(
+                xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), children[i]), nullptr));
+            if (!name || !attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE
+                || QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
+                       xcb_get_property_value_length(name.get()))
+                    != QStringLiteral("Lumaro Window Control"))
+                continue;
+            cards.emplace_back(geometry->x, geometry->y, geometry->width, geometry->height);
+        }
+        return cards;
+    }
+
+    xcb_ewmh_connection_t* ewmh() const { return m_x11->ewmh(); }
+
+    FakeUserDefaults m_defaults;
+    SettingsStore m_store {m_defaults};
+    std::unique_ptr<X11Connection> m_x11;
+    std::unique_ptr<RandrScreenProvider> m_screenProvider;
+    std::unique_ptr<ScreenManager> m_screens;
+    std::unique_ptr<SystemActiveApplicationProvider> m_applications;
+    SteadyClock m_clock;
+    SystemAXWindowMover m_mover {{},
+        [](std::chrono::milliseconds timeout) {
+            return std::shared_ptr<WindowSystem>(EwmhWindowSystem::open(timeout));
+        },
+        m_clock};
+    FakeActiveWindowFocusing m_focusing;
+    Localizer m_localizer {QLocale(QLocale::English)};
+    TimerScheduler m_scheduler;
+    std::unique_ptr<OverlayWindowController> m_overlays;
+    std::unique_ptr<ActiveWindowMoveManager> m_manager;
+    std::vector<ActiveWindowMoveResult> m_results;
+
+private:
+    static void installDesktopEntry()
+    {
+        const QString directory = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+        ASSERT_TRUE(QDir().mkpath(directory));
+        QFile entry(directory + QStringLiteral("/lumaro-window-mover-test.desktop"));
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=" + applicationName.toUtf8()
+            + "\nExec=lumaro-test-app\nStartupWMClass=lumaro-test-app\n");
+    }
+};
+
+TEST_F(ActiveWindowMoveManagerDesktopTest, MovesTheActiveWindowIntoTheCentreOfScreen2)
+{
+    const auto app = startApp();
+    ASSERT_TRUE(app);
+    const Rect start = outerFrame(app->window());
+
+    const auto result = run([](auto& manager) { manager.moveActiveWindowToScreen(2); });
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->feedbackMessage(),
+        QStringLiteral("Moved ") + applicationName + QStringLiteral(" to Screen 2"));
+    ASSERT_EQ(result->outcome.kind(), Outcome::Kind::moved);
+    const Rect moved = outerFrame(app->window());
+    const Point centre = visibleFrame(2).center();
+    EXPECT_NEAR(moved.center().x, centre.x, 1);
+    EXPECT_NEAR(moved.center().y, centre.y, 1);
+    EXPECT_EQ(moved.size(), start.size());
+    ASSERT_EQ(m_focusing.requests.size(), 1u);
+    EXPECT_EQ(m_focusing.requests[0].knownVisibleWindowFrame, moved);
+}
+
+TEST_F(ActiveWindowMoveManagerDesktopTest, TilesMaximizesAndMinimizesTheActiveWindow)
+{
+    const auto app = startApp();
+    ASSERT_TRUE(app);
+    const Rect visible = visibleFrame(1);
+    for (const ScreenDirection direction : allScreenDirections) {
+        SCOPED_TRACE(rawValue(direction).toStdString());
+        const auto result = run([direction](auto& manager) { manager.tileActiveWindow(direction); });
+        ASSERT_TRUE(result);
+        ASSERT_EQ(result->outcome.kind(), Outcome::Kind::moved);
+        EXPECT_TRUE(HalfScreenWindowGeometry::accepts(
+            outerFrame(app->window()), ActiveWindowMoveManager::tileFrame(direction, visible), direction));
+    }
+
+    const auto maximized = run([](auto& manager) { manager.maximizeActiveWindow(); });
+    ASSERT_TRUE(maximized);
+    ASSERT_EQ(maximized->outcome.kind(), Outcome::Kind::moved);
+    EXPECT_TRUE(FillScreenWindowGeometry::accepts(outerFrame(app->window()), visible));
+
+    const auto minimized = run([](auto& manager) { manager.minimizeActiveWindow(); });
+    ASSERT_TRUE(minimized);
+    EXPECT_EQ(minimized->outcome, Outcome::minimized());
+    EXPECT_TRUE(waitUntil([&] { return icccmState(app->window()) == iconicState; }));
+    EXPECT_TRUE(hasState(app->window(), ewmh()->_NET_WM_STATE_HIDDEN));
+}
+
+TEST_F(ActiveWindowMoveManagerDesktopTest, AWindowMaximizedByTheWindowManagerCanStillBeTiled)
+{
+    const auto app = startApp();
+    ASSERT_TRUE(app);
+    requestState(app->window(), ewmh()->_NET_WM_STATE_MAXIMIZED_VERT, ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ);
+    ASSERT_TRUE(waitUntil([&] { return hasState(app->window(), ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ); }));
+
+    const auto result = run([](auto& manager) { manager.tileActiveWindow(ScreenDirection::right); });
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->outcome.kind(), Outcome::Kind::moved);
+    EXPECT_TRUE(HalfScreenWindowGeometry::accepts(outerFrame(app->window()),
+        ActiveWindowMoveManager::tileFrame(ScreenDirection::right, visibleFrame(1)), ScreenDirection::right));
+    EXPECT_FALSE(hasState(app->window(), ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ));
+}
+
+TEST_F(ActiveWindowMoveManagerDesktopTest, AFullScreenWindowIsRefused)
+{
+    const auto app = startApp();
+    ASSERT_TRUE(app);
+    requestState(app->window(), ewmh()->_NET_WM_STATE_FULLSCREEN);
+    ASSERT_TRUE(waitUntil([&] { return hasState(app->window(), ewmh()->_NET_WM_STATE_FULLSCREEN); }));
+    const Rect fullScreen = outerFrame(app->window());
+
+    const auto result = run([](auto& manager) { manager.moveActiveWindowToScreen(2); });
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->feedbackMessage(), QStringLiteral("Exit full screen before moving this window"));
+    EXPECT_EQ(outerFrame(app->window()), fullScreen);
+}
+
+TEST_F(ActiveWindowMoveManagerDesktopTest, AWindowOfThisProgramIsNotMoved)
+{
+    TestWindow own("_NET_WM_WINDOW_TYPE_NORMAL", 200, 150, 400, 300);
+    ASSERT_TRUE(own.show());
+    xcb_ewmh_request_change_active_window(ewmh(), screenNumber(), own.id(), XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
+        XCB_CURRENT_TIME, XCB_WINDOW_NONE);
+    xcb_flush(m_x11->connection());
+    ASSERT_TRUE(waitUntil([&] {
+        xcb_window_t active = XCB_WINDOW_NONE;
+        return xcb_ewmh_get_active_window_reply(
+                   ewmh(), xcb_ewmh_get_active_window(ewmh(), screenNumber()), &active, nullptr)
+            && active == own.id();
+    }));
+
+    const auto result = run([](auto& manager) { manager.moveActiveWindowToScreen(2); });
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->outcome, Outcome::failed(ActiveWindowMoveFailure::noActiveApplication));
+}
+
+TEST_F(ActiveWindowMoveManagerDesktopTest, TheStatusCardShowsOnTheTargetMonitorOnlyWithMoveFeedbackOn)
+{
+    showStatusCards();
+    const auto app = startApp();
+    ASSERT_TRUE(app);
+
+    const auto toScreen2 = run([](auto& manager) { manager.moveActiveWindowToScreen(2); });
+    ASSERT_TRUE(toScreen2);
+    ASSERT_EQ(toScreen2->outcome.kind(), Outcome::Kind::moved);
+    ASSERT_TRUE(waitUntil([&] { return !shownStatusCards().empty(); }, 2s));
+    EXPECT_EQ(shownStatusCards(), (std::vector {QRect(1920, 0, 1280, 1024)}));
+    ASSERT_TRUE(waitUntil([&] { return shownStatusCards().empty(); }, 4s));
+
+    m_store.setWindowMoveFeedbackEnabled(false);
+    const auto toScreen1 = run([](auto& manager) { manager.moveActiveWindowToScreen(1); });
+    ASSERT_TRUE(toScreen1);
+    ASSERT_EQ(toScreen1->outcome.kind(), Outcome::Kind::moved);
+    EXPECT_FALSE(waitUntil([&] { return !shownStatusCards().empty(); }, 1s));
+}

@@ -1,0 +1,509 @@
+#include "Services/ActiveWindowMoveManager.h"
+
+#include "Services/ScreenManager.h"
+#include "Settings/SettingsStore.h"
+#include "fakes/FakeAXWindowMoving.h"
+#include "fakes/FakeActiveWindowFocusing.h"
+#include "fakes/FakeScreenProvider.h"
+#include "fakes/FakeUserDefaults.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace lumaro;
+using lumaro::testing::FakeActiveWindowFocusing;
+using lumaro::testing::FakeAXWindowMoving;
+using lumaro::testing::FakeScreenProvider;
+using lumaro::testing::FakeUserDefaults;
+using Failure = ActiveWindowMoveFailure;
+using Outcome = ActiveWindowMoveOutcome;
+using Placement = ActiveWindowMovePlacement;
+using Call = FakeAXWindowMoving::Call;
+
+namespace {
+
+constexpr std::int32_t process = 4242;
+const QString editor = QStringLiteral("Editor");
+
+DisplayInfo makeDisplay(std::uint32_t id, Rect frame, Rect visibleFrame)
+{
+    DisplayInfo display;
+    display.displayID = id;
+    display.frame = frame;
+    display.visibleFrame = visibleFrame;
+    return display;
+}
+
+// Three displays in a row, numbered 1, 2 and 3 from the left; the first has a menu bar.
+const DisplayInfo first = makeDisplay(11, {0, 0, 1440, 900}, {0, 25, 1440, 875});
+const DisplayInfo second = makeDisplay(22, {1440, 0, 1920, 1080}, {1440, 0, 1920, 1080});
+const DisplayInfo third = makeDisplay(33, {3360, 0, 1280, 1024}, {3360, 0, 1280, 1024});
+
+// Windows lying on each display.
+const Rect onFirst(100, 100, 600, 400);
+const Rect onSecond(2000, 200, 800, 600);
+const Rect onThird(3500, 100, 500, 500);
+
+const ActiveWindowFocusResult focused {ActiveWindowFocusOutcome::focusedElement(), Point {2400, 500}, true};
+
+DisplayInfo numbered(DisplayInfo display, int number)
+{
+    display.assignedIndex = number;
+    return display;
+}
+
+class FakeApplicationProvider final : public ActiveApplicationProviding {
+public:
+    std::optional<ActiveApplication> activeApplication() override
+    {
+        ++askCount;
+        return application;
+    }
+
+    std::optional<ActiveApplication> application = ActiveApplication {process, editor};
+    int askCount = 0;
+};
+
+struct Published {
+    ActiveWindowMoveResult result;
+    std::optional<DisplayInfo> display;
+};
+
+class ActiveWindowMoveManagerTest : public ::testing::Test {
+protected:
+    ActiveWindowMoveManagerTest()
+    {
+        provider.displays = {first, second, third};
+        screens = std::make_unique<ScreenManager>(provider, store, 8);
+        manager = std::make_unique<ActiveWindowMoveManager>(
+            *screens, applications, mover, focusing, [this] { return authorized; },
+            [this](const ActiveWindowMoveResult& result, const std::optional<DisplayInfo>& display) {
+                published.push_back({result, display});
+            });
+        QObject::connect(manager.get(), &ActiveWindowMoveManager::lastResultChanged,
+            [this](const ActiveWindowMoveResult& result) { signalled.push_back(result); });
+        focusing.immediateResult = focused;
+    }
+
+    bool waitForPublished(std::size_t count)
+    {
+        return QTest::qWaitFor([&] { return published.size() >= count; });
+    }
+    // Lets every answer of the fake mover reach the manager, which drops the outdated ones.
+    void settle(int answers)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mover.answeredCount() >= answers; }));
+        QTest::qWait(20);
+    }
+    static AXWindowMoveResolution movedTo(const Rect& frame)
+    {
+        return AXWindowMoveResolution::moved({process, frame});
+    }
+
+    FakeUserDefaults defaults;
+    SettingsStore store {defaults};
+    FakeScreenProvider provider;
+    std::unique_ptr<ScreenManager> screens;
+    FakeApplicationProvider applications;
+    FakeAXWindowMoving mover;
+    FakeActiveWindowFocusing focusing;
+    bool authorized = true;
+    std::unique_ptr<ActiveWindowMoveManager> manager;
+    std::vector<Published> published;
+    std::vector<ActiveWindowMoveResult> signalled;
+};
+
+}  // namespace
+
+TEST_F(ActiveWindowMoveManagerTest, RefusesEarlyInTheOrderOfItsChecks)
+{
+    using Command = std::function<void(ActiveWindowMoveManager&)>;
+    const Command toScreen2 = [](auto& manager) { manager.moveActiveWindowToScreen(2); };
+    const Command toScreen5 = [](auto& manager) { manager.moveActiveWindowToScreen(5); };
+    const Command cycleRight
+        = [](auto& manager) { manager.moveActiveWindowToAdjacentScreen(ScreenDirection::right); };
+    const Command tileLeft = [](auto& manager) { manager.tileActiveWindow(ScreenDirection::left); };
+    const Command maximize = [](auto& manager) { manager.maximizeActiveWindow(); };
+    const Command minimize = [](auto& manager) { manager.minimizeActiveWindow(); };
+    const auto screen = Placement::screen();
+    const auto noApplication = Outcome::failed(Failure::noActiveApplication);
+    const struct {
+        const char* name;
+        Command command;
+        bool authorized;
+        bool hasApplication;
+        // Screen numbers taken away before the command.
+        std::vector<std::uint32_t> unnumbered;
+        ActiveWindowMoveResult expected;
+        std::optional<DisplayInfo> display;
+        bool asksForApplication;
+    } cases[] = {
+        {"screen: permission first", toScreen5, false, false, {},
+            {5, {}, screen, Outcome::permissionRequired()}, {}, false},
+        {"screen: missing number before the application", toScreen5, true, false, {},
+            {5, {}, screen, Outcome::targetDisplayUnavailable()}, {}, false},
+        {"screen: no application, with the display", toScreen2, true, false, {},
+            {2, {}, screen, noApplication}, numbered(second, 2), true},
+        {"cycle: permission first", cycleRight, false, false, {22, 33},
+            {1, {}, screen, Outcome::permissionRequired()}, {}, false},
+        {"cycle: one managed display before the application", cycleRight, true, false, {22, 33},
+            {1, {}, screen, Outcome::adjacentDisplayUnavailable()}, {}, false},
+        {"cycle: no application", cycleRight, true, false, {}, {1, {}, screen, noApplication}, {}, true},
+        {"tile: permission first", tileLeft, false, false, {},
+            {1, {}, Placement::tile(ScreenDirection::left), Outcome::permissionRequired()}, {}, false},
+        {"tile: no application, lowest managed number", tileLeft, true, false, {11},
+            {2, {}, Placement::tile(ScreenDirection::left), noApplication}, {}, true},
+        {"maximize: no managed display reports 1", maximize, true, false, {11, 22, 33},
+            {1, {}, Placement::maximize(), noApplication}, {}, true},
+        {"minimize: permission first", minimize, false, true, {},
+            {1, {}, Placement::minimize(), Outcome::permissionRequired()}, {}, false},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        published.clear();
+        applications.askCount = 0;
+        for (const DisplayInfo& display : {numbered(first, 1), numbered(second, 2), numbered(third, 3)})
+            screens->assignDisplay(display.id(), display.assignedIndex);
+        for (const std::uint32_t id : item.unnumbered)
+            screens->assignDisplay(QString::number(id), std::nullopt);
+        authorized = item.authorized;
+        applications.application
+            = item.hasApplication ? std::optional(ActiveApplication {process, editor}) : std::nullopt;
+        const int cancels = focusing.cancelCount;
+
+        item.command(*manager);
+
+        ASSERT_EQ(published.size(), 1u);
+        EXPECT_EQ(published[0].result, item.expected);
+        EXPECT_EQ(published[0].display, item.display);
+        EXPECT_EQ(manager->lastResult(), item.expected);
+        EXPECT_EQ(applications.askCount > 0, item.asksForApplication);
+        EXPECT_EQ(focusing.cancelCount, cancels + 1);
+    }
+    EXPECT_TRUE(mover.calls().empty());
+    EXPECT_EQ(signalled.size(), std::size(cases));
+}
+
+TEST_F(ActiveWindowMoveManagerTest, MovesTilesAndMaximizesThenReturnsTheFocus)
+{
+    const struct {
+        const char* name;
+        std::function<void(ActiveWindowMoveManager&)> command;
+        std::optional<Rect> window;
+        Call expectedCall;
+        DisplayInfo display;
+        ActiveWindowMoveResult expected;
+    } cases[] = {
+        {"screen 2", [](auto& manager) { manager.moveActiveWindowToScreen(2); }, std::nullopt,
+            {"move", process, second.visibleFrame, std::nullopt}, numbered(second, 2),
+            {2, editor, Placement::screen(), Outcome::moved(focused)}},
+        {"next screen wraps to the first",
+            [](auto& manager) { manager.moveActiveWindowToAdjacentScreen(ScreenDirection::right); }, onThird,
+            {"move", process, first.visibleFrame, std::nullopt}, numbered(first, 1),
+            {1, editor, Placement::screen(), Outcome::moved(focused)}},
+        {"top half", [](auto& manager) { manager.tileActiveWindow(ScreenDirection::up); }, onSecond,
+            {"arrange", process, Rect(1440, 540, 1920, 540), ScreenDirection::up}, numbered(second, 2),
+            {2, editor, Placement::tile(ScreenDirection::up), Outcome::moved(focused)}},
+        {"maximize", [](auto& manager) { manager.maximizeActiveWindow(); }, onFirst,
+            {"fill", process, first.visibleFrame, std::nullopt}, numbered(first, 1),
+            {1, editor, Placement::maximize(), Outcome::moved(focused)}},
+    };
+    const Rect movedFrame(1500, 100, 800, 600);
+    mover.answerMoves(movedTo(movedFrame));
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        published.clear();
+        focusing.requests.clear();
+        mover.answerFrame(item.window);
+        const auto callsBefore = mover.calls().size();
+
+        item.command(*manager);
+
+        ASSERT_TRUE(waitForPublished(1));
+        EXPECT_EQ(published[0].result, item.expected);
+        EXPECT_EQ(published[0].display, item.display);
+        const auto calls = mover.calls();
+        EXPECT_EQ(calls.back(), item.expectedCall);
+        EXPECT_EQ(calls.size() - callsBefore, item.window ? 2u : 1u);
+        ASSERT_EQ(focusing.requests.size(), 1u);
+        const ActiveWindowFocusRequest expectedRequest {ActiveWindowFocusTrigger::windowMove, process,
+            movedFrame, item.display.frame, item.display.visibleFrame, std::nullopt};
+        EXPECT_EQ(focusing.requests[0], expectedRequest);
+    }
+}
+
+TEST_F(ActiveWindowMoveManagerTest, PublishesOnlyOnceTheFocusReturnHasEndedWhateverItsOutcome)
+{
+    focusing.immediateResult.reset();
+    mover.answerMoves(movedTo(onSecond));
+    const ActiveWindowFocusResult failedFocus {
+        ActiveWindowFocusOutcome::failed(ActiveWindowFocusFailure::activationFailed), std::nullopt, false};
+
+    manager->moveActiveWindowToScreen(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusing.hasPendingRequest(); }));
+    EXPECT_TRUE(published.empty());
+    focusing.complete(failedFocus);
+
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0].result.outcome, Outcome::moved(failedFocus));
+    EXPECT_EQ(published[0].result.feedbackMessage(),
+        QStringLiteral("Moved Editor to Screen 2; cursor focus unavailable"));
+}
+
+TEST_F(ActiveWindowMoveManagerTest, FailuresAfterTheFrameReadAndFromTheMover)
+{
+    const Rect offEveryDisplay(-900, -900, 400, 300);
+    const struct {
+        const char* name;
+        std::function<void(ActiveWindowMoveManager&)> command;
+        std::optional<Rect> window;
+        ActiveWindowMoveResult expected;
+        std::optional<DisplayInfo> display;
+    } cases[] = {
+        {"unreadable frame", [](auto& manager) { manager.maximizeActiveWindow(); }, std::nullopt,
+            {1, editor, Placement::maximize(), Outcome::failed(Failure::windowFrameUnavailable)},
+            std::nullopt},
+        {"cycle from no display",
+            [](auto& manager) { manager.moveActiveWindowToAdjacentScreen(ScreenDirection::left); },
+            offEveryDisplay, {1, editor, Placement::screen(), Outcome::adjacentDisplayUnavailable()},
+            std::nullopt},
+        {"tile on no display", [](auto& manager) { manager.tileActiveWindow(ScreenDirection::down); },
+            offEveryDisplay,
+            {1, editor, Placement::tile(ScreenDirection::down), Outcome::targetDisplayUnavailable()},
+            std::nullopt},
+        {"the mover fails on the target display",
+            [](auto& manager) { manager.tileActiveWindow(ScreenDirection::left); }, onThird,
+            {3, editor, Placement::tile(ScreenDirection::left),
+                Outcome::failed(Failure::layoutDidNotConverge)},
+            numbered(third, 3)},
+    };
+    mover.answerMoves(AXWindowMoveResolution::failed(Failure::layoutDidNotConverge));
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        published.clear();
+        mover.answerFrame(item.window);
+
+        item.command(*manager);
+
+        ASSERT_TRUE(waitForPublished(1));
+        EXPECT_EQ(published[0].result, item.expected);
+        EXPECT_EQ(published[0].display, item.display);
+    }
+    EXPECT_TRUE(focusing.requests.empty());
+    EXPECT_EQ(mover.answeredCount(), 1);
+}
+
+TEST_F(ActiveWindowMoveManagerTest, MinimizesWithoutFocusReturnOrDisplay)
+{
+    const struct {
+        AXWindowStateResolution answer;
+        Outcome expected;
+    } cases[] = {
+        {AXWindowStateResolution::changed(), Outcome::minimized()},
+        {AXWindowStateResolution::failed(Failure::minimizeNotSupported),
+            Outcome::failed(Failure::minimizeNotSupported)},
+    };
+    screens->assignDisplay(QString::number(first.displayID), std::nullopt);
+    for (const auto& item : cases) {
+        published.clear();
+        mover.answerMinimize(item.answer);
+
+        manager->minimizeActiveWindow();
+
+        ASSERT_TRUE(waitForPublished(1));
+        EXPECT_EQ(
+            published[0].result, (ActiveWindowMoveResult {2, editor, Placement::minimize(), item.expected}));
+        EXPECT_EQ(published[0].display, std::nullopt);
+    }
+    EXPECT_EQ(mover.calls().front(), (Call {"minimize", process, std::nullopt, std::nullopt}));
+    EXPECT_TRUE(focusing.requests.empty());
+}
+
+TEST_F(ActiveWindowMoveManagerTest, OnlyTheNewestCommandPublishes)
+{
+    mover.answerMoves(movedTo(onSecond));
+    mover.answerFrame(onFirst);
+    mover.hold();
+    manager->moveActiveWindowToScreen(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mover.calls().size() == 1; }));
+
+    // The newer command stops the older one, whose answer comes back and is dropped.
+    manager->maximizeActiveWindow();
+    settle(1);
+    EXPECT_TRUE(published.empty());
+    EXPECT_FALSE(manager->lastResult());
+
+    mover.letGo();
+    ASSERT_TRUE(waitForPublished(1));
+    settle(2);
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0].result.placement, Placement::maximize());
+    EXPECT_EQ(focusing.requests.size(), 1u);
+}
+
+TEST_F(ActiveWindowMoveManagerTest, AnEarlyRefusalStillDropsTheCommandBeforeIt)
+{
+    // Once while the mover works, once while the focus return runs.
+    for (const bool duringFocusReturn : {false, true}) {
+        SCOPED_TRACE(duringFocusReturn ? "during the focus return" : "while the mover works");
+        published.clear();
+        focusing.immediateResult.reset();
+        mover.answerMoves(movedTo(onFirst));
+        mover.answerFrame(onFirst);
+        if (!duringFocusReturn)
+            mover.hold();
+        const int answered = mover.answeredCount();
+        manager->maximizeActiveWindow();
+        if (duringFocusReturn)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return focusing.hasPendingRequest(); }));
+        else
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                const auto calls = mover.calls();
+                return !calls.empty() && calls.back().operation == "fill";
+            }));
+
+        manager->moveActiveWindowToScreen(5);
+        ASSERT_EQ(published.size(), 1u);
+        EXPECT_EQ(published[0].result.outcome, Outcome::targetDisplayUnavailable());
+
+        mover.letGo();
+        settle(answered + 1);
+        EXPECT_FALSE(focusing.hasPendingRequest());
+        EXPECT_EQ(published.size(), 1u);
+    }
+}
+
+TEST_F(ActiveWindowMoveManagerTest, KeepsThePreviousResultUntilTheNextOnePublishes)
+{
+    manager->moveActiveWindowToScreen(7);
+    const auto previous = manager->lastResult();
+    ASSERT_TRUE(previous);
+
+    mover.answerMinimize(AXWindowStateResolution::changed());
+    mover.hold();
+    manager->minimizeActiveWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mover.calls().empty(); }));
+    EXPECT_EQ(manager->lastResult(), previous);
+
+    mover.letGo();
+    ASSERT_TRUE(waitForPublished(2));
+    EXPECT_EQ(manager->lastResult()->outcome, Outcome::minimized());
+}
+
+TEST_F(ActiveWindowMoveManagerTest, AFocusReturnAbandonedByAnotherCallerPublishesNothing)
+{
+    focusing.immediateResult.reset();
+    mover.answerMoves(movedTo(onSecond));
+    manager->moveActiveWindowToScreen(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusing.hasPendingRequest(); }));
+
+    // The cursor mover starts a jump of its own.
+    focusing.cancelCurrent();
+    QTest::qWait(20);
+    EXPECT_TRUE(published.empty());
+    EXPECT_FALSE(manager->lastResult());
+}
+
+namespace {
+
+std::vector<std::pair<QString, QString>> loggedLines;
+
+void recordLogLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtDebugMsg)
+        loggedLines.emplace_back(QString::fromLatin1(context.category), message);
+}
+
+}  // namespace
+
+TEST_F(ActiveWindowMoveManagerTest, LogsEveryPublishedResultBeforeHandingItOn)
+{
+    loggedLines.clear();
+    std::size_t linesWhenHandedOn = 0;
+    manager = std::make_unique<ActiveWindowMoveManager>(
+        *screens, applications, mover, focusing, [] { return true; },
+        [&](const ActiveWindowMoveResult&, const std::optional<DisplayInfo>&) {
+            linesWhenHandedOn = loggedLines.size();
+        });
+    const QtMessageHandler previous = qInstallMessageHandler(recordLogLine);
+    manager->moveActiveWindowToScreen(5);
+    qInstallMessageHandler(previous);
+
+    const std::pair expected {QStringLiteral("com.velderan.pintrel.WindowControl"),
+        QStringLiteral("Window control result: Screen 5 is unavailable")};
+    EXPECT_EQ(loggedLines, (std::vector {expected}));
+    EXPECT_EQ(linesWhenHandedOn, 1u);
+}
+
+TEST_F(ActiveWindowMoveManagerTest, TheDisplayHoldingMostOfTheWindow)
+{
+    const std::vector<DisplayInfo> displays {numbered(first, 1), numbered(second, 2)};
+    const struct {
+        const char* name;
+        Rect frame;
+        std::optional<std::uint32_t> expected;
+    } cases[] = {
+        {"equal shares go to the earlier display", {1240, 100, 400, 300}, 11},
+        {"the larger share wins", {1400, 100, 400, 300}, 22},
+        {"the menu bar is not part of the visible frame", {0, 0, 1440, 25}, std::nullopt},
+        {"touching edges share nothing", {-400, 0, 400, 300}, std::nullopt},
+        {"off every display", {-900, -900, 400, 300}, std::nullopt},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        const auto found = ActiveWindowMoveManager::displayContainingMostOf(item.frame, displays);
+        EXPECT_EQ(found ? std::optional(found->displayID) : std::nullopt, item.expected);
+    }
+    EXPECT_FALSE(ActiveWindowMoveManager::displayContainingMostOf(onFirst, {}));
+}
+
+TEST_F(ActiveWindowMoveManagerTest, TheAdjacentDisplayGoesByPositionAndWrapsAround)
+{
+    const std::vector<DisplayInfo> three {numbered(first, 1), numbered(second, 3), numbered(third, 5)};
+    const std::vector<DisplayInfo> two {numbered(first, 1), numbered(second, 2)};
+    const std::vector<DisplayInfo> one {numbered(first, 1)};
+    const struct {
+        const char* name;
+        const std::vector<DisplayInfo>& displays;
+        Rect frame;
+        ScreenDirection direction;
+        std::optional<std::uint32_t> expected;
+    } cases[] = {
+        {"right from the last", three, onThird, ScreenDirection::right, 11},
+        {"up from the first", three, onFirst, ScreenDirection::up, 33},
+        {"down from number 5", three, onThird, ScreenDirection::down, 11},
+        {"left from number 3", three, onSecond, ScreenDirection::left, 11},
+        {"two displays, forward", two, onFirst, ScreenDirection::right, 22},
+        {"two displays, backward", two, onFirst, ScreenDirection::left, 22},
+        {"off every display", three, {-900, -900, 400, 300}, ScreenDirection::right, std::nullopt},
+        {"one display", one, onFirst, ScreenDirection::right, std::nullopt},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        const auto found
+            = ActiveWindowMoveManager::adjacentDisplay(item.frame, item.direction, item.displays);
+        EXPECT_EQ(found ? std::optional(found->displayID) : std::nullopt, item.expected);
+    }
+}
+
+TEST_F(ActiveWindowMoveManagerTest, TileFramesAreExactHalves)
+{
+    const struct {
+        ScreenDirection direction;
+        Rect visible;
+        Rect expected;
+    } cases[] = {
+        {ScreenDirection::up, {0, 25, 1440, 875}, {0, 462.5, 1440, 437.5}},
+        {ScreenDirection::down, {0, 25, 1440, 875}, {0, 25, 1440, 437.5}},
+        {ScreenDirection::left, {0, 0, 1439, 900}, {0, 0, 719.5, 900}},
+        {ScreenDirection::right, {0, 0, 1439, 900}, {719.5, 0, 719.5, 900}},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(rawValue(item.direction).toStdString());
+        EXPECT_EQ(ActiveWindowMoveManager::tileFrame(item.direction, item.visible), item.expected);
+    }
+}
