@@ -154,6 +154,11 @@ ProcessWindows EwmhWindowSystem::windowsOf(std::int32_t processIdentifier)
     return result;
 }
 
+std::optional<DesktopCoordinates> EwmhWindowSystem::desktopCoordinates()
+{
+    return coordinates(deadline());
+}
+
 std::optional<Rect> EwmhWindowSystem::frame(Window window)
 {
     xcb_connection_t* connection = m_x11->connection();

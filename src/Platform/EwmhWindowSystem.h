@@ -22,6 +22,7 @@ public:
         std::chrono::milliseconds messageTimeout, const char* display = nullptr);
 
     ProcessWindows windowsOf(std::int32_t processIdentifier) override;
+    std::optional<DesktopCoordinates> desktopCoordinates() override;
     std::optional<Rect> frame(Window window) override;
     std::optional<bool> isMinimized(Window window) override;
     std::optional<bool> isFullScreen(Window window) override;

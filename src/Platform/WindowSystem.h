@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/Geometry.h"
+#include "Platform/DesktopCoordinates.h"
 
 #include <cstdint>
 #include <optional>
@@ -50,6 +51,10 @@ public:
 
     // The process's client windows, front to back, and its focused window.
     virtual ProcessWindows windowsOf(std::int32_t processIdentifier) = 0;
+
+    // The conversion between root pixels and desktop coordinates for the main display as it is now;
+    // none when that cannot be read.
+    virtual std::optional<DesktopCoordinates> desktopCoordinates() = 0;
 
     // None as well when the main display has no positive height.
     virtual std::optional<Rect> frame(Window window) = 0;

@@ -1,10 +1,9 @@
 #include "DesktopTest.h"
+#include "TestApp.h"
 
 #include "Platform/AtSpiAccessibilityTree.h"
 #include "Platform/BackgroundRunner.h"
 
-#include <QDeadlineTimer>
-#include <QProcess>
 #include <QTest>
 
 #include <csignal>
@@ -30,77 +29,20 @@ RootPoint centre(const RootRect& rect)
     return {rect.x + rect.width / 2, rect.y + rect.height / 2};
 }
 
-// A running lumaro-accessible-form (tests/desktop/apps), ended when the object goes away.
-class AccessibleForm {
+// Stops a process until the object goes away.
+class Suspension {
 public:
-    AccessibleForm()
+    explicit Suspension(std::int32_t processIdentifier)
+        : m_processIdentifier(processIdentifier)
     {
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(LUMARO_ACCESSIBLE_FORM_APP),
-            {QStringLiteral("%1x%2+%3+%4")
-                    .arg(formArea.width)
-                    .arg(formArea.height)
-                    .arg(formArea.x)
-                    .arg(formArea.y)});
+        ::kill(m_processIdentifier, SIGSTOP);
     }
-
-    ~AccessibleForm()
-    {
-        resume();
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    // Waits for the window and activates it: the keyboard focus shows only inside the active window.
-    bool showAndActivate()
-    {
-        const auto ready = readLine();
-        if (!ready.startsWith("ready "))
-            return false;
-        m_window = ready.mid(6).toUInt();
-        return QProcess::execute(QStringLiteral("xdotool"),
-                   {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(m_window)})
-            == 0;
-    }
-
-    std::int32_t processIdentifier() const { return static_cast<std::int32_t>(m_process.processId()); }
-    xcb_window_t window() const { return m_window; }
-
-    // The name of the widget with the keyboard focus, as the form itself sees it.
-    QByteArray focusedWidget()
-    {
-        m_process.write("focus?\n");
-        return readLine().split(' ').value(1);
-    }
-
-    void suspend() { setSuspended(true); }
-    void resume() { setSuspended(false); }
+    ~Suspension() { ::kill(m_processIdentifier, SIGCONT); }
+    Suspension(const Suspension&) = delete;
+    Suspension& operator=(const Suspension&) = delete;
 
 private:
-    void setSuspended(bool suspended)
-    {
-        if (suspended != m_suspended && m_process.state() == QProcess::Running)
-            ::kill(static_cast<pid_t>(m_process.processId()), suspended ? SIGSTOP : SIGCONT);
-        m_suspended = suspended;
-    }
-
-    QByteArray readLine()
-    {
-        const QDeadlineTimer deadline(10s);
-        while (!m_process.canReadLine() && !deadline.hasExpired())
-            m_process.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
-        return m_process.readLine().trimmed();
-    }
-
-    QProcess m_process;
-    xcb_window_t m_window = XCB_WINDOW_NONE;
-    bool m_suspended = false;
+    pid_t m_processIdentifier;
 };
 
 class AtSpiAccessibilityTreeDesktopTest : public DesktopTest {
@@ -110,13 +52,15 @@ protected:
         DesktopTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_form = std::make_unique<AccessibleForm>();
-        ASSERT_TRUE(m_form->showAndActivate());
+        ASSERT_TRUE(m_form.start());
+        // The keyboard focus shows only inside the active window.
+        ASSERT_TRUE(runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(m_form.window())}));
         m_tree = std::make_unique<AtSpiAccessibilityTree>(messageTimeout, m_stopSource.get_token());
         ASSERT_TRUE(m_tree->isConnected());
         // The form registers on the accessibility bus shortly after it starts.
         ASSERT_TRUE(pollUntil(
-            [&] { return (m_application = m_tree->application(m_form->processIdentifier())).has_value(); }));
+            [&] { return (m_application = m_tree->application(m_form.processIdentifier())).has_value(); }));
     }
 
     AccessibleWindow formWindow()
@@ -157,7 +101,10 @@ protected:
         return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
     }
 
-    std::unique_ptr<AccessibleForm> m_form;
+    // The name of the widget with the keyboard focus, as the form itself sees it.
+    QByteArray focusedWidget() { return m_form.ask("focus?").split(' ').value(1); }
+
+    TestApp m_form {QStringLiteral("Accessible form"), formArea};
     std::stop_source m_stopSource;
     std::unique_ptr<AtSpiAccessibilityTree> m_tree;
     std::optional<AccessibleElement> m_application;
@@ -169,7 +116,7 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, listsTheApplicationsWindowAtItsClientA
 {
     const auto window = formWindow();
 
-    EXPECT_EQ(window.extents, clientArea(m_form->window()));
+    EXPECT_EQ(window.extents, clientArea(m_form.window()));
     EXPECT_EQ(m_tree->parent(window.element), m_application);
     EXPECT_EQ(m_tree->parent(*m_application), std::nullopt);
 }
@@ -178,7 +125,7 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, findsTheFocusedLineEditAsAnEditableFie
 {
     const auto focused = settledFocus();
     ASSERT_TRUE(focused);
-    ASSERT_EQ(m_form->focusedWidget(), "line-edit");
+    ASSERT_EQ(focusedWidget(), "line-edit");
 
     EXPECT_EQ(m_tree->role(*focused), AccessibleRoleInfo(AccessibleRole::textField));
     EXPECT_EQ(m_tree->states(*focused),
@@ -211,7 +158,7 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, grabbingTheFocusOnTheButtonMovesTheKey
 
     EXPECT_TRUE(m_tree->grabFocus(*button));
 
-    EXPECT_TRUE(pollUntil([&] { return m_form->focusedWidget() == "button"; }));
+    EXPECT_TRUE(pollUntil([&] { return focusedWidget() == "button"; }));
     EXPECT_EQ(m_tree->focusedElement(*m_application), button);
 }
 
@@ -220,7 +167,7 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, aStoppedApplicationAnswersNothing)
     const auto focused = settledFocus();
     ASSERT_TRUE(focused);
 
-    m_form->suspend();
+    const Suspension suspension(m_form.processIdentifier());
 
     EXPECT_EQ(m_tree->role(*focused), std::nullopt);
     EXPECT_EQ(m_tree->focusedElement(*m_application), std::nullopt);
@@ -231,7 +178,7 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, onceStoppedTheTreeAsksNothingMore)
 {
     m_stopSource.request_stop();
 
-    EXPECT_EQ(m_tree->application(m_form->processIdentifier()), std::nullopt);
+    EXPECT_EQ(m_tree->application(m_form.processIdentifier()), std::nullopt);
     EXPECT_EQ(m_tree->children(*m_application), std::nullopt);
 }
 
@@ -242,7 +189,7 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, aWorkerThreadReadsTheTreeOnItsOwnConne
     std::optional<std::optional<AccessibleRoleInfo>> result;
 
     runner.start(
-        [pid = m_form->processIdentifier()](std::stop_token stopToken) -> std::optional<AccessibleRoleInfo> {
+        [pid = m_form.processIdentifier()](std::stop_token stopToken) -> std::optional<AccessibleRoleInfo> {
             AtSpiAccessibilityTree tree(messageTimeout, std::move(stopToken));
             const auto application = tree.application(pid);
             const auto focused = application ? tree.focusedElement(*application) : std::nullopt;

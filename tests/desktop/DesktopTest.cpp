@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <algorithm>
@@ -48,6 +49,21 @@ std::optional<QString> runTool(const QString& program, const QStringList& argume
         || process.exitCode() != 0)
         return std::nullopt;
     return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+std::optional<RootPoint> pointerPosition()
+{
+    const auto output = runTool(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")});
+    static const QRegularExpression pattern(QStringLiteral("x:(\\d+) y:(\\d+)"));
+    const auto match = pattern.match(output.value_or(QString()));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return RootPoint {match.captured(1).toInt(), match.captured(2).toInt()};
+}
+
+void PrintTo(const RootPoint& point, std::ostream* stream)
+{
+    *stream << point.x << ',' << point.y;
 }
 
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)

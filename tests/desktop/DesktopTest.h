@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/RootGeometry.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +35,11 @@ bool isManagedWindow(xcb_ewmh_connection_t* ewmh, int screenNumber, xcb_window_t
 // Runs a desktop tool (xdotool, xrandr, xprop, ...) to its end; its standard output, or none when it could
 // not run or failed.
 std::optional<QString> runTool(const QString& program, const QStringList& arguments);
+
+// Where the X server has the pointer, in root pixels, as xdotool reads it.
+std::optional<RootPoint> pointerPosition();
+
+void PrintTo(const RootPoint& point, std::ostream* stream);
 
 // Processes Qt events until the condition holds; false when it still does not after the timeout.
 bool waitUntil(

@@ -9,21 +9,11 @@
 #include "Settings/SettingsStore.h"
 #include "Settings/UserDefaults.h"
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <unistd.h>
 
 using namespace lumaro;
-
-namespace lumaro {
-
-static void PrintTo(const RootPoint& point, std::ostream* stream)
-{
-    *stream << point.x << ',' << point.y;
-}
-
-}  // namespace lumaro
 
 namespace {
 
@@ -59,17 +49,6 @@ struct ScreenServices {
     int boundariesShown = 0;
     std::vector<CursorMoveResult> published;
 };
-
-// Where the X server has the pointer, in root pixels, as xdotool reads it.
-std::optional<RootPoint> pointerPosition()
-{
-    const auto output = runTool(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")});
-    static const QRegularExpression pattern(QStringLiteral("x:(\\d+) y:(\\d+)"));
-    const auto match = pattern.match(output.value_or(QString()));
-    if (!match.hasMatch())
-        return std::nullopt;
-    return RootPoint {match.captured(1).toInt(), match.captured(2).toInt()};
-}
 
 // Puts the monitors back as the test desktop arranges them (mode names from test-desktop.sh), however the
 // test ends.

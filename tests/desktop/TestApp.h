@@ -12,8 +12,8 @@
 namespace lumaro {
 
 // A running lumaro-test-app (tests/desktop/apps): a window of another process with a line edit, a text area
-// and a button, for tests that locate, activate and focus windows. Started with accessibility on. The
-// process is stopped and reaped when the object goes away.
+// and a button, for tests that locate, activate and focus windows. Started with accessibility on unless
+// hidden from it. The process is stopped and reaped when the object goes away.
 class TestApp {
 public:
     // `clientArea` in root pixels.
@@ -21,6 +21,10 @@ public:
     ~TestApp();
     TestApp(const TestApp&) = delete;
     TestApp& operator=(const TestApp&) = delete;
+
+    // Before start(): the program exposes no accessible tree. The test desktop has accessibility switched
+    // on, so every Qt program would register on the accessibility bus; this one finds no bus to register on.
+    void hideFromAccessibility() { m_isAccessible = false; }
 
     // Starts the program and waits until the window manager shows its window (or has minimized it).
     bool start();
@@ -38,6 +42,7 @@ private:
     QString m_title;
     RootRect m_clientArea;
     bool m_minimized;
+    bool m_isAccessible = true;
     QProcess m_process;
     xcb_window_t m_window = XCB_WINDOW_NONE;
 };

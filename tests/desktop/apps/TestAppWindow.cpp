@@ -88,10 +88,18 @@ void TestAppWindow::readCommands()
     }
 }
 
-QByteArray TestAppWindow::answer(const QByteArray& command) const
+QByteArray TestAppWindow::answer(const QByteArray& command)
 {
-    if (command != "focus?")
+    if (command == "text?")
+        return "text " + findChild<QLineEdit*>(QStringLiteral("line-edit"))->text().toUtf8();
+    if (command.startsWith("focus ")) {
+        auto* widget = findChild<QWidget*>(QString::fromUtf8(command.mid(6)));
+        if (!widget)
+            return "unknown widget";
+        widget->setFocus(Qt::OtherFocusReason);
+    } else if (command != "focus?") {
         return "unknown command";
+    }
     const QWidget* focused = QApplication::focusWidget();
     if (!focused)
         return "focus none";

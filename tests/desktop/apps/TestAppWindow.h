@@ -9,6 +9,8 @@ class QSocketNotifier;
 // once the window manager has it, and answers commands from stdin, one per line:
 //   "focus?"  ->  "focus <line-edit|text-edit|button> <x> <y> <width> <height>" (root pixels), or
 //                 "focus none" while no widget of it has the keyboard focus.
+//   "focus <line-edit|text-edit|button>"  ->  gives that widget the keyboard focus, then answers as "focus?".
+//   "text?"   ->  "text <the line edit's text>".
 // The program quits when stdin closes, so a test that goes away takes it along.
 class TestAppWindow : public QWidget {
 public:
@@ -24,7 +26,7 @@ protected:
 private:
     void reportReady();
     void readCommands();
-    QByteArray answer(const QByteArray& command) const;
+    QByteArray answer(const QByteArray& command);
 
     QSocketNotifier* m_input;
     QByteArray m_pending;

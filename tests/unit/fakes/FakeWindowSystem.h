@@ -41,6 +41,11 @@ public:
         return found == processes.end() ? ProcessWindows {} : found->second;
     }
 
+    std::optional<DesktopCoordinates> desktopCoordinates() override
+    {
+        return mainDisplay ? std::optional(DesktopCoordinates(*mainDisplay)) : std::nullopt;
+    }
+
     std::optional<Rect> frame(Window window) override
     {
         record("frame");
@@ -134,6 +139,8 @@ public:
 
     std::map<std::int32_t, ProcessWindows> processes;
     std::map<Window, FakeWindow> windows;
+    // The main display in root pixels; none when it cannot be read.
+    std::optional<RootRect> mainDisplay = RootRect {0, 0, 1920, 1080};
     // Names of writes that report failure ("setSize", "setTopLeft", "minimize", "restore").
     std::set<std::string> failingWrites;
     std::vector<std::string> calls;

@@ -1,0 +1,193 @@
+#include "DesktopTest.h"
+#include "TestApp.h"
+
+#include "Platform/AtSpiAccessibilityTree.h"
+#include "Platform/EwmhWindowSystem.h"
+#include "Services/ActiveWindowFocusCoordinator.h"
+#include "Services/AppActivating.h"
+#include "Services/CursorMover.h"
+#include "Services/RandrScreenProvider.h"
+#include "Services/ScreenManager.h"
+#include "Services/SystemActiveWindowFocusPerformer.h"
+#include "Services/SystemCursorController.h"
+#include "Services/SystemWindowLocator.h"
+#include "Settings/SettingsStore.h"
+#include "Settings/UserDefaults.h"
+
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+using namespace lumaro;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto messageTimeout = 200ms;
+const DesktopCoordinates coordinates(RootRect {0, 0, 1920, 1080});
+
+// The rectangle in the test application's answer "focus <widget> <x> <y> <width> <height>".
+std::optional<RootRect> answeredRect(const QByteArray& answer)
+{
+    const auto fields = answer.split(' ');
+    if (fields.size() != 6)
+        return std::nullopt;
+    return RootRect {fields[2].toInt(), fields[3].toInt(), fields[4].toInt(), fields[5].toInt()};
+}
+
+// The pixel the pointer lands on for a desktop point.
+std::optional<RootPoint> pixelOf(Point point)
+{
+    return coordinates.toRoot(point);
+}
+
+std::optional<RootPoint> centreOf(const std::optional<RootRect>& rect)
+{
+    const auto frame = rect ? coordinates.toDesktop(*rect) : std::nullopt;
+    return frame ? pixelOf(frame->center()) : std::nullopt;
+}
+
+}  // namespace
+
+// The focus return as the program builds it: the real performer on worker threads, the window manager's
+// activation and the real pointer.
+class ActiveWindowFocusDesktopTest : public DesktopTest {
+protected:
+    void SetUp() override
+    {
+        DesktopTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_x11 = X11Connection::open();
+        ASSERT_TRUE(m_x11);
+        m_cursorController = std::make_unique<SystemCursorController>(*m_x11);
+        m_activator
+            = std::make_unique<SystemAppActivator>(X11Connection::open(), [] { return XCB_CURRENT_TIME; });
+        coordinator = std::make_unique<ActiveWindowFocusCoordinator>(
+            m_performer, *m_activator, *m_cursorController, [] { return true; },
+            [this](Point point) { locatorShownAt.push_back(point); });
+    }
+
+    void TearDown() override { coordinator.reset(); }
+
+    static std::optional<Rect> frameOf(const TestApp& app)
+    {
+        return EwmhWindowSystem::open(messageTimeout)->frame(app.window());
+    }
+
+    // Runs a window move's focus return for the application and waits for its result.
+    std::optional<ActiveWindowFocusResult> focus(const TestApp& app)
+    {
+        ActiveWindowFocusRequest request;
+        request.trigger = ActiveWindowFocusTrigger::windowMove;
+        request.processIdentifier = app.processIdentifier();
+        request.knownVisibleWindowFrame = frameOf(app);
+        std::optional<ActiveWindowFocusResult> result;
+        coordinator->focus(request, [&result](const ActiveWindowFocusResult& value) { result = value; });
+        waitUntil([&] { return result.has_value(); });
+        return result;
+    }
+
+    const X11Connection& x11() const { return *m_x11; }
+
+    std::vector<Point> locatorShownAt;
+    std::unique_ptr<ActiveWindowFocusCoordinator> coordinator;
+
+private:
+    std::unique_ptr<X11Connection> m_x11;
+    std::unique_ptr<SystemCursorController> m_cursorController;
+    std::unique_ptr<SystemAppActivator> m_activator;
+    SteadyClock m_clock;
+    SystemActiveWindowFocusPerformer m_performer {{},
+        [](std::chrono::milliseconds timeout) {
+            return std::shared_ptr<WindowSystem>(EwmhWindowSystem::open(timeout));
+        },
+        [](std::chrono::milliseconds timeout, std::stop_token stop) {
+            return std::make_shared<AtSpiAccessibilityTree>(timeout, std::move(stop));
+        },
+        m_clock};
+};
+
+TEST_F(ActiveWindowFocusDesktopTest, ThePointerLandsOnTheFocusedTextFieldsCentre)
+{
+    TestApp app(QStringLiteral("Focus"), {300, 200, 500, 360});
+    ASSERT_TRUE(app.start());
+
+    const auto result = focus(app);
+
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->outcome, ActiveWindowFocusOutcome::focusedElement());
+    EXPECT_TRUE(result->cursorMoved);
+    const QByteArray focused = app.ask("focus?");
+    ASSERT_TRUE(focused.startsWith("focus line-edit ")) << focused.constData();
+    EXPECT_EQ(pointerPosition(), centreOf(answeredRect(focused)));
+    EXPECT_EQ(locatorShownAt, std::vector {*result->cursorPoint});
+}
+
+TEST_F(ActiveWindowFocusDesktopTest, WithTheButtonFocusedTheFieldReceivesTheFocusAndTypedText)
+{
+    TestApp app(QStringLiteral("Focus"), {300, 200, 500, 360});
+    ASSERT_TRUE(app.start());
+    app.ask("focus button");
+    ASSERT_TRUE(waitUntil([&] { return app.ask("focus?").startsWith("focus button "); }));
+
+    const auto result = focus(app);
+
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->outcome, ActiveWindowFocusOutcome::focusedElement());
+    const QByteArray focused = app.ask("focus?");
+    ASSERT_TRUE(focused.startsWith("focus line-edit ")) << focused.constData();
+    EXPECT_EQ(pointerPosition(), centreOf(answeredRect(focused)));
+    ASSERT_TRUE(runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("typed")}));
+    EXPECT_TRUE(waitUntil([&] { return app.ask("text?") == "text typed"; }));
+}
+
+TEST_F(ActiveWindowFocusDesktopTest, AnApplicationWithoutAnAccessibleTreeGetsTheWindowCentre)
+{
+    TestApp app(QStringLiteral("Hidden from accessibility"), {300, 200, 500, 360});
+    app.hideFromAccessibility();
+    ASSERT_TRUE(app.start());
+    AtSpiAccessibilityTree tree(messageTimeout, {});
+    ASSERT_TRUE(tree.isConnected());
+    // An accessible application registers within a moment of starting; this one never does.
+    EXPECT_FALSE(waitUntil([&] { return tree.application(app.processIdentifier()).has_value(); }, 2s));
+
+    const auto frame = frameOf(app);
+    const auto result = focus(app);
+
+    ASSERT_TRUE(frame && result);
+    EXPECT_EQ(*result,
+        (ActiveWindowFocusResult {ActiveWindowFocusOutcome::windowCenterFallback(), frame->center(), true}));
+    EXPECT_EQ(pointerPosition(), pixelOf(frame->center()));
+}
+
+TEST_F(ActiveWindowFocusDesktopTest, AJumpToADisplayThatLandsOnTheActiveWindowsFocusLandsInTheField)
+{
+    QTemporaryDir configDirectory;
+    ASSERT_TRUE(configDirectory.isValid());
+    RandrScreenProvider provider(x11());
+    JsonFileUserDefaults defaults(configDirectory.path(), QStringLiteral("com.velderan.lumaro"));
+    SettingsStore settingsStore(defaults);
+    ScreenManager screenManager(provider, settingsStore, 8);
+    SystemCursorController cursorController(x11());
+    SystemWindowLocator windowLocator(x11(), getpid());
+    CursorMover cursorMover(
+        screenManager, cursorController, windowLocator, coordinator.get(), [] { return true; }, [] {},
+        [](Point) {}, [] {});
+    ASSERT_EQ(screenManager.displays().size(), 2u);
+    const DisplayInfo second = screenManager.displays()[1];
+    screenManager.setDefaultJumpPoint(second.id(), JumpPoint::activeWindowFocus);
+    TestApp app(QStringLiteral("On the second monitor"), {2100, 200, 500, 360});
+    ASSERT_TRUE(app.start());
+
+    EXPECT_TRUE(std::holds_alternative<cursor_move::Focusing>(cursorMover.moveToScreen(2)));
+
+    ASSERT_TRUE(
+        waitUntil([&] { return std::holds_alternative<cursor_move::Moved>(*cursorMover.lastResult()); }));
+    const auto moved = std::get<cursor_move::Moved>(*cursorMover.lastResult());
+    EXPECT_EQ(moved.displayID, second.displayID);
+    const QByteArray focused = app.ask("focus?");
+    ASSERT_TRUE(focused.startsWith("focus line-edit ")) << focused.constData();
+    EXPECT_EQ(pixelOf(moved.point), centreOf(answeredRect(focused)));
+    EXPECT_EQ(pointerPosition(), centreOf(answeredRect(focused)));
+}

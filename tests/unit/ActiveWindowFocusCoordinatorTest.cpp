@@ -1,0 +1,212 @@
+#include "Services/ActiveWindowFocusCoordinator.h"
+
+#include "fakes/FakeActiveWindowFocusPerformer.h"
+#include "fakes/FakeAppActivator.h"
+#include "fakes/FakeCursorController.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace lumaro;
+using lumaro::testing::FakeActiveWindowFocusPerformer;
+using lumaro::testing::FakeAppActivator;
+using lumaro::testing::FakeCursorController;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+using Outcome = ActiveWindowFocusOutcome;
+using Failure = ActiveWindowFocusFailure;
+
+namespace lumaro {
+
+static void PrintTo(const ActiveWindowFocusResult& result, std::ostream* out)
+{
+    *out << "outcome " << int(result.outcome.kind());
+    if (const auto point = result.cursorPoint)
+        *out << " at (" << point->x << ", " << point->y << ")";
+    *out << (result.cursorMoved ? " moved" : " not moved");
+}
+
+}  // namespace lumaro
+
+namespace {
+
+constexpr std::int32_t firstProcess = 11;
+constexpr std::int32_t secondProcess = 12;
+const Point firstField(300, 400);
+const Point secondField(1200, 700);
+
+ActiveWindowFocusRequest requestFor(std::int32_t processIdentifier)
+{
+    ActiveWindowFocusRequest request;
+    request.trigger = ActiveWindowFocusTrigger::windowMove;
+    request.processIdentifier = processIdentifier;
+    request.knownVisibleWindowFrame = Rect(100, 100, 800, 600);
+    return request;
+}
+
+// A completion that records its results. Once the coordinator has let go of every copy, the request has
+// ended: completed, or dropped for good.
+struct Completion {
+    ActiveWindowFocusing::Completion operator()() const
+    {
+        return [results = results](const ActiveWindowFocusResult& result) { results->push_back(result); };
+    }
+    bool isReleased() const { return results.use_count() == 1; }
+
+    std::shared_ptr<std::vector<ActiveWindowFocusResult>> results
+        = std::make_shared<std::vector<ActiveWindowFocusResult>>();
+};
+
+// The coordinator with fakes; it goes first, so its running resolution ends before the fakes do.
+struct Coordinator {
+    Coordinator()
+    {
+        performer.setResolution(firstProcess, {Outcome::focusedElement(), firstField});
+        performer.setResolution(secondProcess, {Outcome::focusedElement(), secondField});
+    }
+
+    FakeActiveWindowFocusPerformer performer;
+    FakeAppActivator activator;
+    FakeCursorController cursor;
+    bool isAuthorized = true;
+    std::vector<Point> locatorShownAt;
+    std::unique_ptr<ActiveWindowFocusCoordinator> coordinator
+        = std::make_unique<ActiveWindowFocusCoordinator>(
+            performer, activator, cursor, [this] { return isAuthorized; },
+            [this](Point point) { locatorShownAt.push_back(point); });
+};
+
+}  // namespace
+
+TEST(ActiveWindowFocusCoordinatorTest, ReportsEachWayARequestCanEnd)
+{
+    const struct {
+        const char* name;
+        bool isAuthorized;
+        bool activationAccepted;
+        ActiveWindowFocusResolution resolution;
+        bool warpSucceeds;
+        ActiveWindowFocusResult expected;
+        bool reportedAtOnce;
+        std::vector<std::int32_t> activations;
+    } cases[] = {
+        {"permission missing", false, true, {Outcome::focusedElement(), firstField}, true,
+            {Outcome::permissionRequired(), std::nullopt, false}, true, {}},
+        {"activation refused", true, false, {Outcome::focusedElement(), firstField}, true,
+            {Outcome::failed(Failure::activationFailed), std::nullopt, false}, true, {firstProcess}},
+        {"nothing to land on", true, true, {Outcome::cursorUnchanged(), std::nullopt}, true,
+            {Outcome::cursorUnchanged(), std::nullopt, false}, false, {firstProcess}},
+        {"the pointer refuses to move", true, true, {Outcome::focusedElement(), firstField}, false,
+            {Outcome::failed(Failure::cursorMoveFailed), firstField, false}, false, {firstProcess}},
+        {"landed on the focused control", true, true, {Outcome::focusedElement(), firstField}, true,
+            {Outcome::focusedElement(), firstField, true}, false, {firstProcess}},
+        {"landed on a restored window's centre", true, true,
+            {Outcome::restoredToCursorDisplay(ActiveWindowFocusLanding::windowCenter), firstField}, true,
+            {Outcome::restoredToCursorDisplay(ActiveWindowFocusLanding::windowCenter), firstField, true},
+            false, {firstProcess}},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        Coordinator test;
+        test.isAuthorized = item.isAuthorized;
+        test.activator.accepts = item.activationAccepted;
+        test.performer.setResolution(firstProcess, item.resolution);
+        test.cursor.warpSucceeds = item.warpSucceeds;
+        Completion completion;
+
+        test.coordinator->focus(requestFor(firstProcess), completion());
+
+        EXPECT_EQ(completion.results->size(), item.reportedAtOnce ? 1u : 0u);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return completion.isReleased(); }));
+        EXPECT_THAT(*completion.results, ElementsAre(item.expected));
+        EXPECT_EQ(test.activator.activations, item.activations);
+        EXPECT_EQ(test.performer.requests().size(), item.reportedAtOnce ? 0u : 1u);
+        const auto point = item.resolution.cursorPoint;
+        EXPECT_EQ(
+            test.cursor.warps, point && !item.reportedAtOnce ? std::vector {*point} : std::vector<Point> {});
+        EXPECT_EQ(
+            test.locatorShownAt, item.expected.cursorMoved ? std::vector {*point} : std::vector<Point> {});
+    }
+}
+
+TEST(ActiveWindowFocusCoordinatorTest, TheResolutionOfASupersededRequestNeverCompletesOrMovesThePointer)
+{
+    Coordinator test;
+    test.performer.hold(firstProcess);
+    Completion first;
+    Completion second;
+
+    test.coordinator->focus(requestFor(firstProcess), first());
+    test.coordinator->focus(requestFor(secondProcess), second());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isReleased() && second.isReleased(); }));
+    EXPECT_THAT(*first.results, IsEmpty());
+    EXPECT_THAT(
+        *second.results, ElementsAre(ActiveWindowFocusResult {Outcome::focusedElement(), secondField, true}));
+    EXPECT_THAT(test.cursor.warps, ElementsAre(secondField));
+    EXPECT_THAT(test.locatorShownAt, ElementsAre(secondField));
+    EXPECT_THAT(test.performer.stopped(), UnorderedElementsAre(true, false));
+}
+
+TEST(ActiveWindowFocusCoordinatorTest, CancellingStopsTheRunningRequestWithoutAReport)
+{
+    Coordinator test;
+    test.performer.hold(firstProcess);
+    Completion cancelled;
+
+    test.coordinator->focus(requestFor(firstProcess), cancelled());
+    test.coordinator->cancelCurrent();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancelled.isReleased(); }));
+    EXPECT_THAT(*cancelled.results, IsEmpty());
+    EXPECT_THAT(test.cursor.warps, IsEmpty());
+    EXPECT_THAT(test.performer.stopped(), ElementsAre(true));
+
+    // With nothing in flight a cancellation changes nothing.
+    test.coordinator->cancelCurrent();
+    Completion next;
+    test.coordinator->focus(requestFor(secondProcess), next());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next.isReleased(); }));
+    EXPECT_THAT(
+        *next.results, ElementsAre(ActiveWindowFocusResult {Outcome::focusedElement(), secondField, true}));
+}
+
+TEST(ActiveWindowFocusCoordinatorTest, ARequestWithoutPermissionStillStopsTheOneInFlight)
+{
+    Coordinator test;
+    test.performer.hold(firstProcess);
+    Completion running;
+    Completion refused;
+
+    test.coordinator->focus(requestFor(firstProcess), running());
+    test.isAuthorized = false;
+    test.coordinator->focus(requestFor(secondProcess), refused());
+
+    EXPECT_THAT(*refused.results,
+        ElementsAre(ActiveWindowFocusResult {Outcome::permissionRequired(), std::nullopt, false}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running.isReleased(); }));
+    EXPECT_THAT(*running.results, IsEmpty());
+    EXPECT_THAT(test.cursor.warps, IsEmpty());
+    EXPECT_THAT(test.activator.activations, ElementsAre(firstProcess));
+}
+
+TEST(ActiveWindowFocusCoordinatorTest, ACoordinatorThatGoesAwayEndsItsRequestWithoutEffect)
+{
+    Coordinator test;
+    test.performer.hold(firstProcess);
+    Completion abandoned;
+    test.coordinator->focus(requestFor(firstProcess), abandoned());
+
+    test.coordinator.reset();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(abandoned.isReleased());
+    EXPECT_THAT(*abandoned.results, IsEmpty());
+    EXPECT_THAT(test.cursor.warps, IsEmpty());
+}
