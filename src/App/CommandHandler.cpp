@@ -1,14 +1,32 @@
 #include "App/CommandHandler.h"
 
+#include "Services/AccessibilityPermissionController.h"
+#include "Services/AccessibilityPermissionPromptController.h"
+#include "Services/ActiveWindowMoveManager.h"
 #include "Services/CursorMover.h"
 #include "Services/OverlayWindowController.h"
 
 namespace lumaro {
 
-CommandHandler::CommandHandler(CursorMover& cursorMover, OverlayWindowController& overlayWindowController)
+CommandHandler::CommandHandler(CursorMover& cursorMover, OverlayWindowController& overlayWindowController,
+                               ActiveWindowMoveManager& windowMoveManager,
+                               AccessibilityPermissionController& permissionController,
+                               AccessibilityPermissionPromptController& permissionPromptController)
     : m_cursorMover(cursorMover)
     , m_overlayWindowController(overlayWindowController)
+    , m_windowMoveManager(windowMoveManager)
+    , m_permissionController(permissionController)
+    , m_permissionPromptController(permissionPromptController)
 {
+}
+
+bool CommandHandler::passesPermissionGate() const
+{
+    m_permissionController.refresh();
+    if (m_permissionController.status() == AccessibilityPermissionStatus::authorized)
+        return true;
+    m_permissionPromptController.present();
+    return false;
 }
 
 void CommandHandler::operator()(const HotkeyCommand& command) const
@@ -37,11 +55,26 @@ void CommandHandler::operator()(const HotkeyCommand& command) const
         m_overlayWindowController.findCursor();
         break;
     case Kind::activateApp:
+        break;
     case Kind::moveActiveWindow:
+        if (passesPermissionGate())
+            m_windowMoveManager.moveActiveWindowToScreen(command.screenNumber());
+        break;
     case Kind::cycleActiveWindow:
+        if (passesPermissionGate())
+            m_windowMoveManager.moveActiveWindowToAdjacentScreen(command.direction());
+        break;
     case Kind::tileActiveWindow:
+        if (passesPermissionGate())
+            m_windowMoveManager.tileActiveWindow(command.direction());
+        break;
     case Kind::maximizeActiveWindow:
+        if (passesPermissionGate())
+            m_windowMoveManager.maximizeActiveWindow();
+        break;
     case Kind::minimizeActiveWindow:
+        if (passesPermissionGate())
+            m_windowMoveManager.minimizeActiveWindow();
         break;
     }
 }

@@ -1,28 +1,59 @@
 #include "App/LumaroApp.h"
 
 #include "Models/BundleInfo.h"
+#include "Platform/AtSpiAccessibilityTree.h"
+#include "Platform/DesktopEntryCatalog.h"
+#include "Platform/EwmhWindowSystem.h"
 #include "Platform/PrimaryScreenGeometry.h"
 #include "Platform/X11Compositor.h"
-#include "Services/X11HotkeyRegistrar.h"
-#include "Views/AnimationClock.h"
 #include "Services/AccessibilityPermissionPromptPanel.h"
 #include "Services/SystemAccessibilityTrustProvider.h"
+#include "Services/X11HotkeyRegistrar.h"
+#include "Views/AnimationClock.h"
 #include "Views/QtOverlayWindowFactory.h"
 
-#include <QDBusConnection>
-
 #include <QCoreApplication>
+#include <QDBusConnection>
 
 namespace lumaro {
 
 namespace {
+
 constexpr int managedDisplayLimit = 8;
 constexpr std::chrono::milliseconds overlayDismissDelay{1500};
+
+std::shared_ptr<WindowSystem> openWindowSystem(std::chrono::milliseconds messageTimeout)
+{
+    return EwmhWindowSystem::open(messageTimeout);
 }
 
-LumaroApp::LumaroApp(UserDefaults& defaults, std::unique_ptr<X11Connection> x11,
-                     std::unique_ptr<X11Connection> screenChanges)
-    : m_x11(std::move(x11))
+std::shared_ptr<AccessibilityTree> openAccessibilityTree(std::chrono::milliseconds messageTimeout,
+                                                         std::stop_token stop)
+{
+    return std::make_shared<AtSpiAccessibilityTree>(messageTimeout, std::move(stop));
+}
+
+std::int32_t ownProcessIdentifier()
+{
+    return static_cast<std::int32_t>(QCoreApplication::applicationPid());
+}
+
+}  // namespace
+
+std::optional<LumaroApp::Connections> LumaroApp::Connections::open(QString* error)
+{
+    Connections connections;
+    for (auto* connection : {&connections.main, &connections.screenChanges, &connections.activation,
+                             &connections.activeApplication}) {
+        *connection = X11Connection::open(nullptr, error);
+        if (!*connection)
+            return std::nullopt;
+    }
+    return connections;
+}
+
+LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
+    : m_x11(std::move(connections.main))
     , m_desktopSettings(QDBusConnection::sessionBus())
     , m_settingsStore(defaults)
     , m_permissionController(std::make_unique<SystemAccessibilityTrustProvider>(), BundleInfo::fromBuild().identifier)
@@ -37,7 +68,7 @@ LumaroApp::LumaroApp(UserDefaults& defaults, std::unique_ptr<X11Connection> x11,
                   [this] { return m_desktopSettings.colorScheme(); }}))
     , m_screenProvider(*m_x11)
     , m_screenManager(m_screenProvider, m_settingsStore, managedDisplayLimit)
-    , m_screenChangeWatcher(std::move(screenChanges))
+    , m_screenChangeWatcher(std::move(connections.screenChanges))
     , m_cursorController(*m_x11)
     , m_overlayWindowController([this] { return m_screenManager.displays(); },
                                 [this] { return m_screenManager.managedDisplays(); },
@@ -51,16 +82,30 @@ LumaroApp::LumaroApp(UserDefaults& defaults, std::unique_ptr<X11Connection> x11,
                                         [this] { return m_desktopSettings.colorScheme(); },
                                         [] { return std::make_unique<FrameAnimationClock>(); }}),
                                 overlayDismissDelay, m_scheduler)
-    , m_windowLocator(*m_x11, static_cast<int32_t>(QCoreApplication::applicationPid()))
+    , m_focusPerformer({}, openWindowSystem, openAccessibilityTree, m_clock)
+    , m_appActivator(std::move(connections.activation),
+                     [this] { return m_hotkeyRegistrar ? m_hotkeyRegistrar->lastPressTimestamp() : 0; })
+    , m_focusCoordinator(m_focusPerformer, m_appActivator, m_cursorController, [this] { return isAuthorized(); },
+                         [this](Point point) { m_overlayWindowController.findCursor(point); })
+    , m_activeApplicationProvider(ownProcessIdentifier(), std::move(connections.activeApplication),
+                                  DesktopEntryCatalog::system())
+    , m_windowMover({}, openWindowSystem, m_clock)
+    , m_windowMoveManager(m_screenManager, m_activeApplicationProvider, m_windowMover, m_focusCoordinator,
+                          [this] { return isAuthorized(); },
+                          [this](const ActiveWindowMoveResult& result, const std::optional<DisplayInfo>& display) {
+                              m_overlayWindowController.showWindowMoveFeedback(
+                                  result, display, m_settingsStore.windowControlSettings().showsMoveFeedback);
+                          })
+    , m_windowLocator(*m_x11, ownProcessIdentifier())
     , m_cursorMover(
-          m_screenManager, m_cursorController, m_windowLocator, nullptr, [this] { return canUseActiveWindowFocus(); },
-          [this] { m_permissionPromptController.present(); },
+          m_screenManager, m_cursorController, m_windowLocator, &m_focusCoordinator,
+          [this] { return canUseActiveWindowFocus(); }, [this] { m_permissionPromptController.present(); },
           [this](Point point) { m_overlayWindowController.findCursor(point); },
           [this] { m_overlayWindowController.findCursor(); })
-    , m_commandHandler(m_cursorMover, m_overlayWindowController)
-    , m_hotkeyManager(
-          m_settingsStore, [this] { return m_screenManager.managedScreenIndices(); },
-          std::make_unique<X11HotkeyRegistrar>(), [this](const HotkeyCommand& command) { m_commandHandler(command); })
+    , m_commandHandler(m_cursorMover, m_overlayWindowController, m_windowMoveManager, m_permissionController,
+                       m_permissionPromptController)
+    , m_hotkeyManager(m_settingsStore, [this] { return m_screenManager.managedScreenIndices(); },
+                      makeHotkeyRegistrar(), [this](const HotkeyCommand& command) { m_commandHandler(command); })
 {
     QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged, &m_screenManager,
                      &ScreenManager::screenConfigurationChanged);
@@ -68,10 +113,22 @@ LumaroApp::LumaroApp(UserDefaults& defaults, std::unique_ptr<X11Connection> x11,
                      &HotkeyManager::refreshScreenIndices);
 }
 
+std::unique_ptr<X11HotkeyRegistrar> LumaroApp::makeHotkeyRegistrar()
+{
+    auto registrar = std::make_unique<X11HotkeyRegistrar>();
+    m_hotkeyRegistrar = registrar.get();
+    return registrar;
+}
+
+bool LumaroApp::isAuthorized() const
+{
+    return m_permissionController.status() == AccessibilityPermissionStatus::authorized;
+}
+
 bool LumaroApp::canUseActiveWindowFocus()
 {
     m_permissionController.refresh();
-    return m_permissionController.status() == AccessibilityPermissionStatus::authorized;
+    return isAuthorized();
 }
 
 void LumaroApp::start()

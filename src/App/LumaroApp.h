@@ -7,12 +7,19 @@
 #include "Platform/X11Connection.h"
 #include "Services/AccessibilityPermissionController.h"
 #include "Services/AccessibilityPermissionPromptController.h"
+#include "Services/ActiveWindowFocusCoordinator.h"
+#include "Services/ActiveWindowMoveManager.h"
+#include "Services/AppActivating.h"
+#include "Services/Clock.h"
 #include "Services/CursorMover.h"
 #include "Services/HotkeyManager.h"
 #include "Services/OverlayWindowController.h"
 #include "Services/RandrScreenProvider.h"
 #include "Services/Scheduler.h"
 #include "Services/ScreenManager.h"
+#include "Services/SystemAXWindowMover.h"
+#include "Services/SystemActiveApplicationProvider.h"
+#include "Services/SystemActiveWindowFocusPerformer.h"
 #include "Services/SystemCursorController.h"
 #include "Services/SystemWindowLocator.h"
 #include "Settings/SettingsStore.h"
@@ -22,25 +29,43 @@
 
 namespace lumaro {
 
+class X11HotkeyRegistrar;
+
 // The composition root: builds every long-lived service in a fixed order, hands each its
 // collaborators and closures, and keeps them for the life of the process.
 class LumaroApp {
 public:
-    // x11 serves the main-thread adapters; screenChanges is read for configuration changes.
-    LumaroApp(UserDefaults& defaults, std::unique_ptr<X11Connection> x11,
-              std::unique_ptr<X11Connection> screenChanges);
+    // The X connections of the main-thread adapters; the ones that read events or wait for
+    // answers of their own get a connection each.
+    struct Connections {
+        std::unique_ptr<X11Connection> main;
+        std::unique_ptr<X11Connection> screenChanges;
+        std::unique_ptr<X11Connection> activation;
+        std::unique_ptr<X11Connection> activeApplication;
+
+        // All of them, or none with the reason in error.
+        static std::optional<Connections> open(QString* error);
+    };
+
+    LumaroApp(UserDefaults& defaults, Connections connections);
 
     // Called once the event loop runs: registers the global shortcuts.
     void start();
 
 private:
+    bool isAuthorized() const;
     bool canUseActiveWindowFocus();
+    std::unique_ptr<X11HotkeyRegistrar> makeHotkeyRegistrar();
 
     std::unique_ptr<X11Connection> m_x11;
     // Overlays and prompts follow the system's language and colour scheme.
     Localizer m_systemLocalizer;
     DesktopPortalSettings m_desktopSettings;
     TimerScheduler m_scheduler;
+    SteadyClock m_clock;
+    // Owned by the shortcut manager; its last key press stamps activations.
+    X11HotkeyRegistrar* m_hotkeyRegistrar = nullptr;
+
     SettingsStore m_settingsStore;
     AccessibilityPermissionController m_permissionController;
     AccessibilityPermissionPromptController m_permissionPromptController;
@@ -49,6 +74,12 @@ private:
     RandrScreenChangeWatcher m_screenChangeWatcher;
     SystemCursorController m_cursorController;
     OverlayWindowController m_overlayWindowController;
+    SystemActiveWindowFocusPerformer m_focusPerformer;
+    SystemAppActivator m_appActivator;
+    ActiveWindowFocusCoordinator m_focusCoordinator;
+    SystemActiveApplicationProvider m_activeApplicationProvider;
+    SystemAXWindowMover m_windowMover;
+    ActiveWindowMoveManager m_windowMoveManager;
     SystemWindowLocator m_windowLocator;
     CursorMover m_cursorMover;
     CommandHandler m_commandHandler;

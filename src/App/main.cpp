@@ -3,7 +3,6 @@
 #include "Models/DistributionConfiguration.h"
 #include "Platform/SingleInstance.h"
 #include "Platform/TerminationSignals.h"
-#include "Platform/X11Connection.h"
 #include "Settings/DistributionPreferencesMigrator.h"
 #include "Settings/UserDefaults.h"
 
@@ -38,9 +37,8 @@ int main(int argc, char** argv)
                         : QStringLiteral("this is a Wayland session without X11; Lumaro needs an X11 session."));
     }
     QString error;
-    auto x11 = X11Connection::open(nullptr, &error);
-    auto screenChanges = x11 ? X11Connection::open(nullptr, &error) : nullptr;
-    if (!x11 || !screenChanges)
+    auto connections = LumaroApp::Connections::open(&error);
+    if (!connections)
         return fail(error);
 
     // One X pixel is one point everywhere in Lumaro, and the panels are X11 windows.
@@ -74,7 +72,7 @@ int main(int argc, char** argv)
         DistributionPreferencesMigrator::migrateDirectPreferences(defaults, previousDomain, domain);
     DistributionConfiguration::current(bundle);
 
-    LumaroApp app(defaults, std::move(x11), std::move(screenChanges));
+    LumaroApp app(defaults, std::move(*connections));
     QTimer::singleShot(0, &application, [&app] { app.start(); });
     return QApplication::exec();
 }
