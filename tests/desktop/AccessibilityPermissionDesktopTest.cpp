@@ -1,3 +1,4 @@
+#include "AccessibilitySwitchedOff.h"
 #include "DesktopTest.h"
 
 #include "Platform/PrimaryScreenGeometry.h"
@@ -9,9 +10,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QDBusReply>
-#include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -28,44 +27,8 @@ using namespace lumaro;
 
 namespace {
 
-constexpr int dbusTimeoutMilliseconds = 2000;
 // A permission read never waits on D-Bus's 25-second default, even with the accessibility bus gone.
 constexpr qint64 permissionReadBoundMilliseconds = 2000;
-
-QDBusMessage launcherCall(const QString& interface, const QString& method)
-{
-    return QDBusMessage::createMethodCall(
-        QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), interface, method);
-}
-
-bool setAccessibilitySwitch(bool on)
-{
-    auto message = launcherCall(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
-    message << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
-            << QVariant::fromValue(QDBusVariant(on));
-    return QDBusConnection::sessionBus().call(message, QDBus::Block, dbusTimeoutMilliseconds).type()
-        == QDBusMessage::ReplyMessage;
-}
-
-bool accessibilitySwitch()
-{
-    auto message = launcherCall(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    message << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled");
-    const QDBusReply<QDBusVariant> reply
-        = QDBusConnection::sessionBus().call(message, QDBus::Block, dbusTimeoutMilliseconds);
-    return reply.isValid() && reply.value().variant().toBool();
-}
-
-// The test desktop starts with the accessibility switch on; a test that needs it off gets it back on.
-class AccessibilitySwitchedOff {
-public:
-    AccessibilitySwitchedOff() { m_switched = setAccessibilitySwitch(false); }
-    ~AccessibilitySwitchedOff() { setAccessibilitySwitch(true); }
-    bool switched() const { return m_switched; }
-
-private:
-    bool m_switched = false;
-};
 
 qint64 millisecondsToRefresh(AccessibilityPermissionController& controller)
 {
