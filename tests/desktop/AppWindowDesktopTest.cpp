@@ -72,26 +72,7 @@ bool isMinimized(xcb_window_t window)
 
 }  // namespace
 
-class AppWindowDesktopTest : public DesktopTest {
-protected:
-    void SetUp() override
-    {
-        DesktopTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_x11 = X11Connection::open();
-        ASSERT_TRUE(m_x11);
-        m_displays = RandrScreenProvider(*m_x11).currentDisplays();
-        ASSERT_EQ(m_displays.size(), 2u);
-    }
-
-    const X11Connection& x11() const { return *m_x11; }
-    const std::vector<DisplayInfo>& displays() const { return m_displays; }
-
-private:
-    std::unique_ptr<X11Connection> m_x11;
-    std::vector<DisplayInfo> m_displays;
-};
+using AppWindowDesktopTest = MonitorsDesktopTest;
 
 TEST_F(AppWindowDesktopTest, LocatesTheFrontmostOfTwoApplicationsWithItsDecoratedFrameAndSkipsAMinimizedOne)
 {

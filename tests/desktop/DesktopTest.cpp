@@ -1,5 +1,7 @@
 #include "DesktopTest.h"
 
+#include "Services/RandrScreenProvider.h"
+
 #include <QTest>
 
 #include <QByteArray>
@@ -77,6 +79,11 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     return true;
 }
 
+bool xdotool(const QStringList& arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
 void DesktopTest::SetUp()
 {
     // A developer's own session is never touched: these tests change the desktop they run on.
@@ -92,6 +99,17 @@ xcb_window_t DesktopTest::root() const
     for (int index = 0; index < m_screenNumber; ++index)
         xcb_screen_next(&screens);
     return screens.data->root;
+}
+
+void MonitorsDesktopTest::SetUp()
+{
+    DesktopTest::SetUp();
+    if (IsSkipped())
+        return;
+    m_x11 = X11Connection::open();
+    ASSERT_TRUE(m_x11);
+    m_displays = RandrScreenProvider(*m_x11).currentDisplays();
+    ASSERT_EQ(m_displays.size(), 2u);
 }
 
 }  // namespace lumaro

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Models/DisplayInfo.h"
+#include "Platform/X11Connection.h"
+
 #include "Platform/RootGeometry.h"
 
 #include <QString>
@@ -41,6 +44,9 @@ std::optional<RootPoint> pointerPosition();
 
 void PrintTo(const RootPoint& point, std::ostream* stream);
 
+// Runs xdotool with the arguments; true when it succeeded.
+bool xdotool(const QStringList& arguments);
+
 // Processes Qt events until the condition holds; false when it still does not after the timeout.
 bool waitUntil(
     const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(5));
@@ -57,6 +63,20 @@ protected:
 private:
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_connection {nullptr, &xcb_disconnect};
     int m_screenNumber = 0;
+};
+
+// A desktop test with an X connection of the program's own kind and the two monitors as the display
+// provider reports them.
+class MonitorsDesktopTest : public DesktopTest {
+protected:
+    void SetUp() override;
+
+    const X11Connection& x11() const { return *m_x11; }
+    const std::vector<DisplayInfo>& displays() const { return m_displays; }
+
+private:
+    std::unique_ptr<X11Connection> m_x11;
+    std::vector<DisplayInfo> m_displays;
 };
 
 }  // namespace lumaro

@@ -132,11 +132,6 @@ bool LumaroProcess::waitForNameReleased()
     return waitUntil([] { return !isBusNameTaken(); }, stopTimeout);
 }
 
-bool xdotool(const QStringList& arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
 std::optional<QPoint> pointerLocation()
 {
     QProcess process;

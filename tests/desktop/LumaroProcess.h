@@ -51,9 +51,6 @@ private:
     QString m_log;
 };
 
-// Runs xdotool with the arguments; true when it succeeded.
-bool xdotool(const QStringList& arguments);
-
 // Where the real pointer is, from `xdotool getmouselocation`.
 std::optional<QPoint> pointerLocation();
 

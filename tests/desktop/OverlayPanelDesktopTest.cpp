@@ -83,11 +83,6 @@ struct OverlayWindow {
     bool overrideRedirect;
 };
 
-void runXdotool(const QStringList& arguments)
-{
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
-}
-
 }  // namespace
 
 class OverlayPanelDesktopTest : public DesktopTest {
@@ -257,8 +252,8 @@ TEST_P(OverlayPanelCompositingTest, ABadgeTakesNeitherTheFocusNorAClick)
     ASSERT_EQ(shownOverlayWindows().size(), 2u);
     EXPECT_EQ(inputFocus(), focus);
 
-    runXdotool({QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("540"),
-        QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("540"),
+        QStringLiteral("click"), QStringLiteral("1")}));
     ASSERT_TRUE(waitUntil([&] { return !m_backdrop->presses.empty(); }, 2000ms));
     EXPECT_EQ(m_backdrop->presses.front(), QPoint(960, 540));
 }

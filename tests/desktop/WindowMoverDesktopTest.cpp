@@ -37,20 +37,10 @@ bool eventually(const std::function<bool()>& condition)
 
 }  // namespace
 
-class WindowMoverDesktopTest : public DesktopTest {
+class WindowMoverDesktopTest : public MonitorsDesktopTest {
 protected:
-    void SetUp() override
-    {
-        DesktopTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_x11 = X11Connection::open();
-        ASSERT_TRUE(m_x11);
-        m_displays = RandrScreenProvider(*m_x11).currentDisplays();
-        ASSERT_EQ(m_displays.size(), 2u);
-    }
 
-    const Rect& visibleFrame(size_t display) const { return m_displays[display].visibleFrame; }
+    const Rect& visibleFrame(size_t display) const { return displays()[display].visibleFrame; }
 
     // The outer frame as the server and the window manager's _NET_FRAME_EXTENTS tell it.
     Rect outerFrame(const TestWindow& window) const
@@ -58,7 +48,7 @@ protected:
         const RootRect client = window.clientArea();
         xcb_ewmh_get_extents_reply_t extents {};
         xcb_ewmh_get_frame_extents_reply(
-            m_x11->ewmh(), xcb_ewmh_get_frame_extents(m_x11->ewmh(), window.id()), &extents, nullptr);
+            x11().ewmh(), xcb_ewmh_get_frame_extents(x11().ewmh(), window.id()), &extents, nullptr);
         return *coordinates.toDesktop(RootRect {client.x - int32_t(extents.left),
             client.y - int32_t(extents.top), client.width + int32_t(extents.left + extents.right),
             client.height + int32_t(extents.top + extents.bottom)});
@@ -68,7 +58,7 @@ protected:
     {
         xcb_ewmh_get_atoms_reply_t atoms;
         if (!xcb_ewmh_get_wm_state_reply(
-                m_x11->ewmh(), xcb_ewmh_get_wm_state(m_x11->ewmh(), window.id()), &atoms, nullptr))
+                x11().ewmh(), xcb_ewmh_get_wm_state(x11().ewmh(), window.id()), &atoms, nullptr))
             return false;
         const bool found
             = std::find(atoms.atoms, atoms.atoms + atoms.atoms_len, state) != atoms.atoms + atoms.atoms_len;
@@ -77,20 +67,20 @@ protected:
     }
     bool isHidden(const TestWindow& window) const
     {
-        return hasState(window, m_x11->ewmh()->_NET_WM_STATE_HIDDEN);
+        return hasState(window, x11().ewmh()->_NET_WM_STATE_HIDDEN);
     }
     bool isMaximized(const TestWindow& window) const
     {
-        return hasState(window, m_x11->ewmh()->_NET_WM_STATE_MAXIMIZED_VERT)
-            && hasState(window, m_x11->ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ);
+        return hasState(window, x11().ewmh()->_NET_WM_STATE_MAXIMIZED_VERT)
+            && hasState(window, x11().ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ);
     }
 
     void maximize(const TestWindow& window)
     {
-        xcb_ewmh_request_change_wm_state(m_x11->ewmh(), m_x11->screenNumber(), window.id(),
-            XCB_EWMH_WM_STATE_ADD, m_x11->ewmh()->_NET_WM_STATE_MAXIMIZED_VERT,
-            m_x11->ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
-        xcb_flush(m_x11->connection());
+        xcb_ewmh_request_change_wm_state(x11().ewmh(), x11().screenNumber(), window.id(),
+            XCB_EWMH_WM_STATE_ADD, x11().ewmh()->_NET_WM_STATE_MAXIMIZED_VERT,
+            x11().ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+        xcb_flush(x11().connection());
         ASSERT_TRUE(eventually([&] { return isMaximized(window); }));
     }
 
@@ -101,10 +91,6 @@ protected:
         },
         clock};
     const int32_t process = getpid();
-
-private:
-    std::unique_ptr<X11Connection> m_x11;
-    std::vector<DisplayInfo> m_displays;
 };
 
 TEST_F(WindowMoverDesktopTest, MovesADecoratedWindowToTheOtherMonitor)

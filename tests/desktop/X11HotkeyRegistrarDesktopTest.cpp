@@ -26,11 +26,6 @@ HotkeyBinding screenJump(int n)
     return {HotkeyCommand::jumpScreen(n), key_code::screenNumberDigits[n - 1], controlCommand};
 }
 
-bool xdotool(const QStringList& arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
 // Runs the event loop until the condition holds or the wait is over.
 template <typename Condition>
 bool processEventsUntil(Condition condition, int milliseconds = waitMilliseconds)
