@@ -9,9 +9,8 @@
 namespace lumaro {
 
 CommandHandler::CommandHandler(CursorMover& cursorMover, OverlayWindowController& overlayWindowController,
-                               ActiveWindowMoveManager& windowMoveManager,
-                               AccessibilityPermissionController& permissionController,
-                               AccessibilityPermissionPromptController& permissionPromptController)
+    ActiveWindowMoveManager& windowMoveManager, AccessibilityPermissionController& permissionController,
+    AccessibilityPermissionPromptController& permissionPromptController)
     : m_cursorMover(cursorMover)
     , m_overlayWindowController(overlayWindowController)
     , m_windowMoveManager(windowMoveManager)
@@ -33,29 +32,15 @@ void CommandHandler::operator()(const HotkeyCommand& command) const
 {
     using Kind = HotkeyCommand::Kind;
     switch (command.kind()) {
-    case Kind::jumpScreen:
-        m_cursorMover.moveToScreen(command.screenNumber());
-        break;
-    case Kind::jumpLeft:
-        m_cursorMover.moveToDirectionalScreen(ScreenDirection::left);
-        break;
-    case Kind::jumpRight:
-        m_cursorMover.moveToDirectionalScreen(ScreenDirection::right);
-        break;
-    case Kind::jumpUp:
-        m_cursorMover.moveToDirectionalScreen(ScreenDirection::up);
-        break;
-    case Kind::jumpDown:
-        m_cursorMover.moveToDirectionalScreen(ScreenDirection::down);
-        break;
-    case Kind::showOverlay:
-        m_overlayWindowController.show();
-        break;
-    case Kind::findCursor:
-        m_overlayWindowController.findCursor();
-        break;
-    case Kind::activateApp:
-        break;
+    case Kind::jumpScreen: m_cursorMover.moveToScreen(command.screenNumber()); break;
+    case Kind::jumpLeft: m_cursorMover.moveToDirectionalScreen(ScreenDirection::left); break;
+    case Kind::jumpRight: m_cursorMover.moveToDirectionalScreen(ScreenDirection::right); break;
+    case Kind::jumpUp: m_cursorMover.moveToDirectionalScreen(ScreenDirection::up); break;
+    case Kind::jumpDown: m_cursorMover.moveToDirectionalScreen(ScreenDirection::down); break;
+    case Kind::showOverlay: m_overlayWindowController.show(); break;
+    case Kind::findCursor: m_overlayWindowController.findCursor(); break;
+    // The App Finder is not part of the program yet: its letter shortcuts reach nothing.
+    case Kind::activateApp: break;
     case Kind::moveActiveWindow:
         if (passesPermissionGate())
             m_windowMoveManager.moveActiveWindowToScreen(command.screenNumber());

@@ -15,8 +15,8 @@ class OverlayWindowController;
 class CommandHandler {
 public:
     CommandHandler(CursorMover& cursorMover, OverlayWindowController& overlayWindowController,
-                   ActiveWindowMoveManager& windowMoveManager, AccessibilityPermissionController& permissionController,
-                   AccessibilityPermissionPromptController& permissionPromptController);
+        ActiveWindowMoveManager& windowMoveManager, AccessibilityPermissionController& permissionController,
+        AccessibilityPermissionPromptController& permissionPromptController);
 
     void operator()(const HotkeyCommand& command) const;
 

@@ -20,15 +20,15 @@ namespace lumaro {
 namespace {
 
 constexpr int managedDisplayLimit = 8;
-constexpr std::chrono::milliseconds overlayDismissDelay{1500};
+constexpr std::chrono::milliseconds overlayDismissDelay {1500};
 
 std::shared_ptr<WindowSystem> openWindowSystem(std::chrono::milliseconds messageTimeout)
 {
     return EwmhWindowSystem::open(messageTimeout);
 }
 
-std::shared_ptr<AccessibilityTree> openAccessibilityTree(std::chrono::milliseconds messageTimeout,
-                                                         std::stop_token stop)
+std::shared_ptr<AccessibilityTree> openAccessibilityTree(
+    std::chrono::milliseconds messageTimeout, std::stop_token stop)
 {
     return std::make_shared<AtSpiAccessibilityTree>(messageTimeout, std::move(stop));
 }
@@ -44,7 +44,7 @@ std::optional<LumaroApp::Connections> LumaroApp::Connections::open(QString* erro
 {
     Connections connections;
     for (auto* connection : {&connections.main, &connections.screenChanges, &connections.activation,
-                             &connections.activeApplication}) {
+             &connections.activeApplication}) {
         *connection = X11Connection::open(nullptr, error);
         if (!*connection)
             return std::nullopt;
@@ -56,13 +56,12 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
     : m_x11(std::move(connections.main))
     , m_desktopSettings(QDBusConnection::sessionBus())
     , m_settingsStore(defaults)
-    , m_permissionController(std::make_unique<SystemAccessibilityTrustProvider>(), BundleInfo::fromBuild().identifier)
+    , m_permissionController(
+          std::make_unique<SystemAccessibilityTrustProvider>(), BundleInfo::fromBuild().identifier)
     , m_permissionPromptController(
           m_permissionController, [this] { return m_settingsStore.appearance(); },
-          std::make_unique<QtAccessibilityPermissionPromptWindowFactory>(
-              m_systemLocalizer,
-              AccessibilityPermissionPromptEnvironment{
-                  [this] { return m_cursorController.location(); },
+          std::make_unique<QtAccessibilityPermissionPromptWindowFactory>(m_systemLocalizer,
+              AccessibilityPermissionPromptEnvironment {[this] { return m_cursorController.location(); },
                   [this] { return m_screenProvider.currentDisplays(); }, rootGeometryFromPrimaryScreen,
                   isX11Compositing, [this] { return m_desktopSettings.reducesMotion(); },
                   [this] { return m_desktopSettings.colorScheme(); }}))
@@ -71,31 +70,30 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
     , m_screenChangeWatcher(std::move(connections.screenChanges))
     , m_cursorController(*m_x11)
     , m_overlayWindowController([this] { return m_screenManager.displays(); },
-                                [this] { return m_screenManager.managedDisplays(); },
-                                [this] { return m_settingsStore.appearance(); },
-                                [this] { return m_cursorController.location(); },
-                                std::make_unique<QtOverlayWindowFactory>(
-                                    m_systemLocalizer,
-                                    QtOverlayWindowFactory::Environment{
-                                        rootGeometryFromPrimaryScreen, isX11Compositing,
-                                        [this] { return m_desktopSettings.reducesMotion(); },
-                                        [this] { return m_desktopSettings.colorScheme(); },
-                                        [] { return std::make_unique<FrameAnimationClock>(); }}),
-                                overlayDismissDelay, m_scheduler)
+          [this] { return m_screenManager.managedDisplays(); },
+          [this] { return m_settingsStore.appearance(); }, [this] { return m_cursorController.location(); },
+          std::make_unique<QtOverlayWindowFactory>(m_systemLocalizer,
+              QtOverlayWindowFactory::Environment {rootGeometryFromPrimaryScreen, isX11Compositing,
+                  [this] { return m_desktopSettings.reducesMotion(); },
+                  [this] { return m_desktopSettings.colorScheme(); },
+                  [] { return std::make_unique<FrameAnimationClock>(); }}),
+          overlayDismissDelay, m_scheduler)
     , m_focusPerformer({}, openWindowSystem, openAccessibilityTree, m_clock)
     , m_appActivator(std::move(connections.activation),
-                     [this] { return m_hotkeyRegistrar ? m_hotkeyRegistrar->lastPressTimestamp() : 0; })
-    , m_focusCoordinator(m_focusPerformer, m_appActivator, m_cursorController, [this] { return isAuthorized(); },
-                         [this](Point point) { m_overlayWindowController.findCursor(point); })
-    , m_activeApplicationProvider(ownProcessIdentifier(), std::move(connections.activeApplication),
-                                  DesktopEntryCatalog::system())
+          [this] { return m_hotkeyRegistrar ? m_hotkeyRegistrar->lastPressTimestamp() : 0; })
+    , m_focusCoordinator(
+          m_focusPerformer, m_appActivator, m_cursorController, [this] { return isAuthorized(); },
+          [this](Point point) { m_overlayWindowController.findCursor(point); })
+    , m_activeApplicationProvider(
+          ownProcessIdentifier(), std::move(connections.activeApplication), DesktopEntryCatalog::system())
     , m_windowMover({}, openWindowSystem, m_clock)
-    , m_windowMoveManager(m_screenManager, m_activeApplicationProvider, m_windowMover, m_focusCoordinator,
-                          [this] { return isAuthorized(); },
-                          [this](const ActiveWindowMoveResult& result, const std::optional<DisplayInfo>& display) {
-                              m_overlayWindowController.showWindowMoveFeedback(
-                                  result, display, m_settingsStore.windowControlSettings().showsMoveFeedback);
-                          })
+    , m_windowMoveManager(
+          m_screenManager, m_activeApplicationProvider, m_windowMover, m_focusCoordinator,
+          [this] { return isAuthorized(); },
+          [this](const ActiveWindowMoveResult& result, const std::optional<DisplayInfo>& display) {
+              m_overlayWindowController.showWindowMoveFeedback(
+                  result, display, m_settingsStore.windowControlSettings().showsMoveFeedback);
+          })
     , m_windowLocator(*m_x11, ownProcessIdentifier())
     , m_cursorMover(
           m_screenManager, m_cursorController, m_windowLocator, &m_focusCoordinator,
@@ -103,14 +101,15 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
           [this](Point point) { m_overlayWindowController.findCursor(point); },
           [this] { m_overlayWindowController.findCursor(); })
     , m_commandHandler(m_cursorMover, m_overlayWindowController, m_windowMoveManager, m_permissionController,
-                       m_permissionPromptController)
-    , m_hotkeyManager(m_settingsStore, [this] { return m_screenManager.managedScreenIndices(); },
-                      makeHotkeyRegistrar(), [this](const HotkeyCommand& command) { m_commandHandler(command); })
+          m_permissionPromptController)
+    , m_hotkeyManager(
+          m_settingsStore, [this] { return m_screenManager.managedScreenIndices(); }, makeHotkeyRegistrar(),
+          [this](const HotkeyCommand& command) { m_commandHandler(command); })
 {
-    QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged, &m_screenManager,
-                     &ScreenManager::screenConfigurationChanged);
+    QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged,
+        &m_screenManager, &ScreenManager::screenConfigurationChanged);
     QObject::connect(&m_screenManager, &ScreenManager::displaysChanged, &m_hotkeyManager,
-                     &HotkeyManager::refreshScreenIndices);
+        &HotkeyManager::refreshScreenIndices);
 }
 
 std::unique_ptr<X11HotkeyRegistrar> LumaroApp::makeHotkeyRegistrar()

@@ -33,8 +33,8 @@ int main(int argc, char** argv)
     // Global shortcuts, pointer warps and the window list all need an X server.
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         return fail(qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-                        ? QStringLiteral("no X11 display (DISPLAY is not set).")
-                        : QStringLiteral("this is a Wayland session without X11; Lumaro needs an X11 session."));
+                ? QStringLiteral("no X11 display (DISPLAY is not set).")
+                : QStringLiteral("this is a Wayland session without X11; Lumaro needs an X11 session."));
     }
     QString error;
     auto connections = LumaroApp::Connections::open(&error);
@@ -50,8 +50,8 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumaro.svg")));
     TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &application,
-                     &QApplication::quit);
+    QObject::connect(
+        &terminationSignals, &TerminationSignals::terminationRequested, &application, &QApplication::quit);
 
     const BundleInfo bundle = BundleInfo::fromBuild();
     SingleInstance instance(bundle.identifier.value_or(QStringLiteral("com.velderan.lumaro")));
@@ -62,8 +62,7 @@ int main(int argc, char** argv)
     case SingleInstance::Claim::noSessionBus:
         qWarning("No D-Bus session bus: a second Lumaro in this session would not be noticed.");
         break;
-    case SingleInstance::Claim::claimed:
-        break;
+    case SingleInstance::Claim::claimed: break;
     }
 
     const QString domain = bundle.identifier.value_or(QString());

@@ -29,8 +29,8 @@ public:
     friend bool operator==(const AXWindowMoveResolution&, const AXWindowMoveResolution&) = default;
 
 private:
-    AXWindowMoveResolution(Kind kind, std::optional<ActiveWindowTarget> target,
-                           std::optional<ActiveWindowMoveFailure> failure)
+    AXWindowMoveResolution(
+        Kind kind, std::optional<ActiveWindowTarget> target, std::optional<ActiveWindowMoveFailure> failure)
         : m_kind(kind)
         , m_target(target)
         , m_failure(failure)

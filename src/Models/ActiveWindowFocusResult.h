@@ -67,8 +67,8 @@ public:
 
 private:
     explicit ActiveWindowFocusOutcome(Kind kind,
-                                      std::optional<ActiveWindowFocusLanding> landing = std::nullopt,
-                                      std::optional<ActiveWindowFocusFailure> failure = std::nullopt)
+        std::optional<ActiveWindowFocusLanding> landing = std::nullopt,
+        std::optional<ActiveWindowFocusFailure> failure = std::nullopt)
         : m_kind(kind)
         , m_landing(landing)
         , m_failure(failure)

@@ -59,8 +59,8 @@ QString resizeNotSupportedMessage(const ActiveWindowMovePlacement& placement, in
     return {};
 }
 
-QString failureMessage(ActiveWindowMoveFailure failure, const ActiveWindowMovePlacement& placement,
-                       int screenIndex)
+QString failureMessage(
+    ActiveWindowMoveFailure failure, const ActiveWindowMovePlacement& placement, int screenIndex)
 {
     switch (failure) {
     case ActiveWindowMoveFailure::noActiveApplication: return QStringLiteral("No active app to move");

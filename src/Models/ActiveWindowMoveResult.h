@@ -103,7 +103,7 @@ public:
 
 private:
     explicit ActiveWindowMoveOutcome(Kind kind, std::optional<ActiveWindowFocusResult> focus = std::nullopt,
-                                     std::optional<ActiveWindowMoveFailure> failure = std::nullopt)
+        std::optional<ActiveWindowMoveFailure> failure = std::nullopt)
         : m_kind(kind)
         , m_focus(std::move(focus))
         , m_failure(failure)

@@ -69,11 +69,11 @@ struct SingleManagedDisplay {
     friend bool operator==(const SingleManagedDisplay&, const SingleManagedDisplay&) = default;
 };
 
-} // namespace cursor_move
+}  // namespace cursor_move
 
 using CursorMoveResult = std::variant<cursor_move::Moved, cursor_move::Focusing,
     cursor_move::ScreenUnavailable, cursor_move::DisplayUnavailable, cursor_move::PermissionRequired,
     cursor_move::NoDirectionalTarget, cursor_move::MovementFailed, cursor_move::CurrentDisplayUnavailable,
     cursor_move::SingleManagedDisplay>;
 
-} // namespace lumaro
+}  // namespace lumaro

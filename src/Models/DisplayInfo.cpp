@@ -7,4 +7,4 @@ QString DisplayInfo::id() const
     return QString::number(displayID);
 }
 
-} // namespace lumaro
+}  // namespace lumaro

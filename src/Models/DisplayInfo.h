@@ -30,4 +30,4 @@ struct DisplayInfo {
     friend bool operator==(const DisplayInfo&, const DisplayInfo&) = default;
 };
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -12,7 +12,7 @@ constexpr QLatin1String customNameKey("customName");
 constexpr QLatin1String assignedIndexKey("assignedIndex");
 constexpr QLatin1String isManagedKey("isManaged");
 constexpr QLatin1String defaultJumpPointKey("defaultJumpPoint");
-} // namespace
+}  // namespace
 
 QJsonObject DisplayPreference::toJson() const
 {
@@ -46,4 +46,4 @@ DisplayPreference DisplayPreference::fromJson(const QJsonValue& value)
     return preference;
 }
 
-} // namespace lumaro
+}  // namespace lumaro

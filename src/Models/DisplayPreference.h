@@ -31,4 +31,4 @@ struct DisplayPreference {
     friend bool operator==(const DisplayPreference&, const DisplayPreference&) = default;
 };
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -64,13 +64,11 @@ DistributionConfigurationError DistributionConfigurationError::unsupportedChanne
     return error;
 }
 
-DistributionConfigurationError
-DistributionConfigurationError::bundleIdentifierMismatch(const QString& expected,
-                                                         const std::optional<QString>& actual)
+DistributionConfigurationError DistributionConfigurationError::bundleIdentifierMismatch(
+    const QString& expected, const std::optional<QString>& actual)
 {
     const QString found = actual ? QStringLiteral("\"%1\"").arg(*actual) : QStringLiteral("none");
-    DistributionConfigurationError error(
-        Kind::bundleIdentifierMismatch,
+    DistributionConfigurationError error(Kind::bundleIdentifierMismatch,
         QStringLiteral("Bundle identifier mismatch: expected \"%1\", found %2").arg(expected, found));
     error.m_expected = expected;
     error.m_actual = actual;
@@ -79,12 +77,12 @@ DistributionConfigurationError::bundleIdentifierMismatch(const QString& expected
 
 DistributionConfigurationError DistributionConfigurationError::missingChannel()
 {
-    return DistributionConfigurationError(Kind::missingChannel,
-                                          QStringLiteral("No distribution channel is configured"));
+    return DistributionConfigurationError(
+        Kind::missingChannel, QStringLiteral("No distribution channel is configured"));
 }
 
-DistributionConfiguration DistributionConfiguration::resolve(const std::optional<QString>& channelRawValue,
-                                                             const std::optional<QString>& bundleIdentifier)
+DistributionConfiguration DistributionConfiguration::resolve(
+    const std::optional<QString>& channelRawValue, const std::optional<QString>& bundleIdentifier)
 {
     if (!channelRawValue)
         throw DistributionConfigurationError::missingChannel();

@@ -23,8 +23,8 @@ public:
     enum class Kind { unsupportedChannel, bundleIdentifierMismatch, missingChannel };
 
     static DistributionConfigurationError unsupportedChannel(const QString& rawValue);
-    static DistributionConfigurationError bundleIdentifierMismatch(const QString& expected,
-                                                                   const std::optional<QString>& actual);
+    static DistributionConfigurationError bundleIdentifierMismatch(
+        const QString& expected, const std::optional<QString>& actual);
     static DistributionConfigurationError missingChannel();
 
     Kind kind() const { return m_kind; }
@@ -49,8 +49,8 @@ struct DistributionConfiguration {
 
     // Throws DistributionConfigurationError when the channel is missing or unknown, or when the
     // bundle identifier is not the channel's own.
-    static DistributionConfiguration resolve(const std::optional<QString>& channelRawValue,
-                                             const std::optional<QString>& bundleIdentifier);
+    static DistributionConfiguration resolve(
+        const std::optional<QString>& channelRawValue, const std::optional<QString>& bundleIdentifier);
 
     // This build always belongs to the direct channel. Running under any other identifier is a
     // broken installation: one line goes to stderr and the process exits with status 1.

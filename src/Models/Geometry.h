@@ -28,8 +28,20 @@ struct Rect {
     double h = 0;
 
     Rect() = default;
-    Rect(double x, double y, double width, double height) : x(x), y(y), w(width), h(height) {}
-    Rect(Point origin, Size size) : x(origin.x), y(origin.y), w(size.width), h(size.height) {}
+    Rect(double x, double y, double width, double height)
+        : x(x)
+        , y(y)
+        , w(width)
+        , h(height)
+    {
+    }
+    Rect(Point origin, Size size)
+        : x(origin.x)
+        , y(origin.y)
+        , w(size.width)
+        , h(size.height)
+    {
+    }
 
     Rect standardized() const;
 

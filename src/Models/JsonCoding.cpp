@@ -79,8 +79,8 @@ QJsonObject toObject(const QJsonValue& value, const QString& context)
     return value.toObject();
 }
 
-std::int64_t toInteger(const QJsonValue& value, std::int64_t minimum, std::int64_t maximum,
-                       const QString& context)
+std::int64_t toInteger(
+    const QJsonValue& value, std::int64_t minimum, std::int64_t maximum, const QString& context)
 {
     if (!value.isDouble())
         wrongKind(QStringLiteral("a number"), context);

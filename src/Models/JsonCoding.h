@@ -35,7 +35,7 @@ bool toBool(const QJsonValue& value, const QString& context);
 QJsonArray toArray(const QJsonValue& value, const QString& context);
 QJsonObject toObject(const QJsonValue& value, const QString& context);
 // A whole number within [minimum, maximum].
-std::int64_t toInteger(const QJsonValue& value, std::int64_t minimum, std::int64_t maximum,
-                       const QString& context);
+std::int64_t toInteger(
+    const QJsonValue& value, std::int64_t minimum, std::int64_t maximum, const QString& context);
 
 }  // namespace lumaro::json

@@ -38,4 +38,4 @@ JumpPoint jumpPointFromJson(const QJsonValue& value)
     throw json::DecodingError(QStringLiteral("Unknown jump point: ") + text);
 }
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -12,7 +12,7 @@ namespace lumaro {
 enum class JumpPoint { screenCenter, activeWindowFocus };
 
 inline constexpr std::array<JumpPoint, 2> allJumpPoints
-    = { JumpPoint::screenCenter, JumpPoint::activeWindowFocus };
+    = {JumpPoint::screenCenter, JumpPoint::activeWindowFocus};
 
 QString rawValue(JumpPoint jumpPoint);
 // Only the two current raw values; the values of earlier releases are read by jumpPointFromJson alone.
@@ -23,4 +23,4 @@ QJsonValue jumpPointToJson(JumpPoint jumpPoint);
 // preferences keep loading. Throws json::DecodingError for any other value.
 JumpPoint jumpPointFromJson(const QJsonValue& value);
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -11,8 +11,8 @@ namespace lumaro {
 // Desktop directions: left = smaller x, right = larger x, up = larger y, down = smaller y.
 enum class ScreenDirection { left, right, up, down };
 
-inline constexpr std::array<ScreenDirection, 4> allScreenDirections = {
-    ScreenDirection::left, ScreenDirection::right, ScreenDirection::up, ScreenDirection::down};
+inline constexpr std::array<ScreenDirection, 4> allScreenDirections
+    = {ScreenDirection::left, ScreenDirection::right, ScreenDirection::up, ScreenDirection::down};
 
 QString rawValue(ScreenDirection direction);
 std::optional<ScreenDirection> screenDirectionFromRawValue(const QString& rawValue);

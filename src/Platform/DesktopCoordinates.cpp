@@ -17,7 +17,7 @@ std::optional<int32_t> pixel(double value)
     return int32_t(floored);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Point> DesktopCoordinates::toDesktop(RootPoint pixel) const
 {
@@ -54,4 +54,4 @@ std::optional<RootRect> DesktopCoordinates::toRoot(const Rect& rect) const
     return RootRect {*left, *top, *right - *left, *bottom - *top};
 }
 
-} // namespace lumaro
+}  // namespace lumaro

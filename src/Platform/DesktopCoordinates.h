@@ -35,4 +35,4 @@ private:
     RootRect m_main;
 };
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -30,7 +30,7 @@ uint32_t nonZero(uint32_t hash)
     return hash != 0 ? hash : fnv1a(hash);
 }
 
-} // namespace
+}  // namespace
 
 uint32_t displayIdentifier(const QString& outputName, const std::optional<Edid>& edid)
 {
@@ -51,4 +51,4 @@ void makeDistinct(std::vector<uint32_t>& identifiers)
     }
 }
 
-} // namespace lumaro
+}  // namespace lumaro

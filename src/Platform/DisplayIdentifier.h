@@ -18,4 +18,4 @@ uint32_t displayIdentifier(const QString& outputName, const std::optional<Edid>&
 // re-hashed until it is free, so the same set always yields the same identifiers.
 void makeDistinct(std::vector<uint32_t>& identifiers);
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -28,7 +28,7 @@ QString monitorName(std::span<const uint8_t> bytes)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Edid> parseEdid(std::span<const uint8_t> bytes)
 {
@@ -43,4 +43,4 @@ std::optional<Edid> parseEdid(std::span<const uint8_t> bytes)
     return edid;
 }
 
-} // namespace lumaro
+}  // namespace lumaro

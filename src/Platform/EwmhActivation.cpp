@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::chrono::milliseconds pollInterval {10};
 
-} // namespace
+}  // namespace
 
 bool EwmhActivation::requestActivation(xcb_window_t window, xcb_timestamp_t timestamp) const
 {
@@ -45,4 +45,4 @@ bool EwmhActivation::waitForActiveWindow(
     }
 }
 
-} // namespace lumaro
+}  // namespace lumaro

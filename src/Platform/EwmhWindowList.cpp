@@ -31,7 +31,7 @@ struct WindowCookies {
 
 constexpr uint32_t allDesktops = 0xFFFFFFFF;
 
-} // namespace
+}  // namespace
 
 EwmhWindowList::EwmhWindowList(const X11Connection& x11)
     : m_x11(x11)
@@ -173,7 +173,8 @@ std::vector<std::optional<int32_t>> EwmhWindowList::processIdentifiers(
 {
     // The server answers per client, naming each by its resource base.
     std::unordered_map<uint32_t, int32_t> processByClient;
-    for (auto ids = xcb_res_query_client_ids_ids_iterator(&reply); ids.rem; xcb_res_client_id_value_next(&ids)) {
+    for (auto ids = xcb_res_query_client_ids_ids_iterator(&reply); ids.rem;
+         xcb_res_client_id_value_next(&ids)) {
         const xcb_res_client_id_value_t* value = ids.data;
         if ((value->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) && value->length == 4)
             processByClient[value->spec.client] = int32_t(*xcb_res_client_id_value_value(value));
@@ -187,4 +188,4 @@ std::vector<std::optional<int32_t>> EwmhWindowList::processIdentifiers(
     return result;
 }
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -18,12 +18,12 @@ enum class X11WindowKind { ordinary, dock, other };
 struct X11ClientWindow {
     xcb_window_t window = XCB_WINDOW_NONE;
     bool viewable = false;
-    bool hidden = false; // _NET_WM_STATE_HIDDEN (minimized or shaded away)
-    bool onCurrentDesktop = true; // on the current desktop or on all of them
+    bool hidden = false;  // _NET_WM_STATE_HIDDEN (minimized or shaded away)
+    bool onCurrentDesktop = true;  // on the current desktop or on all of them
     X11WindowKind kind = X11WindowKind::ordinary;
-    std::optional<double> alpha; // _NET_WM_WINDOW_OPACITY as 0...1
+    std::optional<double> alpha;  // _NET_WM_WINDOW_OPACITY as 0...1
     std::optional<int32_t> processIdentifier;
-    std::optional<RootRect> outerFrame; // client rectangle plus the window manager's frame
+    std::optional<RootRect> outerFrame;  // client rectangle plus the window manager's frame
 
     bool isOnScreen() const { return viewable && !hidden && onCurrentDesktop; }
 };
@@ -40,8 +40,9 @@ public:
     static X11WindowKind kind(const xcb_ewmh_connection_t& ewmh, std::span<const xcb_atom_t> types);
     // The owner process of each window from an X-Resource client-id reply for LOCAL_CLIENT_PID;
     // `clientBaseMask` as X11Connection gives it.
-    static std::vector<std::optional<int32_t>> processIdentifiers(const xcb_res_query_client_ids_reply_t& reply,
-        const std::vector<xcb_window_t>& windows, uint32_t clientBaseMask);
+    static std::vector<std::optional<int32_t>> processIdentifiers(
+        const xcb_res_query_client_ids_reply_t& reply, const std::vector<xcb_window_t>& windows,
+        uint32_t clientBaseMask);
 
 private:
     std::vector<std::optional<int32_t>> clientProcessIdentifiers(
@@ -51,4 +52,4 @@ private:
     xcb_atom_t m_opacityAtom;
 };
 
-} // namespace lumaro
+}  // namespace lumaro

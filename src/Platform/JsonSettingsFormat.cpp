@@ -41,28 +41,24 @@ bool writeJsonFile(QIODevice& device, const QSettings::SettingsMap& map)
 QSettings::Format jsonSettingsFormat()
 {
     // Qt keeps registered formats for the life of the process; register ours once.
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("json"), readJsonFile, writeJsonFile);
+    static const QSettings::Format format
+        = QSettings::registerFormat(QStringLiteral("json"), readJsonFile, writeJsonFile);
     return format;
 }
 
 QJsonValue encodeSettingsValue(const QVariant& value)
 {
     switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool();
-    case QMetaType::QString:
-        return value.toString();
+    case QMetaType::Bool: return value.toBool();
+    case QMetaType::QString: return value.toString();
     case QMetaType::QByteArray:
-        return QJsonObject{{dataTag, QString::fromLatin1(value.toByteArray().toBase64())}};
+        return QJsonObject {{dataTag, QString::fromLatin1(value.toByteArray().toBase64())}};
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return value.toLongLong();
+    case QMetaType::ULongLong: return value.toLongLong();
     case QMetaType::Double:
-    case QMetaType::Float:
-        return value.toDouble();
+    case QMetaType::Float: return value.toDouble();
     case QMetaType::QVariantList:
     case QMetaType::QStringList: {
         QJsonArray array;
@@ -75,20 +71,17 @@ QJsonValue encodeSettingsValue(const QVariant& value)
         const QVariantMap map = value.toMap();
         for (auto it = map.constBegin(); it != map.constEnd(); ++it)
             members.insert(it.key(), encodeSettingsValue(it.value()));
-        return QJsonObject{{dictionaryTag, members}};
+        return QJsonObject {{dictionaryTag, members}};
     }
-    default:
-        return QJsonValue::Null;
+    default: return QJsonValue::Null;
     }
 }
 
 QVariant decodeSettingsValue(const QJsonValue& value)
 {
     switch (value.type()) {
-    case QJsonValue::Bool:
-        return value.toBool();
-    case QJsonValue::String:
-        return value.toString();
+    case QJsonValue::Bool: return value.toBool();
+    case QJsonValue::String: return value.toString();
     case QJsonValue::Double: {
         const double number = value.toDouble();
         const auto whole = static_cast<qint64>(number);
@@ -115,8 +108,7 @@ QVariant decodeSettingsValue(const QJsonValue& value)
         }
         return {};
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

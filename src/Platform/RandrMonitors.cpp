@@ -29,7 +29,7 @@ QString atomName(xcb_connection_t* connection, xcb_get_atom_name_cookie_t cookie
     return QString::fromUtf8(xcb_get_atom_name_name(reply.get()), xcb_get_atom_name_name_length(reply.get()));
 }
 
-} // namespace
+}  // namespace
 
 RandrMonitors::RandrMonitors(const X11Connection& x11)
     : m_x11(x11)
@@ -211,4 +211,4 @@ std::optional<RootRect> RandrMonitors::workArea() const
     return result;
 }
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -16,10 +16,10 @@ namespace lumaro {
 // One active RandR monitor.
 struct X11Monitor {
     uint32_t displayID = 0;
-    QString systemName; // the EDID monitor name, else the output name
+    QString systemName;  // the EDID monitor name, else the output name
     QString outputName;
     RootRect frame;
-    RootRect visibleArea; // the frame without the space docks reserve on it
+    RootRect visibleArea;  // the frame without the space docks reserve on it
     bool isPrimary = false;
 
     friend bool operator==(const X11Monitor&, const X11Monitor&) = default;
@@ -50,4 +50,4 @@ private:
     xcb_atom_t m_edidAtom = XCB_ATOM_NONE;
 };
 
-} // namespace lumaro
+}  // namespace lumaro

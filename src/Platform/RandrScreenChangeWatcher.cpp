@@ -50,4 +50,4 @@ void RandrScreenChangeWatcher::readEvents()
         emit screenParametersChanged();
 }
 
-} // namespace lumaro
+}  // namespace lumaro

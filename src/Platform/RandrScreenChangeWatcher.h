@@ -30,4 +30,4 @@ private:
     uint8_t m_randrFirstEvent = 0;
 };
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -15,4 +15,4 @@ std::optional<RootRect> RootRect::intersected(const RootRect& other) const
     return RootRect {left, top, rightEdge - left, bottomEdge - top};
 }
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -28,4 +28,4 @@ struct RootRect {
     friend bool operator==(const RootRect&, const RootRect&) = default;
 };
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -22,7 +22,7 @@ SingleInstance::Claim SingleInstance::claim()
     if (!bus.isConnected() || !bus.interface())
         return Claim::noSessionBus;
     const auto reply = bus.interface()->registerService(m_busName, QDBusConnectionInterface::DontQueueService,
-                                                        QDBusConnectionInterface::DontAllowReplacement);
+        QDBusConnectionInterface::DontAllowReplacement);
     m_claimed = reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
     return m_claimed ? Claim::claimed : Claim::alreadyRunning;
 }

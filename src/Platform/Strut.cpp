@@ -11,7 +11,7 @@ int32_t span(uint32_t first, uint32_t last)
     return last >= first ? int32_t(last - first + 1) : 0;
 }
 
-} // namespace
+}  // namespace
 
 Strut Strut::spanningEdges(uint32_t left, uint32_t right, uint32_t top, uint32_t bottom, const RootRect& root)
 {
@@ -47,4 +47,4 @@ RootRect visibleArea(const RootRect& monitor, const RootRect& root, std::span<co
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -25,4 +25,4 @@ struct Strut {
 // it is attached to. The root rectangle gives the right and bottom edges the struts count from.
 RootRect visibleArea(const RootRect& monitor, const RootRect& root, std::span<const Strut> struts);
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -65,4 +65,4 @@ xcb_atom_t X11Connection::atom(const char* name) const
     return atom;
 }
 
-} // namespace lumaro
+}  // namespace lumaro

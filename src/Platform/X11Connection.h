@@ -49,4 +49,4 @@ private:
     xcb_window_t m_root = XCB_WINDOW_NONE;
 };
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -29,4 +29,4 @@ bool X11Pointer::warp(RootPoint target) const
     return !error && arrived == target;
 }
 
-} // namespace lumaro
+}  // namespace lumaro

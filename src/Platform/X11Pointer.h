@@ -24,4 +24,4 @@ private:
     const X11Connection& m_x11;
 };
 
-} // namespace lumaro
+}  // namespace lumaro

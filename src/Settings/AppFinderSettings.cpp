@@ -21,7 +21,7 @@ PreferredApplication PreferredApplication::fromJson(const QJsonObject& object)
 
 QJsonObject PreferredApplication::toJson() const
 {
-    return { { QStringLiteral("bundleIdentifier"), bundleIdentifier }, { QStringLiteral("name"), name } };
+    return {{QStringLiteral("bundleIdentifier"), bundleIdentifier}, {QStringLiteral("name"), name}};
 }
 
 namespace {
@@ -86,9 +86,9 @@ QJsonObject AppFinderSettings::toJson() const
     for (const auto& [letter, application] : preferredApplications)
         applications.insert(letter, application.toJson());
     return {
-        { QStringLiteral("isEnabled"), isEnabled },
-        { QStringLiteral("modifiers"), chordToJson(modifiers) },
-        { QStringLiteral("preferredApplications"), applications },
+        {QStringLiteral("isEnabled"), isEnabled},
+        {QStringLiteral("modifiers"), chordToJson(modifiers)},
+        {QStringLiteral("preferredApplications"), applications},
     };
 }
 

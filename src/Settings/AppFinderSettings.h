@@ -33,7 +33,7 @@ struct PreferredApplication {
 // The stored App Finder choices: its chord and the application remembered for each letter A to Z.
 struct AppFinderSettings {
     inline static const ModifierChord defaultModifiers
-        = { HotkeyModifier::control, HotkeyModifier::option, HotkeyModifier::command };
+        = {HotkeyModifier::control, HotkeyModifier::option, HotkeyModifier::command};
 
     // The App Finder is always on; the flag is kept because it is part of the stored record.
     bool isEnabled = true;

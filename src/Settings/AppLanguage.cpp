@@ -51,4 +51,4 @@ QString localeIdentifier(AppLanguage language, const QLocale& currentLocale)
     return {};
 }
 
-} // namespace lumaro
+}  // namespace lumaro

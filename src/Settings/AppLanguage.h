@@ -13,8 +13,8 @@ enum class AppLanguage { system, english, simplifiedChinese, traditionalChinese,
 
 // In the order the language picker lists them.
 inline constexpr std::array<AppLanguage, 6> allAppLanguages
-    = { AppLanguage::system, AppLanguage::english, AppLanguage::simplifiedChinese,
-          AppLanguage::traditionalChinese, AppLanguage::japanese, AppLanguage::korean };
+    = {AppLanguage::system, AppLanguage::english, AppLanguage::simplifiedChinese,
+        AppLanguage::traditionalChinese, AppLanguage::japanese, AppLanguage::korean};
 
 QString rawValue(AppLanguage language);
 // Exact, case-sensitive match of a raw value.
@@ -25,4 +25,4 @@ QString titleKey(AppLanguage language);
 // identifier ("en-US"), read at the moment of the call.
 QString localeIdentifier(AppLanguage language, const QLocale& currentLocale = QLocale::system());
 
-} // namespace lumaro
+}  // namespace lumaro

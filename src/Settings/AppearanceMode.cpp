@@ -41,4 +41,4 @@ std::optional<ColorScheme> colorScheme(AppearanceMode mode)
     return std::nullopt;
 }
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -11,7 +11,7 @@ namespace lumaro {
 enum class AppearanceMode { system, light, dark };
 
 inline constexpr std::array<AppearanceMode, 3> allAppearanceModes
-    = { AppearanceMode::system, AppearanceMode::light, AppearanceMode::dark };
+    = {AppearanceMode::system, AppearanceMode::light, AppearanceMode::dark};
 
 enum class ColorScheme { light, dark };
 
@@ -23,4 +23,4 @@ QString titleKey(AppearanceMode mode);
 // The scheme to force; none lets the system's appearance show through.
 std::optional<ColorScheme> colorScheme(AppearanceMode mode);
 
-} // namespace lumaro
+}  // namespace lumaro

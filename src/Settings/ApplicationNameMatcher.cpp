@@ -64,7 +64,7 @@ std::vector<Character> characters(const icu::UnicodeString& text)
     std::vector<Character> result;
     for (int32_t start = boundaries->first(), end = boundaries->next(); end != icu::BreakIterator::DONE;
          start = end, end = boundaries->next())
-        result.push_back({ text.tempSubStringBetween(start, end), text.char32At(start) });
+        result.push_back({text.tempSubStringBetween(start, end), text.char32At(start)});
     return result;
 }
 

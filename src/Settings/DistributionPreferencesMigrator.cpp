@@ -2,8 +2,8 @@
 
 namespace lumaro::DistributionPreferencesMigrator {
 
-void migrateDirectPreferences(UserDefaults& defaults, const QString& previousBundleIdentifier,
-                              const QString& targetBundleIdentifier)
+void migrateDirectPreferences(
+    UserDefaults& defaults, const QString& previousBundleIdentifier, const QString& targetBundleIdentifier)
 {
     QVariantMap own = defaults.persistentDomain(targetBundleIdentifier).value_or(QVariantMap());
     const QVariant flag = own.value(migrationFlagKey);

@@ -14,8 +14,8 @@ namespace lumaro {
 // shift = Shift, command = Super; the names and symbols stay the ones users know from the chords.
 enum class HotkeyModifier { control, option, shift, command };
 
-inline constexpr std::array<HotkeyModifier, 4> allHotkeyModifiers = {
-    HotkeyModifier::control, HotkeyModifier::option, HotkeyModifier::shift, HotkeyModifier::command};
+inline constexpr std::array<HotkeyModifier, 4> allHotkeyModifiers
+    = {HotkeyModifier::control, HotkeyModifier::option, HotkeyModifier::shift, HotkeyModifier::command};
 
 QString rawValue(HotkeyModifier modifier);
 std::optional<HotkeyModifier> hotkeyModifierFromRawValue(const QString& rawValue);

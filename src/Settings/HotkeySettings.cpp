@@ -33,7 +33,7 @@ std::optional<ModifierChord> optionalChord(const QJsonObject& object, const QStr
     return chordFromJson(*member, key);
 }
 
-} // namespace
+}  // namespace
 
 QString rawValue(HotkeyGroup group)
 {
@@ -100,4 +100,4 @@ QJsonObject HotkeySettings::toJson() const
     return object;
 }
 
-} // namespace lumaro
+}  // namespace lumaro

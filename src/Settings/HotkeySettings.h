@@ -14,7 +14,7 @@ namespace lumaro {
 enum class HotkeyGroup { screenID, screenSwitch, overlay };
 
 inline constexpr std::array<HotkeyGroup, 3> allHotkeyGroups
-    = { HotkeyGroup::screenID, HotkeyGroup::screenSwitch, HotkeyGroup::overlay };
+    = {HotkeyGroup::screenID, HotkeyGroup::screenSwitch, HotkeyGroup::overlay};
 
 QString rawValue(HotkeyGroup group);
 std::optional<HotkeyGroup> hotkeyGroupFromRawValue(const QString& rawValue);
@@ -23,7 +23,7 @@ std::optional<HotkeyGroup> hotkeyGroupFromRawValue(const QString& rawValue);
 struct HotkeySettings {
     // Every group's default and the replacement of an invalid chord; the groups' trigger keys differ,
     // so sharing the chord makes no collision.
-    static inline const ModifierChord defaultModifiers = { HotkeyModifier::control, HotkeyModifier::command };
+    static inline const ModifierChord defaultModifiers = {HotkeyModifier::control, HotkeyModifier::command};
 
     ModifierChord screenIDModifiers = defaultModifiers;
     ModifierChord screenSwitchModifiers = defaultModifiers;
@@ -44,4 +44,4 @@ struct HotkeySettings {
     friend bool operator==(const HotkeySettings&, const HotkeySettings&) = default;
 };
 
-} // namespace lumaro
+}  // namespace lumaro

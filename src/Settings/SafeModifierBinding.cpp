@@ -27,7 +27,7 @@ bool isInside(int index, const ModifierChord& chord)
 {
     return index >= 0 && static_cast<std::size_t>(index) < chord.size();
 }
-} // namespace
+}  // namespace
 
 ModifierBinding make(
     int index, std::function<ModifierChord()> values, std::function<void(int, HotkeyModifier)> update)
@@ -43,6 +43,6 @@ ModifierBinding make(
     return ModifierBinding(std::move(get), std::move(set));
 }
 
-} // namespace SafeModifierBinding
+}  // namespace SafeModifierBinding
 
-} // namespace lumaro
+}  // namespace lumaro

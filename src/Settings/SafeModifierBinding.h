@@ -27,6 +27,6 @@ namespace SafeModifierBinding {
 ModifierBinding make(
     int index, std::function<ModifierChord()> values, std::function<void(int, HotkeyModifier)> update);
 
-} // namespace SafeModifierBinding
+}  // namespace SafeModifierBinding
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -40,7 +40,8 @@ std::optional<ModifierChord> replacingModifier(ModifierChord chord, int position
 
 // Shrinks the chord to its first modifiers, or grows it by appending, one at a time, the first
 // modifier missing from the first source that still has one.
-ModifierChord resizedChord(ModifierChord chord, std::size_t count, std::initializer_list<ModifierChord> sources)
+ModifierChord resizedChord(
+    ModifierChord chord, std::size_t count, std::initializer_list<ModifierChord> sources)
 {
     if (count < chord.size()) {
         chord.resize(count);
@@ -50,7 +51,7 @@ ModifierChord resizedChord(ModifierChord chord, std::size_t count, std::initiali
         std::optional<HotkeyModifier> addition;
         for (const ModifierChord& source : sources) {
             const auto free = std::find_if(source.begin(), source.end(),
-                                           [&](HotkeyModifier modifier) { return !holds(chord, modifier); });
+                [&](HotkeyModifier modifier) { return !holds(chord, modifier); });
             if (free != source.end()) {
                 addition = *free;
                 break;
@@ -68,15 +69,14 @@ bool isAllowedCount(int count, int minimum, int maximum, const ModifierChord& ch
     return count >= minimum && count <= maximum && count != static_cast<int>(chord.size());
 }
 
-template <typename Settings>
-Settings decodedOrDefault(const std::optional<QByteArray>& data)
+template <typename Settings> Settings decodedOrDefault(const std::optional<QByteArray>& data)
 {
     if (!data)
-        return Settings{};
+        return Settings {};
     try {
         return Settings::fromJson(json::parseObject(*data));
     } catch (const json::DecodingError&) {
-        return Settings{};
+        return Settings {};
     }
 }
 
@@ -92,8 +92,10 @@ SettingsStore::SettingsStore(UserDefaults& defaults, QObject* parent)
         m_language = appLanguageFromRawValue(*text).value_or(AppLanguage::system);
     loadDisplayPreferences();
     m_hotkeySettings = decodedOrDefault<HotkeySettings>(defaults.data(hotkeySettingsKey)).normalized();
-    m_appFinderSettings = decodedOrDefault<AppFinderSettings>(defaults.data(appFinderSettingsKey)).normalized();
-    m_windowControlSettings = decodedOrDefault<WindowControlSettings>(defaults.data(windowControlSettingsKey));
+    m_appFinderSettings
+        = decodedOrDefault<AppFinderSettings>(defaults.data(appFinderSettingsKey)).normalized();
+    m_windowControlSettings
+        = decodedOrDefault<WindowControlSettings>(defaults.data(windowControlSettingsKey));
     m_hideDockIcon = defaults.boolean(hideDockIconKey).value_or(true);
 
     const bool storedShowMenuBarIcon = defaults.boolean(showMenuBarIconKey).value_or(true);
@@ -201,7 +203,7 @@ void SettingsStore::setAppFinderModifierCount(int count)
     if (!isAllowedCount(count, 2, 3, m_appFinderSettings.modifiers))
         return;
     ModifierChord chord = resizedChord(m_appFinderSettings.modifiers, static_cast<std::size_t>(count),
-                                       {AppFinderSettings::defaultModifiers, allModifiersInOrder});
+        {AppFinderSettings::defaultModifiers, allModifiersInOrder});
     if (chord == m_appFinderSettings.modifiers)
         return;
     AppFinderSettings settings = m_appFinderSettings;
@@ -233,8 +235,8 @@ void SettingsStore::setWindowTilingModifierCount(int count)
     if (!isAllowedCount(count, 2, 3, m_windowControlSettings.tilingModifiers))
         return;
     WindowControlSettings settings = m_windowControlSettings;
-    settings.tilingModifiers = resizedChord(settings.tilingModifiers, static_cast<std::size_t>(count),
-                                            {allModifiersInOrder});
+    settings.tilingModifiers
+        = resizedChord(settings.tilingModifiers, static_cast<std::size_t>(count), {allModifiersInOrder});
     assignWindowControlSettings(std::move(settings));
 }
 
@@ -254,11 +256,13 @@ void SettingsStore::setWindowStateModifierCount(int count, WindowStateShortcut s
     if (!isAllowedCount(count, 1, 3, current))
         return;
     WindowControlSettings settings = m_windowControlSettings;
-    settings.modifiers(shortcut) = resizedChord(current, static_cast<std::size_t>(count), {allModifiersInOrder});
+    settings.modifiers(shortcut)
+        = resizedChord(current, static_cast<std::size_t>(count), {allModifiersInOrder});
     assignWindowControlSettings(std::move(settings));
 }
 
-void SettingsStore::setWindowStateModifier(int position, HotkeyModifier modifier, WindowStateShortcut shortcut)
+void SettingsStore::setWindowStateModifier(
+    int position, HotkeyModifier modifier, WindowStateShortcut shortcut)
 {
     const auto chord = replacingModifier(m_windowControlSettings.modifiers(shortcut), position, modifier);
     if (!chord)

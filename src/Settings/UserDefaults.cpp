@@ -44,8 +44,8 @@ JsonFileUserDefaults::JsonFileUserDefaults(QString configDirectory, QString doma
         const QString path = filePath();
         QFile::remove(path + QStringLiteral(".unreadable"));
         QFile::copy(path, path + QStringLiteral(".unreadable"));
-        qWarning("Settings file %s could not be read; a copy was kept as %s.unreadable",
-                 qUtf8Printable(path), qUtf8Printable(path));
+        qWarning("Settings file %s could not be read; a copy was kept as %s.unreadable", qUtf8Printable(path),
+            qUtf8Printable(path));
     }
 }
 

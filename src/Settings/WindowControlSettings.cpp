@@ -33,7 +33,7 @@ ModifierChord validOr(
     return isValidChord(chord, minimum, maximum) ? chord : replacement;
 }
 
-} // namespace
+}  // namespace
 
 const ModifierChord& WindowControlSettings::modifiers(WindowStateShortcut shortcut) const
 {
@@ -71,13 +71,13 @@ WindowControlSettings WindowControlSettings::fromJson(const QJsonObject& object)
 QJsonObject WindowControlSettings::toJson() const
 {
     return {
-        { isEnabledKey, isEnabled },
-        { isTilingEnabledKey, isTilingEnabled },
-        { showsMoveFeedbackKey, showsMoveFeedback },
-        { tilingModifiersKey, chordToJson(tilingModifiers) },
-        { maximizeModifiersKey, chordToJson(maximizeModifiers) },
-        { minimizeModifiersKey, chordToJson(minimizeModifiers) },
+        {isEnabledKey, isEnabled},
+        {isTilingEnabledKey, isTilingEnabled},
+        {showsMoveFeedbackKey, showsMoveFeedback},
+        {tilingModifiersKey, chordToJson(tilingModifiers)},
+        {maximizeModifiersKey, chordToJson(maximizeModifiers)},
+        {minimizeModifiersKey, chordToJson(minimizeModifiers)},
     };
 }
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -12,16 +12,16 @@ namespace lumaro {
 enum class WindowStateShortcut { maximize, minimize };
 
 inline constexpr std::array<WindowStateShortcut, 2> allWindowStateShortcuts
-    = { WindowStateShortcut::maximize, WindowStateShortcut::minimize };
+    = {WindowStateShortcut::maximize, WindowStateShortcut::minimize};
 
 // The stored choices of active-window control. Normalized values have both switches on, a tiling
 // chord of 2 or 3 distinct modifiers and maximize and minimize chords of 1 to 3 distinct modifiers.
 struct WindowControlSettings {
     static inline const ModifierChord defaultTilingModifiers
-        = { HotkeyModifier::control, HotkeyModifier::option };
-    static inline const ModifierChord defaultMaximizeModifiers = { HotkeyModifier::option };
+        = {HotkeyModifier::control, HotkeyModifier::option};
+    static inline const ModifierChord defaultMaximizeModifiers = {HotkeyModifier::option};
     // Super, not Ctrl: a global grab of Ctrl+W would take "close tab" from nearly every program.
-    static inline const ModifierChord defaultMinimizeModifiers = { HotkeyModifier::command };
+    static inline const ModifierChord defaultMinimizeModifiers = {HotkeyModifier::command};
 
     // Window control and tiling are always on; the switches stay in the record for its stored form.
     bool isEnabled = true;
@@ -44,4 +44,4 @@ struct WindowControlSettings {
     friend bool operator==(const WindowControlSettings&, const WindowControlSettings&) = default;
 };
 
-} // namespace lumaro
+}  // namespace lumaro

@@ -31,7 +31,7 @@ std::ostream& operator<<(std::ostream& stream, const Monitor& monitor)
 
 constexpr int dbusTimeoutMilliseconds = 2000;
 
-} // namespace
+}  // namespace
 
 class DesktopEnvironmentTest : public DesktopTest {
 protected:
@@ -41,8 +41,8 @@ protected:
             xcb_get_atom_name_reply(connection(), xcb_get_atom_name(connection(), atom), nullptr));
         if (!reply)
             return {};
-        return { xcb_get_atom_name_name(reply.get()),
-            static_cast<size_t>(xcb_get_atom_name_name_length(reply.get())) };
+        return {xcb_get_atom_name_name(reply.get()),
+            static_cast<size_t>(xcb_get_atom_name_name_length(reply.get()))};
     }
 };
 
@@ -60,13 +60,12 @@ TEST_F(DesktopEnvironmentTest, ShowsTwoMonitorsOfDifferentSizesWithTheFirstPrima
     for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
          xcb_randr_monitor_info_next(&it)) {
         const auto& info = *it.data;
-        monitors.push_back(
-            { atomName(info.name), info.x, info.y, info.width, info.height, info.primary != 0 });
+        monitors.push_back({atomName(info.name), info.x, info.y, info.width, info.height, info.primary != 0});
     }
 
     const std::vector<Monitor> expected {
-        { "DUMMY0", 0, 0, 1920, 1080, true },
-        { "DUMMY1", 1920, 0, 1280, 1024, false },
+        {"DUMMY0", 0, 0, 1920, 1080, true},
+        {"DUMMY1", 1920, 0, 1280, 1024, false},
     };
     EXPECT_EQ(monitors, expected);
 }

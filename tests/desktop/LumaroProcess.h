@@ -54,7 +54,6 @@ private:
 // Where the real pointer is, from `xdotool getmouselocation`.
 std::optional<QPoint> pointerLocation();
 
-
 }  // namespace lumaro
 
 // Pointer locations in test failures read as coordinates.

@@ -44,7 +44,7 @@ bool TestCompositor::isRunning() const
 bool TestCompositor::switchTo(bool on)
 {
     const int status = QProcess::execute(
-        QStringLiteral(LUMARO_TEST_DESKTOP_SCRIPT), { QStringLiteral("compositor"), on ? "on" : "off" });
+        QStringLiteral(LUMARO_TEST_DESKTOP_SCRIPT), {QStringLiteral("compositor"), on ? "on" : "off"});
     if (status != 0)
         return false;
     // The script sees the compositor's window; the selection may follow a moment later.
@@ -57,4 +57,4 @@ bool TestCompositor::switchTo(bool on)
     return true;
 }
 
-} // namespace lumaro
+}  // namespace lumaro

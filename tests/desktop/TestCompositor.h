@@ -26,4 +26,4 @@ private:
     bool m_started = false;
 };
 
-} // namespace lumaro
+}  // namespace lumaro

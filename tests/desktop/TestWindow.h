@@ -24,7 +24,8 @@ public:
     // _NET_WM_STRUT_PARTIAL values, set before showing.
     void reserve(const std::array<uint32_t, 12>& strutPartial);
     // Minimum and maximum sizes of the client area (WM_NORMAL_HINTS), set before showing.
-    void limitSize(uint16_t minimumWidth, uint16_t minimumHeight, uint16_t maximumWidth, uint16_t maximumHeight);
+    void limitSize(
+        uint16_t minimumWidth, uint16_t minimumHeight, uint16_t maximumWidth, uint16_t maximumHeight);
     // Maps the window and waits until the window manager lists and shows it.
     bool show();
 

@@ -39,7 +39,6 @@ bool eventually(const std::function<bool()>& condition)
 
 class WindowMoverDesktopTest : public MonitorsDesktopTest {
 protected:
-
     const Rect& visibleFrame(size_t display) const { return displays()[display].visibleFrame; }
 
     // The outer frame as the server and the window manager's _NET_FRAME_EXTENTS tell it.

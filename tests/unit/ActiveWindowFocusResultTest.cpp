@@ -24,8 +24,8 @@ TEST(ActiveWindowFocusOutcomeTest, PayloadBelongsToItsCaseAndTakesPartInEquality
 TEST(ActiveWindowFocusResultTest, ComparesOptionalPointsMemberWise)
 {
     const auto outcome = ActiveWindowFocusOutcome::failed(ActiveWindowFocusFailure::cursorMoveFailed);
-    const ActiveWindowFocusResult unmoved{outcome, Point{10, 20}, false};
-    EXPECT_EQ(unmoved, (ActiveWindowFocusResult{outcome, Point{10, 20}, false}));
-    EXPECT_NE(unmoved, (ActiveWindowFocusResult{outcome, std::nullopt, false}));
-    EXPECT_NE(unmoved, (ActiveWindowFocusResult{outcome, Point{10, 20}, true}));
+    const ActiveWindowFocusResult unmoved {outcome, Point {10, 20}, false};
+    EXPECT_EQ(unmoved, (ActiveWindowFocusResult {outcome, Point {10, 20}, false}));
+    EXPECT_NE(unmoved, (ActiveWindowFocusResult {outcome, std::nullopt, false}));
+    EXPECT_NE(unmoved, (ActiveWindowFocusResult {outcome, Point {10, 20}, true}));
 }

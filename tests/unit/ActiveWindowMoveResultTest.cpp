@@ -11,14 +11,14 @@ using Outcome = ActiveWindowMoveOutcome;
 using Failure = ActiveWindowMoveFailure;
 
 const Outcome movedWithCursor
-    = Outcome::moved({ActiveWindowFocusOutcome::focusedElement(), Point{700, 400}, true});
+    = Outcome::moved({ActiveWindowFocusOutcome::focusedElement(), Point {700, 400}, true});
 const Outcome movedWithoutCursor = Outcome::moved(
-    {ActiveWindowFocusOutcome::failed(ActiveWindowFocusFailure::cursorMoveFailed), Point{700, 400}, false});
+    {ActiveWindowFocusOutcome::failed(ActiveWindowFocusFailure::cursorMoveFailed), Point {700, 400}, false});
 // The focus outcome itself plays no part; only whether the pointer moved.
 const Outcome movedWithoutPermission
     = Outcome::moved({ActiveWindowFocusOutcome::permissionRequired(), {}, false});
 const Outcome movedToWindowCentre
-    = Outcome::moved({ActiveWindowFocusOutcome::windowCenterFallback(), Point{1, 1}, true});
+    = Outcome::moved({ActiveWindowFocusOutcome::windowCenterFallback(), Point {1, 1}, true});
 
 const std::optional<QString> noName;
 const std::optional<QString> editor = QStringLiteral("Editor");
@@ -48,9 +48,9 @@ TEST(ActiveWindowMoveResultTest, FeedbackMessageForEveryOutcomeAndPlacement)
         {QStringLiteral("50%1 Off%2"), 4, screen, movedWithCursor, "Moved 50%1 Off%2 to Screen 4"},
         {noName, 1, left, movedWithCursor, "Tiled Window to left half"},
         {editor, 1, Placement::tile(ScreenDirection::right), movedToWindowCentre,
-         "Tiled Editor to right half"},
+            "Tiled Editor to right half"},
         {editor, 1, Placement::tile(ScreenDirection::up), movedWithoutCursor,
-         "Tiled Editor to top half; cursor focus unavailable"},
+            "Tiled Editor to top half; cursor focus unavailable"},
         {editor, 1, Placement::tile(ScreenDirection::down), movedWithCursor, "Tiled Editor to bottom half"},
         {QString(), 1, left, movedWithCursor, "Tiled  to left half"},
         {editor, 1, maximize, movedWithCursor, "Maximized Editor"},
@@ -69,35 +69,35 @@ TEST(ActiveWindowMoveResultTest, FeedbackMessageForEveryOutcomeAndPlacement)
         {editor, 1, screen, Outcome::failed(Failure::noActiveApplication), "No active app to move"},
         {editor, 1, left, Outcome::failed(Failure::noWindow), "The active app has no movable window"},
         {editor, 1, maximize, Outcome::failed(Failure::fullScreenWindow),
-         "Exit full screen before moving this window"},
+            "Exit full screen before moving this window"},
         {editor, 1, screen, Outcome::failed(Failure::minimizedWindow),
-         "Restore the minimized window before moving it"},
+            "Restore the minimized window before moving it"},
         {editor, 1, left, Outcome::failed(Failure::positionNotSettable), "The active window cannot be moved"},
         {editor, 4, screen, Outcome::failed(Failure::resizeNotSupported),
-         "The window does not fit on Screen 4"},
+            "The window does not fit on Screen 4"},
         {editor, 4, left, Outcome::failed(Failure::resizeNotSupported),
-         "The active window does not support this half-screen layout"},
+            "The active window does not support this half-screen layout"},
         {editor, 4, maximize, Outcome::failed(Failure::resizeNotSupported),
-         "The active window does not support this maximize layout"},
+            "The active window does not support this maximize layout"},
         {editor, 4, minimize, Outcome::failed(Failure::resizeNotSupported),
-         "The active window cannot be minimized"},
+            "The active window cannot be minimized"},
         {editor, 1, minimize, Outcome::failed(Failure::minimizeNotSupported),
-         "The active window cannot be minimized"},
+            "The active window cannot be minimized"},
         {editor, 1, screen, Outcome::failed(Failure::windowFrameUnavailable),
-         "The active window frame is unavailable"},
+            "The active window frame is unavailable"},
         {editor, 1, left, Outcome::failed(Failure::accessibilityTimedOut), "The active app did not respond"},
         {editor, 1, screen, Outcome::failed(Failure::accessibilityWriteFailed),
-         "The active window could not be moved"},
+            "The active window could not be moved"},
         {editor, 1, maximize, Outcome::failed(Failure::layoutDidNotConverge),
-         "The active window did not settle into the maximize layout"},
+            "The active window did not settle into the maximize layout"},
         {editor, 1, left, Outcome::failed(Failure::layoutDidNotConverge),
-         "The active window did not settle into this half-screen layout"},
+            "The active window did not settle into this half-screen layout"},
         {editor, 1, screen, Outcome::failed(Failure::layoutDidNotConverge),
-         "The active window did not settle into this half-screen layout"},
+            "The active window did not settle into this half-screen layout"},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
-        const ActiveWindowMoveResult result{c.screen, c.applicationName, c.placement, c.outcome};
+        const ActiveWindowMoveResult result {c.screen, c.applicationName, c.placement, c.outcome};
         EXPECT_EQ(result.feedbackMessage(), c.expected);
     }
 }

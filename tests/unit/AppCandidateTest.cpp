@@ -6,7 +6,7 @@ using namespace lumaro;
 
 TEST(AppCandidateTest, IdentityIsBundleIdentifierAndProcess)
 {
-    const AppCandidate editor { "Editor", "org.example.editor", 812, Rect(0, 0, 800, 600), true, 0 };
+    const AppCandidate editor {"Editor", "org.example.editor", 812, Rect(0, 0, 800, 600), true, 0};
     EXPECT_EQ(editor.id(), "org.example.editor:812");
 
     AppCandidate secondProcess = editor;

@@ -16,7 +16,7 @@ using enum HotkeyModifier;
 
 PreferredApplication app(const char* bundleIdentifier, const char* name)
 {
-    return { QString::fromUtf8(bundleIdentifier), QString::fromUtf8(name) };
+    return {QString::fromUtf8(bundleIdentifier), QString::fromUtf8(name)};
 }
 
 QJsonObject storedSettings()
@@ -31,7 +31,7 @@ TEST(AppFinderSettingsTest, DefaultsAreOnWithTheThreeModifierChordAndNoApplicati
 {
     const AppFinderSettings settings = AppFinderSettings::defaults();
     EXPECT_TRUE(settings.isEnabled);
-    EXPECT_EQ(settings.modifiers, (ModifierChord { control, option, command }));
+    EXPECT_EQ(settings.modifiers, (ModifierChord {control, option, command}));
     EXPECT_TRUE(settings.preferredApplications.empty());
 }
 
@@ -39,19 +39,19 @@ TEST(AppFinderSettingsTest, NormalizingKeepsOnlyValidEntriesUnderUpperCaseLetter
 {
     AppFinderSettings settings;
     settings.preferredApplications = {
-        { "a", app("org.example.atlas", "Atlas") },
-        { "AB", app("org.example.ab", "AB") },
-        { "1", app("org.example.one", "One") },
-        { "\u00C9", app("org.example.emile", "\u00C9mile") },
-        { "b", app("org.example.browser", "Browser") },
-        { "C", app("", "Calendar") },
-        { "D", app("org.example.draw", "") },
-        { "E", app("org.example.blank", " ") },
+        {"a", app("org.example.atlas", "Atlas")},
+        {"AB", app("org.example.ab", "AB")},
+        {"1", app("org.example.one", "One")},
+        {"\u00C9", app("org.example.emile", "\u00C9mile")},
+        {"b", app("org.example.browser", "Browser")},
+        {"C", app("", "Calendar")},
+        {"D", app("org.example.draw", "")},
+        {"E", app("org.example.blank", " ")},
     };
     const std::map<QString, PreferredApplication> expected = {
-        { "A", app("org.example.atlas", "Atlas") },
-        { "B", app("org.example.browser", "Browser") },
-        { "E", app("org.example.blank", " ") },
+        {"A", app("org.example.atlas", "Atlas")},
+        {"B", app("org.example.browser", "Browser")},
+        {"E", app("org.example.blank", " ")},
     };
     EXPECT_EQ(settings.normalized().preferredApplications, expected);
 }
@@ -60,8 +60,8 @@ TEST(AppFinderSettingsTest, NormalizingKeepsTheUpperCaseEntryWhenBothCasesOfALet
 {
     AppFinderSettings settings;
     settings.preferredApplications = {
-        { "m", app("org.example.lower", "Mail") },
-        { "M", app("org.example.upper", "Maps") },
+        {"m", app("org.example.lower", "Mail")},
+        {"M", app("org.example.upper", "Maps")},
     };
     const auto normalized = settings.normalized().preferredApplications;
     ASSERT_EQ(normalized.size(), 1u);
@@ -74,12 +74,12 @@ TEST(AppFinderSettingsTest, NormalizingTurnsTheFinderOnAndRepairsInvalidChords)
         ModifierChord stored;
         ModifierChord normalized;
     } cases[] = {
-        { { option, command }, { option, command } },
-        { { command, shift, option }, { command, shift, option } },
-        { { control }, AppFinderSettings::defaultModifiers },
-        { {}, AppFinderSettings::defaultModifiers },
-        { { control, control }, AppFinderSettings::defaultModifiers },
-        { { control, option, shift, command }, AppFinderSettings::defaultModifiers },
+        {{option, command}, {option, command}},
+        {{command, shift, option}, {command, shift, option}},
+        {{control}, AppFinderSettings::defaultModifiers},
+        {{}, AppFinderSettings::defaultModifiers},
+        {{control, control}, AppFinderSettings::defaultModifiers},
+        {{control, option, shift, command}, AppFinderSettings::defaultModifiers},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(chordSymbols(test.stored).toStdString());
@@ -95,7 +95,7 @@ TEST(AppFinderSettingsTest, NormalizingTurnsTheFinderOnAndRepairsInvalidChords)
 TEST(AppFinderSettingsTest, LooksUpEitherCaseOfALetter)
 {
     AppFinderSettings settings;
-    settings.preferredApplications = { { "Q", app("org.example.quill", "Quill") } };
+    settings.preferredApplications = {{"Q", app("org.example.quill", "Quill")}};
     EXPECT_EQ(settings.preferredApplication(QChar(u'q')), app("org.example.quill", "Quill"));
     EXPECT_EQ(settings.preferredApplication(QChar(u'Q')), app("org.example.quill", "Quill"));
     EXPECT_EQ(settings.preferredApplication(QChar(u'x')), std::nullopt);
@@ -104,14 +104,14 @@ TEST(AppFinderSettingsTest, LooksUpEitherCaseOfALetter)
 TEST(AppFinderSettingsTest, EncodesEveryKeyAndDecodesItBack)
 {
     AppFinderSettings settings;
-    settings.modifiers = { shift, control };
-    settings.preferredApplications = { { "B", app("org.example.browser", "Browser") } };
+    settings.modifiers = {shift, control};
+    settings.preferredApplications = {{"B", app("org.example.browser", "Browser")}};
     const QJsonObject expected {
-        { "isEnabled", true },
-        { "modifiers", QJsonArray { "shift", "control" } },
-        { "preferredApplications",
-            QJsonObject { { "B",
-                QJsonObject { { "bundleIdentifier", "org.example.browser" }, { "name", "Browser" } } } } },
+        {"isEnabled", true},
+        {"modifiers", QJsonArray {"shift", "control"}},
+        {"preferredApplications",
+            QJsonObject {
+                {"B", QJsonObject {{"bundleIdentifier", "org.example.browser"}, {"name", "Browser"}}}}},
     };
     EXPECT_EQ(settings.toJson(), expected);
     EXPECT_EQ(AppFinderSettings::fromJson(expected), settings);
@@ -123,7 +123,7 @@ TEST(AppFinderSettingsTest, DecodingDoesNotNormalize)
         "preferredApplications": {"b": {"bundleIdentifier": "", "name": "Browser"}}})");
     const AppFinderSettings settings = AppFinderSettings::fromJson(stored);
     EXPECT_FALSE(settings.isEnabled);
-    EXPECT_EQ(settings.modifiers, ModifierChord { shift });
+    EXPECT_EQ(settings.modifiers, ModifierChord {shift});
     EXPECT_EQ(settings.preferredApplications.at("b"), app("", "Browser"));
 }
 
@@ -133,25 +133,24 @@ TEST(AppFinderSettingsTest, DecodingFailsAsAWholeOnAMissingOrInvalidValue)
         const char* description;
         std::function<void(QJsonObject&)> spoil;
     } cases[] = {
-        { "no isEnabled", [](QJsonObject& o) { o.remove("isEnabled"); } },
-        { "no modifiers", [](QJsonObject& o) { o.remove("modifiers"); } },
-        { "no applications", [](QJsonObject& o) { o.remove("preferredApplications"); } },
-        { "null isEnabled", [](QJsonObject& o) { o["isEnabled"] = QJsonValue::Null; } },
-        { "null applications", [](QJsonObject& o) { o["preferredApplications"] = QJsonValue::Null; } },
-        { "unknown modifier",
+        {"no isEnabled", [](QJsonObject& o) { o.remove("isEnabled"); }},
+        {"no modifiers", [](QJsonObject& o) { o.remove("modifiers"); }},
+        {"no applications", [](QJsonObject& o) { o.remove("preferredApplications"); }},
+        {"null isEnabled", [](QJsonObject& o) { o["isEnabled"] = QJsonValue::Null; }},
+        {"null applications", [](QJsonObject& o) { o["preferredApplications"] = QJsonValue::Null; }},
+        {"unknown modifier",
             [](QJsonObject& o) {
-                o["modifiers"] = QJsonArray { "control", "hyper" };
-            } },
-        { "text isEnabled", [](QJsonObject& o) { o["isEnabled"] = "true"; } },
-        { "null application",
+                o["modifiers"] = QJsonArray {"control", "hyper"};
+            }},
+        {"text isEnabled", [](QJsonObject& o) { o["isEnabled"] = "true"; }},
+        {"null application",
             [](QJsonObject& o) {
-                o["preferredApplications"] = QJsonObject { { "B", QJsonValue::Null } };
-            } },
-        { "application without name",
+                o["preferredApplications"] = QJsonObject {{"B", QJsonValue::Null}};
+            }},
+        {"application without name",
             [](QJsonObject& o) {
-                o["preferredApplications"]
-                    = QJsonObject { { "B", QJsonObject { { "bundleIdentifier", "org.x" } } } };
-            } },
+                o["preferredApplications"] = QJsonObject {{"B", QJsonObject {{"bundleIdentifier", "org.x"}}}};
+            }},
     };
     ASSERT_NO_THROW(AppFinderSettings::fromJson(storedSettings()));
     for (const auto& test : cases) {

@@ -12,11 +12,11 @@ TEST(AppLanguageTest, CasesInPickerOrderWithRawValuesTitlesAndLocales)
         QString title;
         const char* locale;
     } cases[] = {
-        { AppLanguage::english, "english", "English", "en" },
-        { AppLanguage::simplifiedChinese, "simplifiedChinese", QStringLiteral("简体中文"), "zh-Hans" },
-        { AppLanguage::traditionalChinese, "traditionalChinese", QStringLiteral("繁體中文"), "zh-Hant" },
-        { AppLanguage::japanese, "japanese", QStringLiteral("日本語"), "ja" },
-        { AppLanguage::korean, "korean", QStringLiteral("한국어"), "ko" },
+        {AppLanguage::english, "english", "English", "en"},
+        {AppLanguage::simplifiedChinese, "simplifiedChinese", QStringLiteral("简体中文"), "zh-Hans"},
+        {AppLanguage::traditionalChinese, "traditionalChinese", QStringLiteral("繁體中文"), "zh-Hant"},
+        {AppLanguage::japanese, "japanese", QStringLiteral("日本語"), "ja"},
+        {AppLanguage::korean, "korean", QStringLiteral("한국어"), "ko"},
     };
     ASSERT_EQ(allAppLanguages.size(), 6u);
     EXPECT_EQ(allAppLanguages.front(), AppLanguage::system);
@@ -44,7 +44,7 @@ TEST(AppLanguageTest, SystemFollowsTheCurrentLocaleInBcp47Form)
 
 TEST(AppLanguageTest, OnlyExactRawValuesCreateALanguage)
 {
-    for (const char* text : { "English", "en", "", "Korean" }) {
+    for (const char* text : {"English", "en", "", "Korean"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(appLanguageFromRawValue(text), std::nullopt);
     }

@@ -12,9 +12,9 @@ TEST(AppearanceModeTest, CasesInOrderWithRawValuesTitlesAndSchemes)
         const char* title;
         std::optional<ColorScheme> scheme;
     } cases[] = {
-        { AppearanceMode::system, "system", "System", std::nullopt },
-        { AppearanceMode::light, "light", "Light", ColorScheme::light },
-        { AppearanceMode::dark, "dark", "Dark", ColorScheme::dark },
+        {AppearanceMode::system, "system", "System", std::nullopt},
+        {AppearanceMode::light, "light", "Light", ColorScheme::light},
+        {AppearanceMode::dark, "dark", "Dark", ColorScheme::dark},
     };
     ASSERT_EQ(allAppearanceModes.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -30,7 +30,7 @@ TEST(AppearanceModeTest, CasesInOrderWithRawValuesTitlesAndSchemes)
 
 TEST(AppearanceModeTest, OnlyExactRawValuesCreateAMode)
 {
-    for (const char* text : { "Dark", "", "auto", " light" }) {
+    for (const char* text : {"Dark", "", "auto", " light"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(appearanceModeFromRawValue(text), std::nullopt);
     }

@@ -11,7 +11,7 @@ namespace {
 
 struct NameCase {
     const char16_t* name;
-    std::string answersTo; // every letter A-Z the name answers to, in either case
+    std::string answersTo;  // every letter A-Z the name answers to, in either case
 };
 
 std::string lettersAnsweredBy(const ApplicationNameMatcher& matcher, const QString& name)
@@ -32,21 +32,21 @@ std::string lettersAnsweredBy(const ApplicationNameMatcher& matcher, const QStri
 TEST(ApplicationNameMatcherTest, NamesAnswerToTheFirstCharacterOfEachWordOrOfTheirMandarinReading)
 {
     const NameCase cases[] = {
-        { u"Blue Sky Editor", "BES" },
-        { u"MapMaker", "M" },
-        { u"notes.app", "AN" },
-        { u"Jo's Tool", "JST" },
-        { u"Zed+Quill\u2122 (beta)", "BQZ" },
-        { u"1Writer 7", "" },
-        { u"\u00C9mile", "" }, // É precomposed
-        { u"E\u0301mile", "" }, // E and a combining acute: one character, not E
-        { u"\u00C9mile.app", "A" }, // punctuation alone does not open the transliteration path
-        { u"\u5FAE\u4FE1", "W" }, // 微信, wēi xìn
-        { u"\u7F51\u6613\u4E91\u97F3\u4E50", "W" }, // 网易云音乐: only the first syllable counts
-        { u"QQ\u97F3\u4E50", "Q" }, // QQ音乐: through its first word; the reading starts with Q too
-        { u"\u30AB\u30E1\u30E9", "" }, // カメラ: no Han characters, no transliteration
-        { u"\uD55C\uAE00 Writer", "W" },
-        { u"", "" },
+        {u"Blue Sky Editor", "BES"},
+        {u"MapMaker", "M"},
+        {u"notes.app", "AN"},
+        {u"Jo's Tool", "JST"},
+        {u"Zed+Quill\u2122 (beta)", "BQZ"},
+        {u"1Writer 7", ""},
+        {u"\u00C9mile", ""},  // É precomposed
+        {u"E\u0301mile", ""},  // E and a combining acute: one character, not E
+        {u"\u00C9mile.app", "A"},  // punctuation alone does not open the transliteration path
+        {u"\u5FAE\u4FE1", "W"},  // 微信, wēi xìn
+        {u"\u7F51\u6613\u4E91\u97F3\u4E50", "W"},  // 网易云音乐: only the first syllable counts
+        {u"QQ\u97F3\u4E50", "Q"},  // QQ音乐: through its first word; the reading starts with Q too
+        {u"\u30AB\u30E1\u30E9", ""},  // カメラ: no Han characters, no transliteration
+        {u"\uD55C\uAE00 Writer", "W"},
+        {u"", ""},
     };
     const ApplicationNameMatcher matcher;
     for (const NameCase& test : cases) {
@@ -59,7 +59,7 @@ TEST(ApplicationNameMatcherTest, NamesAnswerToTheFirstCharacterOfEachWordOrOfThe
 TEST(ApplicationNameMatcherTest, AccentedLetterMatchesWhateverItsComposition)
 {
     const ApplicationNameMatcher matcher;
-    for (const QString& name : { QStringLiteral("\u00C9mile"), QStringLiteral("E\u0301mile") }) {
+    for (const QString& name : {QStringLiteral("\u00C9mile"), QStringLiteral("E\u0301mile")}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(matcher.matches(name, QChar(0x00C9)));
         EXPECT_TRUE(matcher.matches(name, QChar(0x00E9)));
@@ -68,8 +68,8 @@ TEST(ApplicationNameMatcherTest, AccentedLetterMatchesWhateverItsComposition)
 
 TEST(PreferredApplicationTest, MatchesByNameOnly)
 {
-    const PreferredApplication application { QStringLiteral("org.example.weixin"),
-        QStringLiteral("\u5FAE\u4FE1") };
+    const PreferredApplication application {
+        QStringLiteral("org.example.weixin"), QStringLiteral("\u5FAE\u4FE1")};
     EXPECT_TRUE(application.matches(QChar(u'w')));
     EXPECT_FALSE(application.matches(QChar(u'O')));
     EXPECT_FALSE(application.matches(QChar(u'X')));

@@ -11,7 +11,7 @@ namespace {
 // Main display 1920 x 1080 at the root origin, a second display 1280 x 1024 to its right.
 const DesktopCoordinates coordinates(RootRect {0, 0, 1920, 1080});
 
-} // namespace
+}  // namespace
 
 TEST(DesktopCoordinatesTest, PointerPixelsConvertAsTheirCentres)
 {
@@ -22,7 +22,7 @@ TEST(DesktopCoordinatesTest, PointerPixelsConvertAsTheirCentres)
         {{0, 0}, {0.5, 1079.5}},
         {{0, 1079}, {0.5, 0.5}},
         {{960, 540}, {960.5, 539.5}},
-        {{1920, 0}, {1920.5, 1079.5}}, // top row of the second display
+        {{1920, 0}, {1920.5, 1079.5}},  // top row of the second display
         {{3199, 1023}, {3199.5, 56.5}},
     };
     for (const auto& item : cases) {

@@ -10,20 +10,19 @@ DisplayPreference decode(const char* text)
 {
     return DisplayPreference::fromJson(json::parseObject(QByteArray(text)));
 }
-} // namespace
+}  // namespace
 
 TEST(DisplayPreferenceTest, BareRecordDecodesWithoutOptionalsAndIgnoresOtherKeys)
 {
     const DisplayPreference preference
         = decode(R"({"displayID": 4294967295, "isManaged": false, "customName": null, "note": 1})");
-    EXPECT_EQ(
-        preference, (DisplayPreference { 4294967295u, std::nullopt, std::nullopt, false, std::nullopt }));
+    EXPECT_EQ(preference, (DisplayPreference {4294967295u, std::nullopt, std::nullopt, false, std::nullopt}));
 }
 
 TEST(DisplayPreferenceTest, FullRecordRoundTrips)
 {
-    const DisplayPreference preference { 724, QStringLiteral("Left desk"), 2, true,
-        JumpPoint::activeWindowFocus };
+    const DisplayPreference preference {
+        724, QStringLiteral("Left desk"), 2, true, JumpPoint::activeWindowFocus};
     const QJsonObject object = preference.toJson();
     EXPECT_EQ(object.value(QStringLiteral("displayID")), QJsonValue(724));
     EXPECT_EQ(
@@ -33,8 +32,8 @@ TEST(DisplayPreferenceTest, FullRecordRoundTrips)
 
 TEST(DisplayPreferenceTest, EncodingLeavesOutAbsentOptionals)
 {
-    const QJsonObject object = DisplayPreference { 4294967295u, {}, {}, false, {} }.toJson();
-    EXPECT_EQ(object.keys(), (QStringList { QStringLiteral("displayID"), QStringLiteral("isManaged") }));
+    const QJsonObject object = DisplayPreference {4294967295u, {}, {}, false, {}}.toJson();
+    EXPECT_EQ(object.keys(), (QStringList {QStringLiteral("displayID"), QStringLiteral("isManaged")}));
     EXPECT_EQ(DisplayPreference::fromJson(object).displayID, 4294967295u);
 }
 

@@ -14,11 +14,11 @@ const QString appStoreIdentifier = QStringLiteral("com.velderan.pintrel.appstore
 TEST(DistributionConfigurationTest, ResolvesEachChannelUnderItsOwnIdentifier)
 {
     EXPECT_EQ(DistributionConfiguration::resolve(QStringLiteral("direct"), directIdentifier),
-              (DistributionConfiguration{DistributionChannel::direct, false,
-                                         DistributionUpdateProvider::selfUpdate}));
+        (DistributionConfiguration {
+            DistributionChannel::direct, false, DistributionUpdateProvider::selfUpdate}));
     EXPECT_EQ(DistributionConfiguration::resolve(QStringLiteral("app-store"), appStoreIdentifier),
-              (DistributionConfiguration{DistributionChannel::appStore, true,
-                                         DistributionUpdateProvider::appStore}));
+        (DistributionConfiguration {
+            DistributionChannel::appStore, true, DistributionUpdateProvider::appStore}));
 }
 
 TEST(DistributionConfigurationTest, RefusesMissingUnknownAndMismatchedValues)
@@ -36,35 +36,15 @@ TEST(DistributionConfigurationTest, RefusesMissingUnknownAndMismatchedValues)
     const Case cases[] = {
         {"no channel", std::nullopt, directIdentifier, Kind::missingChannel, {}, {}, {}},
         {"no channel, no identifier", std::nullopt, std::nullopt, Kind::missingChannel, {}, {}, {}},
-        {"channel is case-sensitive",
-         QStringLiteral("Direct"),
-         directIdentifier,
-         Kind::unsupportedChannel,
-         QStringLiteral("Direct"),
-         {},
-         {}},
+        {"channel is case-sensitive", QStringLiteral("Direct"), directIdentifier, Kind::unsupportedChannel,
+            QStringLiteral("Direct"), {}, {}},
         {"empty channel", QString(), directIdentifier, Kind::unsupportedChannel, QString(), {}, {}},
-        {"no identifier",
-         QStringLiteral("direct"),
-         std::nullopt,
-         Kind::bundleIdentifierMismatch,
-         {},
-         directIdentifier,
-         std::nullopt},
-        {"previous product's identifier",
-         QStringLiteral("direct"),
-         QStringLiteral("com.velderan.pintrel"),
-         Kind::bundleIdentifierMismatch,
-         {},
-         directIdentifier,
-         QStringLiteral("com.velderan.pintrel")},
-        {"other channel's identifier",
-         QStringLiteral("app-store"),
-         directIdentifier,
-         Kind::bundleIdentifierMismatch,
-         {},
-         appStoreIdentifier,
-         directIdentifier},
+        {"no identifier", QStringLiteral("direct"), std::nullopt, Kind::bundleIdentifierMismatch, {},
+            directIdentifier, std::nullopt},
+        {"previous product's identifier", QStringLiteral("direct"), QStringLiteral("com.velderan.pintrel"),
+            Kind::bundleIdentifierMismatch, {}, directIdentifier, QStringLiteral("com.velderan.pintrel")},
+        {"other channel's identifier", QStringLiteral("app-store"), directIdentifier,
+            Kind::bundleIdentifierMismatch, {}, appStoreIdentifier, directIdentifier},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,14 +62,15 @@ TEST(DistributionConfigurationTest, RefusesMissingUnknownAndMismatchedValues)
 
 TEST(DistributionConfigurationTest, CurrentIsTheDirectChannelOfThisBuild)
 {
-    EXPECT_EQ(DistributionConfiguration::current(BundleInfo::fromBuild()).channel,
-              DistributionChannel::direct);
+    EXPECT_EQ(
+        DistributionConfiguration::current(BundleInfo::fromBuild()).channel, DistributionChannel::direct);
 }
 
 TEST(DistributionConfigurationDeathTest, CurrentEndsStartUpWithOneLineUnderAForeignIdentifier)
 {
-    const BundleInfo foreign{QStringLiteral("org.example.other"), QStringLiteral("1.0"), QStringLiteral("1")};
+    const BundleInfo foreign {
+        QStringLiteral("org.example.other"), QStringLiteral("1.0"), QStringLiteral("1")};
     EXPECT_EXIT(DistributionConfiguration::current(foreign), ::testing::ExitedWithCode(1),
-                "^Lumaro cannot start: Bundle identifier mismatch: expected \"com\\.velderan\\.lumaro\", "
-                "found \"org\\.example\\.other\"\n$");
+        "^Lumaro cannot start: Bundle identifier mismatch: expected \"com\\.velderan\\.lumaro\", "
+        "found \"org\\.example\\.other\"\n$");
 }

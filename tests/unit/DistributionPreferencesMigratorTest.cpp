@@ -16,8 +16,8 @@ const QString ownDomain = QStringLiteral("com.velderan.lumaro");
 const QString flagKey = QStringLiteral("didMigrateDirectPreferencesToLumaro");
 
 // Preferences in which a domain given as none does not exist at all; nothing counts as written yet.
-std::unique_ptr<FakeUserDefaults> makeDefaults(const std::optional<QVariantMap>& previous,
-                                               const std::optional<QVariantMap>& own)
+std::unique_ptr<FakeUserDefaults> makeDefaults(
+    const std::optional<QVariantMap>& previous, const std::optional<QVariantMap>& own)
 {
     auto defaults = std::make_unique<FakeUserDefaults>(ownDomain);
     defaults->removeDomain(ownDomain);
@@ -44,26 +44,20 @@ TEST(DistributionPreferencesMigratorTest, MergesPreviousDomainOnceWithOwnValuesW
         std::optional<QVariantMap> own;
         QVariantMap expected;
     };
-    const QVariantMap previous{
+    const QVariantMap previous {
         {"appearance", "dark"}, {"language", "english"}, {"hotkeySettings", QByteArray("{}")}};
     QVariantMap migrated = previous;
     migrated.insert(flagKey, true);
     const Case cases[] = {
-        {"shared key keeps own value",
-         previous,
-         QVariantMap{{"appearance", "light"}},
-         {{"appearance", "light"},
-          {"language", "english"},
-          {"hotkeySettings", QByteArray("{}")},
-          {flagKey, true}}},
-        {"no previous domain",
-         std::nullopt,
-         QVariantMap{{"hideDockIcon", true}},
-         {{"hideDockIcon", true}, {flagKey, true}}},
+        {"shared key keeps own value", previous, QVariantMap {{"appearance", "light"}},
+            {{"appearance", "light"}, {"language", "english"}, {"hotkeySettings", QByteArray("{}")},
+                {flagKey, true}}},
+        {"no previous domain", std::nullopt, QVariantMap {{"hideDockIcon", true}},
+            {{"hideDockIcon", true}, {flagKey, true}}},
         {"no own domain", previous, std::nullopt, migrated},
         {"neither domain", std::nullopt, std::nullopt, {{flagKey, true}}},
-        {"flag stored as false", previous, QVariantMap{{flagKey, false}}, migrated},
-        {"flag stored as text", previous, QVariantMap{{flagKey, "true"}}, migrated},
+        {"flag stored as false", previous, QVariantMap {{flagKey, false}}, migrated},
+        {"flag stored as text", previous, QVariantMap {{flagKey, "true"}}, migrated},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,14 +69,14 @@ TEST(DistributionPreferencesMigratorTest, MergesPreviousDomainOnceWithOwnValuesW
         for (auto it = c.expected.constBegin(); it != c.expected.constEnd(); ++it)
             EXPECT_EQ(own.value(it.key()).typeId(), it.value().typeId()) << qPrintable(it.key());
         EXPECT_EQ(defaults->persistentDomain(previousDomain), c.previous);
-        EXPECT_EQ(defaults->writtenDomains, QStringList{ownDomain});
+        EXPECT_EQ(defaults->writtenDomains, QStringList {ownDomain});
     }
 }
 
 TEST(DistributionPreferencesMigratorTest, WritesNothingOnceTheFlagIsTrue)
 {
-    const QVariantMap own{{"appearance", "light"}, {flagKey, true}};
-    const auto defaults = makeDefaults(QVariantMap{{"language", "english"}}, own);
+    const QVariantMap own {{"appearance", "light"}, {flagKey, true}};
+    const auto defaults = makeDefaults(QVariantMap {{"language", "english"}}, own);
     migrate(*defaults);
     EXPECT_TRUE(defaults->writtenDomains.isEmpty());
     EXPECT_TRUE(defaults->writtenKeys.isEmpty());

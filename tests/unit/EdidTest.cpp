@@ -14,11 +14,11 @@ std::array<uint8_t, 128> edidBlock()
     std::array<uint8_t, 128> bytes {};
     const uint8_t header[] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
     std::memcpy(bytes.data(), header, sizeof header);
-    bytes[8] = 0x10; // manufacturer, big-endian
+    bytes[8] = 0x10;  // manufacturer, big-endian
     bytes[9] = 0xAC;
-    bytes[10] = 0x34; // product, little-endian
+    bytes[10] = 0x34;  // product, little-endian
     bytes[11] = 0x12;
-    bytes[12] = 0x78; // serial, little-endian
+    bytes[12] = 0x78;  // serial, little-endian
     bytes[13] = 0x56;
     bytes[14] = 0x34;
     bytes[15] = 0x12;
@@ -37,12 +37,12 @@ void putDescriptor(std::array<uint8_t, 128>& bytes, int slot, uint8_t tag, const
         descriptor[5 + length] = '\n';
 }
 
-} // namespace
+}  // namespace
 
 TEST(EdidTest, ReadsIdentityAndMonitorName)
 {
     auto bytes = edidBlock();
-    putDescriptor(bytes, 0, 0xFF, "SERIAL123"); // serial-number text, not a name
+    putDescriptor(bytes, 0, 0xFF, "SERIAL123");  // serial-number text, not a name
     putDescriptor(bytes, 2, 0xFC, "Studio 27");
     const auto edid = parseEdid(bytes);
     ASSERT_TRUE(edid);
@@ -51,14 +51,14 @@ TEST(EdidTest, ReadsIdentityAndMonitorName)
     EXPECT_EQ(edid->serial, 0x12345678u);
     EXPECT_EQ(edid->monitorName, QStringLiteral("Studio 27"));
 
-    putDescriptor(bytes, 2, 0xFC, "ThirteenChars"); // fills the field, no line feed
+    putDescriptor(bytes, 2, 0xFC, "ThirteenChars");  // fills the field, no line feed
     EXPECT_EQ(parseEdid(bytes)->monitorName, QStringLiteral("ThirteenChars"));
 }
 
 TEST(EdidTest, NameIsEmptyWithoutNameDescriptor)
 {
     auto bytes = edidBlock();
-    bytes[54] = 0x3A; // a detailed timing: non-zero pixel clock
+    bytes[54] = 0x3A;  // a detailed timing: non-zero pixel clock
     bytes[54 + 3] = 0xFC;
     ASSERT_TRUE(parseEdid(bytes));
     EXPECT_TRUE(parseEdid(bytes)->monitorName.isEmpty());

@@ -6,7 +6,7 @@ using namespace lumaro;
 
 TEST(RectTest, ContainsIsHalfOpen)
 {
-    const Rect rect{0, 0, 100, 50};
+    const Rect rect {0, 0, 100, 50};
     EXPECT_TRUE(rect.contains({0, 0}));
     EXPECT_TRUE(rect.contains({99.999, 49.999}));
     EXPECT_FALSE(rect.contains({100, 10}));
@@ -16,7 +16,7 @@ TEST(RectTest, ContainsIsHalfOpen)
 
 TEST(RectTest, NegativeSizesCountAsMagnitudes)
 {
-    const Rect rect{100, 50, -100, -50};
+    const Rect rect {100, 50, -100, -50};
     EXPECT_EQ(rect.width(), 100);
     EXPECT_EQ(rect.height(), 50);
     EXPECT_EQ(rect.minX(), 0);
@@ -28,7 +28,7 @@ TEST(RectTest, NegativeSizesCountAsMagnitudes)
 
 TEST(RectTest, IntersectionNeedsSharedArea)
 {
-    const Rect left{0, 0, 100, 100};
+    const Rect left {0, 0, 100, 100};
     EXPECT_EQ(left.intersected({50, 50, 100, 100}), Rect(50, 50, 50, 50));
     EXPECT_FALSE(left.intersects({100, 0, 100, 100}));  // touching edges only
     EXPECT_EQ(left.intersectionArea({200, 0, 10, 10}), 0);

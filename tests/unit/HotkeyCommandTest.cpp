@@ -15,34 +15,34 @@ TEST(HotkeyCommandTest, DerivedTexts)
         const char16_t* symbol;
     };
     const Case cases[] = {
-        { HotkeyCommand::jumpScreen(10), u"jumpScreen10", u"Jump to Screen 10", u"10" },
-        { HotkeyCommand::jumpLeft(), u"jumpLeft", u"Jump Left", u"←" },
-        { HotkeyCommand::jumpRight(), u"jumpRight", u"Jump Right", u"→" },
-        { HotkeyCommand::jumpUp(), u"jumpUp", u"Jump Up", u"↑" },
-        { HotkeyCommand::jumpDown(), u"jumpDown", u"Jump Down", u"↓" },
-        { HotkeyCommand::showOverlay(), u"showOverlay", u"Show Screen Overlay", u"Space" },
-        { HotkeyCommand::findCursor(), u"findCursor", u"Find Cursor", u"↩" },
-        { HotkeyCommand::activateApp(u'A'), u"activateAppA", u"Activate App A", u"A" },
-        { HotkeyCommand::activateApp(u'a'), u"activateAppa", u"Activate App a", u"a" },
-        { HotkeyCommand::moveActiveWindow(2), u"moveActiveWindow2", u"Move Active Window to Screen 2", u"2" },
-        { HotkeyCommand::cycleActiveWindow(ScreenDirection::left), u"cycleActiveWindowleft",
-            u"Previous Screen (←)", u"←" },
-        { HotkeyCommand::cycleActiveWindow(ScreenDirection::right), u"cycleActiveWindowright",
-            u"Next Screen (→)", u"→" },
-        { HotkeyCommand::cycleActiveWindow(ScreenDirection::up), u"cycleActiveWindowup",
-            u"Previous Screen (↑)", u"↑" },
-        { HotkeyCommand::cycleActiveWindow(ScreenDirection::down), u"cycleActiveWindowdown",
-            u"Next Screen (↓)", u"↓" },
-        { HotkeyCommand::tileActiveWindow(ScreenDirection::left), u"tileActiveWindowleft",
-            u"Tile Active Window Left Half", u"←" },
-        { HotkeyCommand::tileActiveWindow(ScreenDirection::right), u"tileActiveWindowright",
-            u"Tile Active Window Right Half", u"→" },
-        { HotkeyCommand::tileActiveWindow(ScreenDirection::up), u"tileActiveWindowup",
-            u"Tile Active Window Top Half", u"↑" },
-        { HotkeyCommand::tileActiveWindow(ScreenDirection::down), u"tileActiveWindowdown",
-            u"Tile Active Window Bottom Half", u"↓" },
-        { HotkeyCommand::maximizeActiveWindow(), u"maximizeActiveWindow", u"Maximize Active Window", u"W" },
-        { HotkeyCommand::minimizeActiveWindow(), u"minimizeActiveWindow", u"Minimize Active Window", u"W" },
+        {HotkeyCommand::jumpScreen(10), u"jumpScreen10", u"Jump to Screen 10", u"10"},
+        {HotkeyCommand::jumpLeft(), u"jumpLeft", u"Jump Left", u"←"},
+        {HotkeyCommand::jumpRight(), u"jumpRight", u"Jump Right", u"→"},
+        {HotkeyCommand::jumpUp(), u"jumpUp", u"Jump Up", u"↑"},
+        {HotkeyCommand::jumpDown(), u"jumpDown", u"Jump Down", u"↓"},
+        {HotkeyCommand::showOverlay(), u"showOverlay", u"Show Screen Overlay", u"Space"},
+        {HotkeyCommand::findCursor(), u"findCursor", u"Find Cursor", u"↩"},
+        {HotkeyCommand::activateApp(u'A'), u"activateAppA", u"Activate App A", u"A"},
+        {HotkeyCommand::activateApp(u'a'), u"activateAppa", u"Activate App a", u"a"},
+        {HotkeyCommand::moveActiveWindow(2), u"moveActiveWindow2", u"Move Active Window to Screen 2", u"2"},
+        {HotkeyCommand::cycleActiveWindow(ScreenDirection::left), u"cycleActiveWindowleft",
+            u"Previous Screen (←)", u"←"},
+        {HotkeyCommand::cycleActiveWindow(ScreenDirection::right), u"cycleActiveWindowright",
+            u"Next Screen (→)", u"→"},
+        {HotkeyCommand::cycleActiveWindow(ScreenDirection::up), u"cycleActiveWindowup",
+            u"Previous Screen (↑)", u"↑"},
+        {HotkeyCommand::cycleActiveWindow(ScreenDirection::down), u"cycleActiveWindowdown",
+            u"Next Screen (↓)", u"↓"},
+        {HotkeyCommand::tileActiveWindow(ScreenDirection::left), u"tileActiveWindowleft",
+            u"Tile Active Window Left Half", u"←"},
+        {HotkeyCommand::tileActiveWindow(ScreenDirection::right), u"tileActiveWindowright",
+            u"Tile Active Window Right Half", u"→"},
+        {HotkeyCommand::tileActiveWindow(ScreenDirection::up), u"tileActiveWindowup",
+            u"Tile Active Window Top Half", u"↑"},
+        {HotkeyCommand::tileActiveWindow(ScreenDirection::down), u"tileActiveWindowdown",
+            u"Tile Active Window Bottom Half", u"↓"},
+        {HotkeyCommand::maximizeActiveWindow(), u"maximizeActiveWindow", u"Maximize Active Window", u"W"},
+        {HotkeyCommand::minimizeActiveWindow(), u"minimizeActiveWindow", u"Minimize Active Window", u"W"},
     };
     for (const Case& expected : cases) {
         const QString identifier = QString::fromUtf16(expected.identifier);
@@ -89,8 +89,8 @@ TEST(HotkeyCommandTest, AppFinderCommandsActivateEachLetterInOrder)
 
 TEST(HotkeyCommandTest, WindowMoveCommandsKeepOrderAndDuplicates)
 {
-    EXPECT_EQ(HotkeyCommand::windowMoveCommands({ 3, 1, 3 }),
-        (std::vector { HotkeyCommand::moveActiveWindow(3), HotkeyCommand::moveActiveWindow(1),
-            HotkeyCommand::moveActiveWindow(3) }));
+    EXPECT_EQ(HotkeyCommand::windowMoveCommands({3, 1, 3}),
+        (std::vector {HotkeyCommand::moveActiveWindow(3), HotkeyCommand::moveActiveWindow(1),
+            HotkeyCommand::moveActiveWindow(3)}));
     EXPECT_TRUE(HotkeyCommand::windowMoveCommands({}).empty());
 }

@@ -19,28 +19,28 @@ HotkeySettings decode(const char* text)
 
 HotkeySettings allGroups(const ModifierChord& chord)
 {
-    return { chord, chord, chord };
+    return {chord, chord, chord};
 }
 
-} // namespace
+}  // namespace
 
 TEST(HotkeySettingsTest, DefaultsShareControlCommand)
 {
-    EXPECT_EQ(HotkeySettings::defaultModifiers, (ModifierChord { control, command }));
-    EXPECT_EQ(HotkeySettings(), allGroups({ control, command }));
+    EXPECT_EQ(HotkeySettings::defaultModifiers, (ModifierChord {control, command}));
+    EXPECT_EQ(HotkeySettings(), allGroups({control, command}));
 }
 
 TEST(HotkeySettingsTest, GroupsHaveRawValuesAndSelectTheirChord)
 {
-    const HotkeySettings settings { { option, shift }, { shift, command }, { command, option } };
+    const HotkeySettings settings {{option, shift}, {shift, command}, {command, option}};
     const struct {
         HotkeyGroup group;
         const char* raw;
         ModifierChord chord;
     } cases[] = {
-        { HotkeyGroup::screenID, "screenID", { option, shift } },
-        { HotkeyGroup::screenSwitch, "screenSwitch", { shift, command } },
-        { HotkeyGroup::overlay, "overlay", { command, option } },
+        {HotkeyGroup::screenID, "screenID", {option, shift}},
+        {HotkeyGroup::screenSwitch, "screenSwitch", {shift, command}},
+        {HotkeyGroup::overlay, "overlay", {command, option}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.raw);
@@ -58,19 +58,18 @@ TEST(HotkeySettingsTest, NormalizationKeepsOnlyTwoDistinctModifiers)
         ModifierChord chord;
         ModifierChord expected;
     } cases[] = {
-        { "empty", {}, { control, command } },
-        { "one entry", { command }, { control, command } },
-        { "repeated", { control, control }, { control, command } },
-        { "three entries", { control, option, shift }, { control, command } },
-        { "reversed order stays", { option, control }, { option, control } },
+        {"empty", {}, {control, command}},
+        {"one entry", {command}, {control, command}},
+        {"repeated", {control, control}, {control, command}},
+        {"three entries", {control, option, shift}, {control, command}},
+        {"reversed order stays", {option, control}, {option, control}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
         EXPECT_EQ(allGroups(entry.chord).normalized(), allGroups(entry.expected));
     }
-    const HotkeySettings mixed { { control, option, shift }, { shift, option }, {} };
-    EXPECT_EQ(mixed.normalized(),
-        (HotkeySettings { { control, command }, { shift, option }, { control, command } }));
+    const HotkeySettings mixed {{control, option, shift}, {shift, option}, {}};
+    EXPECT_EQ(mixed.normalized(), (HotkeySettings {{control, command}, {shift, option}, {control, command}}));
 }
 
 TEST(HotkeySettingsTest, DecodingFallsBackToLegacyChordThenDefault)
@@ -79,17 +78,17 @@ TEST(HotkeySettingsTest, DecodingFallsBackToLegacyChordThenDefault)
         const char* json;
         HotkeySettings expected;
     } cases[] = {
-        { R"({})", HotkeySettings() },
-        { R"({"screenIDModifiers":null,"screenSwitchModifiers":null,"overlayModifiers":null,"modifiers":null})",
-            HotkeySettings() },
-        { R"({"modifiers":["option","shift"]})", allGroups({ option, shift }) },
-        { R"({"screenIDModifiers":["control","option"],"modifiers":["shift","command"]})",
-            { { control, option }, { shift, command }, { shift, command } } },
-        { R"({"overlayModifiers":["command","option"],"unknown":1})",
-            { { control, command }, { control, command }, { command, option } } },
-        { R"({"screenIDModifiers":["control","option","command"],"screenSwitchModifiers":["shift","option"]})",
-            { { control, command }, { shift, option }, { control, command } } },
-        { R"({"modifiers":["control","control"]})", HotkeySettings() },
+        {R"({})", HotkeySettings()},
+        {R"({"screenIDModifiers":null,"screenSwitchModifiers":null,"overlayModifiers":null,"modifiers":null})",
+            HotkeySettings()},
+        {R"({"modifiers":["option","shift"]})", allGroups({option, shift})},
+        {R"({"screenIDModifiers":["control","option"],"modifiers":["shift","command"]})",
+            {{control, option}, {shift, command}, {shift, command}}},
+        {R"({"overlayModifiers":["command","option"],"unknown":1})",
+            {{control, command}, {control, command}, {command, option}}},
+        {R"({"screenIDModifiers":["control","option","command"],"screenSwitchModifiers":["shift","option"]})",
+            {{control, command}, {shift, option}, {control, command}}},
+        {R"({"modifiers":["control","control"]})", HotkeySettings()},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.json);
@@ -114,16 +113,16 @@ TEST(HotkeySettingsTest, EncodingWritesTheThreeGroupKeysOnly)
 {
     const QJsonObject encoded = decode(R"({"modifiers":["option","shift"]})").toJson();
     EXPECT_EQ(
-        encoded.keys(), (QStringList { "overlayModifiers", "screenIDModifiers", "screenSwitchModifiers" }));
-    EXPECT_EQ(encoded.value("screenIDModifiers"), QJsonArray({ "option", "shift" }));
+        encoded.keys(), (QStringList {"overlayModifiers", "screenIDModifiers", "screenSwitchModifiers"}));
+    EXPECT_EQ(encoded.value("screenIDModifiers"), QJsonArray({"option", "shift"}));
 
-    const HotkeySettings settings { { command, control }, { option, shift }, { shift, command } };
+    const HotkeySettings settings {{command, control}, {option, shift}, {shift, command}};
     EXPECT_EQ(HotkeySettings::fromJson(settings.toJson()), settings);
 }
 
 TEST(HotkeySettingsTest, SymbolsFollowStoredOrder)
 {
-    const HotkeySettings settings { { control, command }, {}, { command, option } };
+    const HotkeySettings settings {{control, command}, {}, {command, option}};
     EXPECT_EQ(settings.modifierSymbols(HotkeyGroup::screenID), QStringLiteral("⌃⌘"));
     EXPECT_EQ(settings.modifierSymbols(HotkeyGroup::overlay), QStringLiteral("⌘⌥"));
     EXPECT_EQ(settings.modifierSymbols(HotkeyGroup::screenSwitch), QString());

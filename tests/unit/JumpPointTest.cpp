@@ -18,7 +18,7 @@ TEST(JumpPointTest, RawValuesRoundTripAndOnlyCurrentValuesConstruct)
 
 TEST(JumpPointTest, ValuesOfEarlierReleasesDecodeAsScreenCenter)
 {
-    for (const char* legacy : { "custom", "topWindowCenter", "visibleCenter" }) {
+    for (const char* legacy : {"custom", "topWindowCenter", "visibleCenter"}) {
         SCOPED_TRACE(legacy);
         EXPECT_EQ(jumpPointFromJson(QJsonValue(QString::fromLatin1(legacy))), JumpPoint::screenCenter);
     }

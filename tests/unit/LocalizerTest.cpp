@@ -38,13 +38,21 @@ TEST(LocalizerTest, PicksTheTranslationOfEachSupportedLanguage)
         const char* name;
     };
     const Case cases[] = {
-        {"zh_CN", "zh_CN"}, {"zh_SG", "zh_CN"}, {"zh_Hans_HK", "zh_CN"}, {"zh_TW", "zh_TW"},
-        {"zh_HK", "zh_TW"}, {"zh_Hant", "zh_TW"}, {"ja_JP", "ja"}, {"ko_KR", "ko"},
-        {"en_US", ""}, {"de_DE", ""},
+        {"zh_CN", "zh_CN"},
+        {"zh_SG", "zh_CN"},
+        {"zh_Hans_HK", "zh_CN"},
+        {"zh_TW", "zh_TW"},
+        {"zh_HK", "zh_TW"},
+        {"zh_Hant", "zh_TW"},
+        {"ja_JP", "ja"},
+        {"ko_KR", "ko"},
+        {"en_US", ""},
+        {"de_DE", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
-        EXPECT_EQ(Localizer::translationName(QLocale(QString::fromLatin1(c.locale))), QString::fromLatin1(c.name));
+        EXPECT_EQ(
+            Localizer::translationName(QLocale(QString::fromLatin1(c.locale))), QString::fromLatin1(c.name));
     }
 }
 
@@ -73,8 +81,8 @@ std::map<QString, std::map<QString, QString>> translationFiles()
             const QDomElement message = nodes.at(i).toElement();
             const QDomElement translation = message.firstChildElement(QStringLiteral("translation"));
             const bool finished = translation.attribute(QStringLiteral("type")).isEmpty();
-            messages[message.firstChildElement(QStringLiteral("source")).text()] =
-                finished ? translation.text() : QString();
+            messages[message.firstChildElement(QStringLiteral("source")).text()]
+                = finished ? translation.text() : QString();
         }
     }
     return languages;
@@ -85,8 +93,8 @@ QSet<QString> keysUsedInSources()
 {
     static const QRegularExpression call(QStringLiteral(R"((?:\.|->)text\(\s*"((?:[^"\\]|\\.)*)\")"));
     QSet<QString> keys;
-    QDirIterator files(QStringLiteral(LUMARO_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                       QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(QStringLiteral(LUMARO_SOURCE_DIR "/src"),
+        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
         if (!file.open(QIODevice::ReadOnly))
@@ -103,7 +111,7 @@ QSet<QString> keysUsedInSources()
 TEST(LocalizerTest, EveryKeyHasARealTranslationInEveryLanguage)
 {
     const auto languages = translationFiles();
-    const QStringList expected{"ja", "ko", "zh_CN", "zh_TW"};
+    const QStringList expected {"ja", "ko", "zh_CN", "zh_TW"};
     QStringList found;
     for (const auto& [language, messages] : languages)
         found << language;
@@ -112,7 +120,8 @@ TEST(LocalizerTest, EveryKeyHasARealTranslationInEveryLanguage)
     const QSet<QString> used = keysUsedInSources();
     for (const auto& [language, messages] : languages) {
         for (const QString& key : used)
-            EXPECT_TRUE(messages.count(key)) << language.toStdString() << " lacks \"" << key.toStdString() << '"';
+            EXPECT_TRUE(messages.count(key))
+                << language.toStdString() << " lacks \"" << key.toStdString() << '"';
         for (const auto& [key, translation] : messages)
             EXPECT_FALSE(translation.isEmpty())
                 << language.toStdString() << " has no translation of \"" << key.toStdString() << '"';

@@ -19,11 +19,11 @@ protected:
             [this](int position, HotkeyModifier modifier) { updates.emplace_back(position, modifier); });
     }
 
-    ModifierChord chord { HotkeyModifier::option, HotkeyModifier::command };
+    ModifierChord chord {HotkeyModifier::option, HotkeyModifier::command};
     std::vector<std::pair<int, HotkeyModifier>> updates;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(SafeModifierBindingTest, ReadsAndForwardsWritesInsideTheChord)
 {
@@ -32,12 +32,12 @@ TEST_F(SafeModifierBindingTest, ReadsAndForwardsWritesInsideTheChord)
 
     // Duplicates are for the update operation to reject, not the binding.
     binding.set(HotkeyModifier::option);
-    EXPECT_EQ(updates, (decltype(updates) { { 1, HotkeyModifier::option } }));
+    EXPECT_EQ(updates, (decltype(updates) {{1, HotkeyModifier::option}}));
 }
 
 TEST_F(SafeModifierBindingTest, PositionOutsideReadsControlAndIgnoresWrites)
 {
-    for (int index : { 2, -1 }) {
+    for (int index : {2, -1}) {
         SCOPED_TRACE(index);
         const ModifierBinding binding = bind(index);
         EXPECT_EQ(binding.get(), HotkeyModifier::control);
@@ -48,15 +48,15 @@ TEST_F(SafeModifierBindingTest, PositionOutsideReadsControlAndIgnoresWrites)
 
 TEST_F(SafeModifierBindingTest, RereadsTheChordOnEveryAccess)
 {
-    chord = { HotkeyModifier::control, HotkeyModifier::option, HotkeyModifier::shift };
+    chord = {HotkeyModifier::control, HotkeyModifier::option, HotkeyModifier::shift};
     const ModifierBinding last = bind(2);
     const ModifierBinding first = bind(0);
     EXPECT_EQ(last.get(), HotkeyModifier::shift);
 
-    chord = { HotkeyModifier::command, HotkeyModifier::option };
+    chord = {HotkeyModifier::command, HotkeyModifier::option};
     EXPECT_EQ(last.get(), HotkeyModifier::control);
     EXPECT_EQ(first.get(), HotkeyModifier::command);
     last.set(HotkeyModifier::control);
     first.set(HotkeyModifier::shift);
-    EXPECT_EQ(updates, (decltype(updates) { { 0, HotkeyModifier::shift } }));
+    EXPECT_EQ(updates, (decltype(updates) {{0, HotkeyModifier::shift}}));
 }

@@ -39,9 +39,9 @@ TEST(SettingsStoreTest, EmptyDefaultsLoadEveryDefaultAndWriteNothing)
     EXPECT_EQ(store.appearance(), AppearanceMode::system);
     EXPECT_EQ(store.language(), AppLanguage::system);
     EXPECT_TRUE(store.displayPreferences().empty());
-    EXPECT_EQ(store.hotkeySettings(), HotkeySettings{});
+    EXPECT_EQ(store.hotkeySettings(), HotkeySettings {});
     EXPECT_EQ(store.appFinderSettings(), AppFinderSettings::defaults());
-    EXPECT_EQ(store.windowControlSettings(), WindowControlSettings{});
+    EXPECT_EQ(store.windowControlSettings(), WindowControlSettings {});
     EXPECT_TRUE(store.hideDockIcon());
     EXPECT_TRUE(store.showMenuBarIcon());
     EXPECT_TRUE(defaults.writtenKeys.isEmpty());
@@ -96,19 +96,20 @@ TEST(SettingsStoreTest, EachStructuredSettingFallsBackOnItsOwn)
                                         R"("screenSwitchModifiers":["option","shift"]})");
     defaults.setData(QStringLiteral("hotkeySettings"), hotkeys);
     defaults.setData(QStringLiteral("appFinderSettings"),
-                     jsonData(R"({"modifiers":["control","option"],"preferredApplications":{}})"));
+        jsonData(R"({"modifiers":["control","option"],"preferredApplications":{}})"));
     defaults.setData(QStringLiteral("windowControlSettings"),
-                     jsonData(R"({"showsMoveFeedback":false,"tilingModifiers":["command","shift"]})"));
+        jsonData(R"({"showsMoveFeedback":false,"tilingModifiers":["command","shift"]})"));
     defaults.writtenKeys.clear();
 
     const SettingsStore store(defaults);
 
-    EXPECT_EQ(store.hotkeySettings().screenIDModifiers, (ModifierChord{control, command}));
-    EXPECT_EQ(store.hotkeySettings().screenSwitchModifiers, (ModifierChord{option, shift}));
+    EXPECT_EQ(store.hotkeySettings().screenIDModifiers, (ModifierChord {control, command}));
+    EXPECT_EQ(store.hotkeySettings().screenSwitchModifiers, (ModifierChord {option, shift}));
     EXPECT_EQ(store.appFinderSettings(), AppFinderSettings::defaults()) << "isEnabled is required";
     EXPECT_FALSE(store.windowControlSettings().showsMoveFeedback);
-    EXPECT_EQ(store.windowControlSettings().tilingModifiers, (ModifierChord{command, shift}));
-    EXPECT_EQ(store.windowControlSettings().maximizeModifiers, WindowControlSettings::defaultMaximizeModifiers);
+    EXPECT_EQ(store.windowControlSettings().tilingModifiers, (ModifierChord {command, shift}));
+    EXPECT_EQ(
+        store.windowControlSettings().maximizeModifiers, WindowControlSettings::defaultMaximizeModifiers);
     EXPECT_TRUE(defaults.writtenKeys.isEmpty());
     EXPECT_EQ(defaults.data(QStringLiteral("hotkeySettings")), hotkeys);
 }
@@ -176,16 +177,16 @@ TEST(SettingsStoreTest, WindowChordsGrowInModifierOrderAndShrinkFromTheEnd)
     SettingsStore store(defaults);
 
     store.setWindowTilingModifierCount(3);
-    EXPECT_EQ(store.windowControlSettings().tilingModifiers, (ModifierChord{control, option, shift}));
+    EXPECT_EQ(store.windowControlSettings().tilingModifiers, (ModifierChord {control, option, shift}));
 
     store.setWindowStateModifierCount(3, WindowStateShortcut::maximize);
-    EXPECT_EQ(store.windowControlSettings().maximizeModifiers, (ModifierChord{option, control, shift}));
+    EXPECT_EQ(store.windowControlSettings().maximizeModifiers, (ModifierChord {option, control, shift}));
 
     store.setWindowStateModifierCount(2, WindowStateShortcut::minimize);
-    EXPECT_EQ(store.windowControlSettings().minimizeModifiers, (ModifierChord{command, control}));
+    EXPECT_EQ(store.windowControlSettings().minimizeModifiers, (ModifierChord {command, control}));
     store.setWindowStateModifier(0, shift, WindowStateShortcut::minimize);
     store.setWindowStateModifierCount(1, WindowStateShortcut::minimize);
-    EXPECT_EQ(store.windowControlSettings().minimizeModifiers, (ModifierChord{shift}));
+    EXPECT_EQ(store.windowControlSettings().minimizeModifiers, (ModifierChord {shift}));
 
     QSignalSpy published(&store, &SettingsStore::windowControlSettingsChanged);
     store.setWindowStateModifierCount(0, WindowStateShortcut::minimize);
@@ -205,18 +206,18 @@ TEST(SettingsStoreTest, IconOperationsTurnTheOtherIconOnFirst)
     SettingsStore store(defaults);
     QStringList order;
     QObject::connect(&store, &SettingsStore::hideDockIconChanged,
-                     [&](bool hidden) { order << QStringLiteral("hideDock=%1").arg(hidden); });
+        [&](bool hidden) { order << QStringLiteral("hideDock=%1").arg(hidden); });
     QObject::connect(&store, &SettingsStore::showMenuBarIconChanged,
-                     [&](bool shown) { order << QStringLiteral("showMenuBar=%1").arg(shown); });
+        [&](bool shown) { order << QStringLiteral("showMenuBar=%1").arg(shown); });
 
     store.setShowMenuBarIcon(false);
-    EXPECT_EQ(order, (QStringList{"hideDock=0", "showMenuBar=0"}));
+    EXPECT_EQ(order, (QStringList {"hideDock=0", "showMenuBar=0"}));
     EXPECT_EQ(defaults.boolean(QStringLiteral("hideDockIcon")), false);
     EXPECT_EQ(defaults.boolean(QStringLiteral("showMenuBarIcon")), false);
 
     order.clear();
     store.setHideDockIcon(true);
-    EXPECT_EQ(order, (QStringList{"showMenuBar=1", "hideDock=1"}));
+    EXPECT_EQ(order, (QStringList {"showMenuBar=1", "hideDock=1"}));
     EXPECT_TRUE(store.hideDockIcon());
     EXPECT_TRUE(store.showMenuBarIcon());
 
@@ -229,20 +230,21 @@ TEST(SettingsStoreTest, DisplayPreferencesKeepUnreadableRecordsWhenWrittenBack)
 {
     FakeUserDefaults defaults;
     defaults.setData(QStringLiteral("displayPreferences"),
-                     jsonData(R"({"7":{"displayID":7,"isManaged":true,"assignedIndex":2,"customName":"Left"},)"
-                              R"("9":{"displayID":9,"isManaged":true,"defaultJumpPoint":"corner"}})"));
+        jsonData(R"({"7":{"displayID":7,"isManaged":true,"assignedIndex":2,"customName":"Left"},)"
+                 R"("9":{"displayID":9,"isManaged":true,"defaultJumpPoint":"corner"}})"));
     SettingsStore store(defaults);
     ASSERT_EQ(store.displayPreferences().size(), 1u);
     EXPECT_EQ(store.displayPreferences().at(QStringLiteral("7")).customName, QStringLiteral("Left"));
 
     DisplayPreferenceMap preferences = store.displayPreferences();
-    preferences[QStringLiteral("12")] = DisplayPreference{12, std::nullopt, 1, true, JumpPoint::screenCenter};
+    preferences[QStringLiteral("12")]
+        = DisplayPreference {12, std::nullopt, 1, true, JumpPoint::screenCenter};
     store.setDisplayPreferences(preferences);
 
     const QJsonObject stored = storedObject(defaults, QStringLiteral("displayPreferences"));
-    EXPECT_EQ(stored.keys(), (QStringList{"12", "7", "9"}));
+    EXPECT_EQ(stored.keys(), (QStringList {"12", "7", "9"}));
     EXPECT_EQ(stored.value(QStringLiteral("9")).toObject().value(QStringLiteral("defaultJumpPoint")),
-              QStringLiteral("corner"));
+        QStringLiteral("corner"));
 }
 
 TEST(SettingsStoreTest, StoredFalseSurvivesAFreshStoreOnTheSameFile)

@@ -29,7 +29,7 @@ Strut bottomPanel(uint32_t height, uint32_t fromX, uint32_t toX)
     return strut;
 }
 
-} // namespace
+}  // namespace
 
 TEST(StrutTest, ReservationsCutOnlyTheMonitorsTheyOverlap)
 {

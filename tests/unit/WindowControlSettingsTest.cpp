@@ -26,7 +26,7 @@ WindowControlSettings withChords(ModifierChord tiling, ModifierChord maximize, M
     return settings;
 }
 
-} // namespace
+}  // namespace
 
 TEST(WindowControlSettingsTest, DefaultRecord)
 {
@@ -34,20 +34,20 @@ TEST(WindowControlSettingsTest, DefaultRecord)
     EXPECT_TRUE(settings.isEnabled);
     EXPECT_TRUE(settings.isTilingEnabled);
     EXPECT_TRUE(settings.showsMoveFeedback);
-    EXPECT_EQ(settings.tilingModifiers, (ModifierChord { control, option }));
-    EXPECT_EQ(settings.maximizeModifiers, ModifierChord { option });
-    EXPECT_EQ(settings.minimizeModifiers, ModifierChord { command });
+    EXPECT_EQ(settings.tilingModifiers, (ModifierChord {control, option}));
+    EXPECT_EQ(settings.maximizeModifiers, ModifierChord {option});
+    EXPECT_EQ(settings.minimizeModifiers, ModifierChord {command});
 }
 
 TEST(WindowControlSettingsTest, StateShortcutSelectsItsChord)
 {
-    WindowControlSettings settings = withChords({ control, option }, { shift }, { control, command });
-    EXPECT_EQ(settings.modifiers(WindowStateShortcut::maximize), ModifierChord { shift });
-    EXPECT_EQ(settings.modifiers(WindowStateShortcut::minimize), (ModifierChord { control, command }));
+    WindowControlSettings settings = withChords({control, option}, {shift}, {control, command});
+    EXPECT_EQ(settings.modifiers(WindowStateShortcut::maximize), ModifierChord {shift});
+    EXPECT_EQ(settings.modifiers(WindowStateShortcut::minimize), (ModifierChord {control, command}));
 
-    settings.modifiers(WindowStateShortcut::minimize) = { option };
-    EXPECT_EQ(settings.minimizeModifiers, ModifierChord { option });
-    EXPECT_EQ(settings.maximizeModifiers, ModifierChord { shift });
+    settings.modifiers(WindowStateShortcut::minimize) = {option};
+    EXPECT_EQ(settings.minimizeModifiers, ModifierChord {option});
+    EXPECT_EQ(settings.maximizeModifiers, ModifierChord {shift});
 }
 
 TEST(WindowControlSettingsTest, NormalizationReplacesInvalidChordsWholeAndTurnsSwitchesOn)
@@ -57,18 +57,17 @@ TEST(WindowControlSettingsTest, NormalizationReplacesInvalidChordsWholeAndTurnsS
         WindowControlSettings input;
         WindowControlSettings expected;
     } cases[] = {
-        { "tiling of one", withChords({ control }, { option }, { command }), WindowControlSettings() },
-        { "tiling of four", withChords({ control, option, shift, command }, { option }, { command }),
-            WindowControlSettings() },
-        { "tiling repeated", withChords({ shift, shift }, { option }, { command }), WindowControlSettings() },
-        { "valid chords stay", withChords({ command, shift, option }, { control, option, shift }, { shift }),
-            withChords({ command, shift, option }, { control, option, shift }, { shift }) },
-        { "maximize empty", withChords({ control, option }, {}, { command }), WindowControlSettings() },
-        { "maximize of four",
-            withChords({ control, option }, { control, option, shift, command }, { command }),
-            WindowControlSettings() },
-        { "minimize repeated is replaced, not deduplicated",
-            withChords({ control, option }, { option }, { control, control }), WindowControlSettings() },
+        {"tiling of one", withChords({control}, {option}, {command}), WindowControlSettings()},
+        {"tiling of four", withChords({control, option, shift, command}, {option}, {command}),
+            WindowControlSettings()},
+        {"tiling repeated", withChords({shift, shift}, {option}, {command}), WindowControlSettings()},
+        {"valid chords stay", withChords({command, shift, option}, {control, option, shift}, {shift}),
+            withChords({command, shift, option}, {control, option, shift}, {shift})},
+        {"maximize empty", withChords({control, option}, {}, {command}), WindowControlSettings()},
+        {"maximize of four", withChords({control, option}, {control, option, shift, command}, {command}),
+            WindowControlSettings()},
+        {"minimize repeated is replaced, not deduplicated",
+            withChords({control, option}, {option}, {control, control}), WindowControlSettings()},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -93,14 +92,14 @@ TEST(WindowControlSettingsTest, DecodingDefaultsEachMissingKey)
         const char* json;
         WindowControlSettings expected;
     } cases[] = {
-        { R"({})", WindowControlSettings() },
-        { R"({"isEnabled":null,"tilingModifiers":null,"minimizeModifiers":null})", WindowControlSettings() },
-        { R"({"showsMoveFeedback":false})", quiet },
-        { R"({"isEnabled":false,"isTilingEnabled":false})", WindowControlSettings() },
-        { R"({"tilingModifiers":["command","shift"],"minimizeModifiers":["control","shift"]})",
-            withChords({ command, shift }, { option }, { control, shift }) },
-        { R"({"tilingModifiers":["shift"],"maximizeModifiers":[],"minimizeModifiers":["control","control"]})",
-            WindowControlSettings() },
+        {R"({})", WindowControlSettings()},
+        {R"({"isEnabled":null,"tilingModifiers":null,"minimizeModifiers":null})", WindowControlSettings()},
+        {R"({"showsMoveFeedback":false})", quiet},
+        {R"({"isEnabled":false,"isTilingEnabled":false})", WindowControlSettings()},
+        {R"({"tilingModifiers":["command","shift"],"minimizeModifiers":["control","shift"]})",
+            withChords({command, shift}, {option}, {control, shift})},
+        {R"({"tilingModifiers":["shift"],"maximizeModifiers":[],"minimizeModifiers":["control","control"]})",
+            WindowControlSettings()},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.json);
@@ -127,12 +126,11 @@ TEST(WindowControlSettingsTest, EncodingWritesAllSixKeys)
     EXPECT_EQ(encoded.value("isEnabled"), QJsonValue(true));
     EXPECT_EQ(encoded.value("isTilingEnabled"), QJsonValue(true));
     EXPECT_EQ(encoded.value("showsMoveFeedback"), QJsonValue(false));
-    EXPECT_EQ(encoded.value("tilingModifiers"), QJsonArray({ "control", "option" }));
-    EXPECT_EQ(encoded.value("maximizeModifiers"), QJsonArray({ "option" }));
-    EXPECT_EQ(encoded.value("minimizeModifiers"), QJsonArray({ "command" }));
+    EXPECT_EQ(encoded.value("tilingModifiers"), QJsonArray({"control", "option"}));
+    EXPECT_EQ(encoded.value("maximizeModifiers"), QJsonArray({"option"}));
+    EXPECT_EQ(encoded.value("minimizeModifiers"), QJsonArray({"command"}));
     EXPECT_EQ(encoded.size(), 6);
 
-    const WindowControlSettings settings
-        = withChords({ shift, control, option }, { command, option }, { shift });
+    const WindowControlSettings settings = withChords({shift, control, option}, {command, option}, {shift});
     EXPECT_EQ(WindowControlSettings::fromJson(settings.toJson()), settings);
 }

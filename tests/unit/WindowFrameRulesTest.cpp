@@ -37,7 +37,7 @@ struct FillCase {
 
 TEST(HalfScreenWindowGeometryTest, ApproximatelyMatchesWithinTwoPoints)
 {
-    const Rect base{0, 0, 720, 900};
+    const Rect base {0, 0, 720, 900};
     const MatchCase cases[] = {
         {"identical", base, base, true},
         {"width off by 2", base, {0, 0, 722, 900}, true},
@@ -59,7 +59,7 @@ TEST(HalfScreenWindowGeometryTest, ApproximatelyMatchesWithinTwoPoints)
 
 TEST(HalfScreenWindowGeometryTest, AcceptsSettledTilesAtTheirTolerances)
 {
-    const Rect target{0, 0, 1000, 1000};
+    const Rect target {0, 0, 1000, 1000};
     const auto left = ScreenDirection::left;
     const HalfCase cases[] = {
         {"close match", {0, 0, 722, 898}, {0, 0, 720, 900}, left, true},
@@ -86,11 +86,8 @@ TEST(HalfScreenWindowGeometryTest, AcceptsSettledTilesAtTheirTolerances)
         {"right pins the right edge", {-100, 0, 1100, 1000}, target, ScreenDirection::right, true},
         {"left pins the left edge", {-100, 0, 1100, 1000}, target, left, false},
         {"frame not a number", {notANumber, 0, 1000, 1000}, target, left, false},
-        {"target origin not a number",
-         {0, -20, 1000, 1000},
-         {notANumber, 0, 1000, 1000},
-         ScreenDirection::up,
-         false},
+        {"target origin not a number", {0, -20, 1000, 1000}, {notANumber, 0, 1000, 1000}, ScreenDirection::up,
+            false},
     };
     for (const HalfCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,7 +97,7 @@ TEST(HalfScreenWindowGeometryTest, AcceptsSettledTilesAtTheirTolerances)
 
 TEST(FillScreenWindowGeometryTest, AcceptsSettledMaximizedFramesAtTheirTolerances)
 {
-    const Rect target{0, 0, 1000, 1000};
+    const Rect target {0, 0, 1000, 1000};
     const FillCase cases[] = {
         {"height 15 points short", {0, 25, 1440, 860}, {0, 25, 1440, 875}, true},
         {"close match of a zero-area target", {1, 1, 2, 2}, {0, 0, 0, 0}, true},

@@ -15,7 +15,8 @@ namespace lumaro::testing {
 // and then answers all the same, like a resolution that ends late.
 class FakeActiveWindowFocusPerformer final : public ActiveWindowFocusPerforming {
 public:
-    ActiveWindowFocusResolution resolve(const ActiveWindowFocusRequest& request, std::stop_token stop) override
+    ActiveWindowFocusResolution resolve(
+        const ActiveWindowFocusRequest& request, std::stop_token stop) override
     {
         std::unique_lock lock(m_mutex);
         m_requests.push_back(request);
