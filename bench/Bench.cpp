@@ -1,5 +1,7 @@
 #include "Bench.h"
 
+#include "BareJumper.h"
+
 #include <X11/keysym.h>
 
 #include <cstdio>
@@ -22,6 +24,7 @@ constexpr auto probeInterval = 10ms;
 constexpr auto overlaysGone = 3s;
 constexpr auto startupTail = 1s;
 constexpr auto restartPause = 1s;
+constexpr int residentSampleInterval = 100;
 const std::string registeredLine = "Registered ";
 const std::string alreadyRunning = "already running";
 const std::string findCursorTitle = "Lumaro Find Cursor";
@@ -59,6 +62,7 @@ BenchResults Bench::run()
     measureStartups(results);
     measureLumaro(results);
     measureAlternative(results);
+    measureBareJumps(results);
     return results;
 }
 
@@ -135,14 +139,24 @@ void Bench::measureLumaro(BenchResults& results)
 
     progress("%d jumps with Lumaro", m_options.jumps);
     measureJumps(m_options.jumps, results.lumaroJumps, [&](int jump) {
-        if (jump == m_options.warmUpJumps)
-            results.residentAfterWarmUpKiB = ProcessUsage::of(lumaro->pid()).residentKiB;
+        if (jump % residentSampleInterval == 0)
+            results.residentByJump.emplace_back(jump, ProcessUsage::of(lumaro->pid()).residentKiB);
+        if (jump != m_options.warmUpJumps)
+            return;
+        // Every kind of panel once, so what the first one loads (fonts, caches) counts as the base.
+        LatencySeries warmUp;
+        measurePanels(m_findCursor, findCursorTitle, 1, warmUp);
+        measurePanels(m_badges, badgeTitle, 1, warmUp);
+        std::this_thread::sleep_for(overlaysGone);
+        results.residentAfterWarmUpKiB = ProcessUsage::of(lumaro->pid()).residentKiB;
     });
+    std::this_thread::sleep_for(overlaysGone);
+    results.residentAfterJumpsKiB = ProcessUsage::of(lumaro->pid()).residentKiB;
     progress("%d Find Cursor and badge presses", m_options.overlayPresses);
     measurePanels(m_findCursor, findCursorTitle, m_options.overlayPresses, results.findCursor);
     measurePanels(m_badges, badgeTitle, m_options.overlayPresses, results.badges);
     std::this_thread::sleep_for(overlaysGone);
-    results.residentAfterJumpsKiB = ProcessUsage::of(lumaro->pid()).residentKiB;
+    results.residentAfterOverlaysKiB = ProcessUsage::of(lumaro->pid()).residentKiB;
     lumaro->stop();
 }
 
@@ -162,6 +176,18 @@ void Bench::measureAlternative(BenchResults& results)
     progress("%d jumps with xbindkeys and xdotool", m_options.jumps);
     measureJumps(m_options.jumps, results.alternativeJumps);
     xbindkeys.stop();
+}
+
+void Bench::measureBareJumps(BenchResults& results)
+{
+    std::vector<std::pair<xcb_keycode_t, RootPoint>> jumps;
+    for (const Target& target : m_targets)
+        jumps.emplace_back(target.chord.key, target.point);
+    const auto jumper = BareJumper::start(XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_4, jumps);
+    if (!jumper)
+        throw std::runtime_error("the bare client could not grab the chords");
+    progress("%d jumps with a bare xcb client", m_options.jumps);
+    measureJumps(m_options.jumps, results.bareJumps);
 }
 
 void Bench::measureJumps(int count, LatencySeries& series, const std::function<void(int)>& afterJump)

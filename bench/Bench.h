@@ -39,6 +39,7 @@ struct LatencySeries {
 struct BenchResults {
     LatencySeries lumaroJumps;
     LatencySeries alternativeJumps;
+    LatencySeries bareJumps;
     LatencySeries findCursor;
     LatencySeries badges;
     LatencySeries startupToLogLine;
@@ -46,8 +47,13 @@ struct BenchResults {
     std::chrono::seconds idleSpan {};
     ProcessUsage idle;
     long residentAfterStartKiB = 0;
+    // After the warm-up jumps and one panel of each kind.
     long residentAfterWarmUpKiB = 0;
+    // Each once the panels of the step are gone.
     long residentAfterJumpsKiB = 0;
+    long residentAfterOverlaysKiB = 0;
+    // Resident memory during the jumps, by the number of jumps done.
+    std::vector<std::pair<int, long>> residentByJump;
 };
 
 // Drives the real program and the usual alternative (xbindkeys running xdotool) through the same key
@@ -71,6 +77,7 @@ private:
     void measureStartups(BenchResults& results);
     void measureLumaro(BenchResults& results);
     void measureAlternative(BenchResults& results);
+    void measureBareJumps(BenchResults& results);
 
     // Strikes the chords of the targets in turn, each once the pointer is still, and times each arrival.
     void measureJumps(int count, LatencySeries& series, const std::function<void(int)>& afterJump = {});

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -108,7 +109,9 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         << "; " << options.jumps << " jumps each, alternating between the monitors' centres, "
         << options.pause.count() << " ms apart.\n\n";
     const std::string idle = "Idle " + std::to_string(results.idleSpan.count()) + " s after start-up: ";
-    const bool isSmall = results.residentAfterJumpsKiB < memoryAimKiB && results.residentAfterStartKiB < memoryAimKiB;
+    const bool isSmall = std::max({results.residentAfterStartKiB, results.residentAfterJumpsKiB,
+                             results.residentAfterOverlaysKiB})
+        < memoryAimKiB;
     out << "| Measure | Lumaro | xbindkeys + xdotool | Aim | Met |\n|---|---|---|---|---|\n";
     out << row("Shortcut to pointer, median / p90 / p99", spread(results.lumaroJumps),
         spread(results.alternativeJumps), "median < 2 ms", met(lumaro.median < 2ms));
@@ -122,10 +125,12 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         met(idleSwitches == 0));
     out << row("Resident memory after start-up and idle", mebibytes(results.residentAfterStartKiB), "", "< 40 MB",
         met(results.residentAfterStartKiB < memoryAimKiB));
-    out << row(printed("Resident memory after %d jumps, then after %d jumps and %d overlays", options.warmUpJumps,
-                   options.jumps, 2 * options.overlayPresses),
-        mebibytes(results.residentAfterWarmUpKiB) + " -> " + mebibytes(results.residentAfterJumpsKiB), "",
-        "flat, < 40 MB", met(growthKiB < flatGrowthKiB && isSmall));
+    out << row(printed("Resident memory with no panel shown, after %d jumps -> after %d jumps -> after %d "
+                       "more overlays",
+                   options.warmUpJumps, options.jumps, 2 * options.overlayPresses),
+        mebibytes(results.residentAfterWarmUpKiB) + " -> " + mebibytes(results.residentAfterJumpsKiB) + " -> "
+            + mebibytes(results.residentAfterOverlaysKiB),
+        "", "flat across the jumps, < 40 MB", met(growthKiB < flatGrowthKiB && isSmall));
     out << row(printed("Start-up: exec to \"Registered N global shortcuts\" logged, median / max of %zu",
                    startupLog.count),
         milliseconds(startupLog.median) + " / " + milliseconds(startupLog.max), "", "< 300 ms",
@@ -135,6 +140,13 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         met(startupJump.max < 300ms));
     out << row("Window commands: tile command to verified frame", "not measured: window control does not exist yet",
         "", "", "");
+    out << "\nFor scale, a bare xcb client that grabs the same chords and only warps the pointer (what the X "
+           "server and the harness cost by themselves): "
+        << spread(results.bareJumps) << ".\n";
+    out << "\nResident memory during the jumps, with the last ring shown:";
+    for (const auto& [jump, kibibytes] : results.residentByJump)
+        out << ' ' << jump << ": " << mebibytes(kibibytes) << ';';
+    out << '\n';
     if (!results.idle.switchesByThread.empty()) {
         out << "\nThreads that woke while idle (context switches):";
         for (const auto& [thread, switches] : results.idle.switchesByThread)
