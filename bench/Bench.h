@@ -60,7 +60,8 @@ struct BenchResults {
 // presses on the test desktop, and watches the effects from outside both.
 class Bench {
 public:
-    Bench(BenchOptions options, std::unique_ptr<XTestKeyboard> keyboard, std::unique_ptr<DesktopObserver> observer);
+    Bench(BenchOptions options, std::unique_ptr<XTestKeyboard> keyboard,
+        std::unique_ptr<DesktopObserver> observer);
 
     BenchResults run();
 

@@ -47,7 +47,8 @@ std::string spread(const LatencySeries& series)
     std::string text = milliseconds(summary.median) + " / " + milliseconds(summary.p90) + " / "
         + milliseconds(summary.p99);
     if (series.misses > 0)
-        text += printed(" (%d of %zu missed)", series.misses, summary.count + static_cast<std::size_t>(series.misses));
+        text += printed(
+            " (%d of %zu missed)", series.misses, summary.count + static_cast<std::size_t>(series.misses));
     return text;
 }
 
@@ -76,6 +77,15 @@ std::string row(const std::string& measure, const std::string& lumaro, const std
     const std::string& aim, const std::string& met)
 {
     return "| " + measure + " | " + lumaro + " | " + alternative + " | " + aim + " | " + met + " |\n";
+}
+
+std::string loadAverage()
+{
+    double minute = 0;
+    double fiveMinutes = 0;
+    double quarterHour = 0;
+    std::ifstream("/proc/loadavg") >> minute >> fiveMinutes >> quarterHour;
+    return printed("%.2f, %.2f, %.2f", minute, fiveMinutes, quarterHour);
 }
 
 std::string today()
@@ -107,7 +117,9 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
                    ? "motion events on the root window"
                    : "pointer queries in a tight loop")
         << "; " << options.jumps << " jumps each, alternating between the monitors' centres, "
-        << options.pause.count() << " ms apart.\n\n";
+        << options.pause.count() << " ms apart.\n"
+        << "Other work on the machine shows in the load average at the end (1, 5, 15 min): " << loadAverage()
+        << ".\n\n";
     const std::string idle = "Idle " + std::to_string(results.idleSpan.count()) + " s after start-up: ";
     const bool isSmall = std::max({results.residentAfterStartKiB, results.residentAfterJumpsKiB,
                              results.residentAfterOverlaysKiB})
@@ -117,14 +129,15 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         spread(results.alternativeJumps), "median < 2 ms", met(lumaro.median < 2ms));
     out << row("Ratio of medians (xbindkeys + xdotool / Lumaro)", "1", printed("%.1f", ratio), ">= 5",
         met(ratio >= 5));
-    out << row("Find Cursor chord to ring panel mapped, median / p90 / p99", spread(results.findCursor), "", "", "");
+    out << row(
+        "Find Cursor chord to ring panel mapped, median / p90 / p99", spread(results.findCursor), "", "", "");
     out << row("Show Overlay chord to badge mapped, median / p90 / p99", spread(results.badges), "", "", "");
     out << row(idle + "CPU time", milliseconds(idleCpu), "", "0", met(results.idle.cpuTime == 0ns));
     out << row(idle + "context switches, voluntary + involuntary",
         printed("%ld + %ld", results.idle.voluntarySwitches, results.idle.involuntarySwitches), "", "0",
         met(idleSwitches == 0));
-    out << row("Resident memory after start-up and idle", mebibytes(results.residentAfterStartKiB), "", "< 40 MB",
-        met(results.residentAfterStartKiB < memoryAimKiB));
+    out << row("Resident memory after start-up and idle", mebibytes(results.residentAfterStartKiB), "",
+        "< 40 MB", met(results.residentAfterStartKiB < memoryAimKiB));
     out << row(printed("Resident memory with no panel shown, after %d jumps -> after %d jumps -> after %d "
                        "more overlays",
                    options.warmUpJumps, options.jumps, 2 * options.overlayPresses),
@@ -135,11 +148,12 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
                    startupLog.count),
         milliseconds(startupLog.median) + " / " + milliseconds(startupLog.max), "", "< 300 ms",
         met(startupLog.max < 300ms));
-    out << row(printed("Start-up: exec to first jump seen from outside, median / max of %zu", startupJump.count),
+    out << row(
+        printed("Start-up: exec to first jump seen from outside, median / max of %zu", startupJump.count),
         milliseconds(startupJump.median) + " / " + milliseconds(startupJump.max), "", "< 300 ms",
         met(startupJump.max < 300ms));
-    out << row("Window commands: tile command to verified frame", "not measured: window control does not exist yet",
-        "", "", "");
+    out << row("Window commands: tile command to verified frame",
+        "not measured: window control does not exist yet", "", "", "");
     out << "\nFor scale, a bare xcb client that grabs the same chords and only warps the pointer (what the X "
            "server and the harness cost by themselves): "
         << spread(results.bareJumps) << ".\n";

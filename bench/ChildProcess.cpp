@@ -3,8 +3,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <poll.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -92,7 +92,8 @@ bool ChildProcess::isRunning()
     return !m_status;
 }
 
-std::optional<Clock::time_point> ChildProcess::waitForLine(const std::string& text, Clock::time_point deadline)
+std::optional<Clock::time_point> ChildProcess::waitForLine(
+    const std::string& text, Clock::time_point deadline)
 {
     while (Clock::now() < deadline) {
         {

@@ -19,7 +19,8 @@ namespace lumaro {
 class ChildProcess {
 public:
     // Environment entries given here replace or add to the harness's own.
-    ChildProcess(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment);
+    ChildProcess(
+        const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -66,7 +66,8 @@ void DesktopObserver::warpPointer(RootPoint point)
     discardEvents();
 }
 
-std::optional<Clock::time_point> DesktopObserver::waitForPointerAt(RootPoint point, Clock::time_point deadline)
+std::optional<Clock::time_point> DesktopObserver::waitForPointerAt(
+    RootPoint point, Clock::time_point deadline)
 {
     if (m_observation == PointerObservation::queries) {
         while (Clock::now() < deadline) {
@@ -123,8 +124,8 @@ DesktopObserver::nextEvent(Clock::time_point deadline)
 
 std::string DesktopObserver::title(xcb_window_t window)
 {
-    const auto reply = owned(xcb_get_property_reply(m_connection,
-        xcb_get_property(m_connection, 0, window, m_netWmName, m_utf8String, 0, 256), nullptr));
+    const auto reply = owned(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, window, m_netWmName, m_utf8String, 0, 256), nullptr));
     if (!reply)
         return {};
     return {static_cast<const char*>(xcb_get_property_value(reply.get())),

@@ -38,7 +38,8 @@ ProcessUsage ProcessUsage::of(pid_t pid)
         usage.involuntarySwitches += involuntary;
         std::string name;
         std::getline(std::ifstream(task.path() / "comm"), name);
-        usage.switchesByThread[name + " (" + task.path().filename().string() + ")"] += voluntary + involuntary;
+        usage.switchesByThread[name + " (" + task.path().filename().string() + ")"]
+            += voluntary + involuntary;
     }
     return usage;
 }
