@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ChildProcess.h"
+#include "DesktopObserver.h"
+#include "LatencySummary.h"
+#include "ProcessUsage.h"
+#include "XTestKeyboard.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumaro {
+
+struct BenchOptions {
+    std::string lumaroBinary;
+    // Where the alternative's key bindings are written: the test desktop's throwaway home.
+    std::filesystem::path home;
+    DesktopObserver::PointerObservation observation = DesktopObserver::PointerObservation::motionEvents;
+    int jumps = 500;
+    // Jumps after which the resident memory is the base that must stay flat.
+    int warmUpJumps = 10;
+    int overlayPresses = 50;
+    int startups = 5;
+    // Between one jump's arrival and the next key press.
+    std::chrono::milliseconds pause {100};
+    std::chrono::seconds idle {30};
+};
+
+// Latencies of a series of key presses, and the presses that had no effect in time.
+struct LatencySeries {
+    std::vector<Microseconds> samples;
+    int misses = 0;
+};
+
+struct BenchResults {
+    LatencySeries lumaroJumps;
+    LatencySeries alternativeJumps;
+    LatencySeries bareJumps;
+    LatencySeries findCursor;
+    LatencySeries badges;
+    LatencySeries startupToLogLine;
+    LatencySeries startupToFirstJump;
+    std::chrono::seconds idleSpan {};
+    ProcessUsage idle;
+    long residentAfterStartKiB = 0;
+    // After the warm-up jumps and one panel of each kind.
+    long residentAfterWarmUpKiB = 0;
+    // Each once the panels of the step are gone.
+    long residentAfterJumpsKiB = 0;
+    long residentAfterOverlaysKiB = 0;
+    // Resident memory during the jumps, by the number of jumps done.
+    std::vector<std::pair<int, long>> residentByJump;
+};
+
+// Drives the real program and the usual alternative (xbindkeys running xdotool) through the same key
+// presses on the test desktop, and watches the effects from outside both.
+class Bench {
+public:
+    Bench(BenchOptions options, std::unique_ptr<XTestKeyboard> keyboard,
+        std::unique_ptr<DesktopObserver> observer);
+
+    BenchResults run();
+
+private:
+    struct Target {
+        Chord chord;
+        RootPoint point;
+    };
+
+    std::unique_ptr<ChildProcess> launchLumaro();
+    // Launches the program until it has registered its shortcuts.
+    std::unique_ptr<ChildProcess> startLumaro();
+    static bool isSecondInstance(ChildProcess& lumaro);
+    void measureStartups(BenchResults& results);
+    void measureLumaro(BenchResults& results);
+    void measureAlternative(BenchResults& results);
+    void measureBareJumps(BenchResults& results);
+
+    // Strikes the chords of the targets in turn, each once the pointer is still, and times each arrival.
+    void measureJumps(int count, LatencySeries& series, const std::function<void(int)>& afterJump = {});
+    // Times a chord to the mapping of a panel with the title.
+    void measurePanels(const Chord& chord, const std::string& title, int count, LatencySeries& series);
+    // Strikes the second target's chord until the pointer goes there; when it first did.
+    std::optional<Clock::time_point> probeUntilJump(
+        Clock::time_point deadline, const std::function<bool()>& isRunning);
+
+    BenchOptions m_options;
+    std::unique_ptr<XTestKeyboard> m_keyboard;
+    std::unique_ptr<DesktopObserver> m_observer;
+    std::vector<Target> m_targets;
+    Chord m_findCursor;
+    Chord m_badges;
+};
+
+}  // namespace lumaro

@@ -1,0 +1,173 @@
+#include "BenchReport.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+namespace lumaro {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Growth of resident memory over the jumps that still counts as flat: allocator noise, not a leak.
+constexpr long flatGrowthKiB = 512;
+constexpr long memoryAimKiB = 40'000'000 / 1024;
+
+template <typename... Arguments> std::string printed(const char* format, Arguments... arguments)
+{
+    char text[512];
+    std::snprintf(text, sizeof text, format, arguments...);
+    return text;
+}
+
+std::string milliseconds(Microseconds value)
+{
+    return printed("%.3f ms", value.count() / 1000);
+}
+
+std::string mebibytes(long kibibytes)
+{
+    return printed("%.1f MiB", static_cast<double>(kibibytes) / 1024);
+}
+
+std::string met(bool isMet)
+{
+    return isMet ? "yes" : "**no**";
+}
+
+std::string spread(const LatencySeries& series)
+{
+    const LatencySummary summary = LatencySummary::of(series.samples);
+    std::string text = milliseconds(summary.median) + " / " + milliseconds(summary.p90) + " / "
+        + milliseconds(summary.p99);
+    if (series.misses > 0)
+        text += printed(
+            " (%d of %zu missed)", series.misses, summary.count + static_cast<std::size_t>(series.misses));
+    return text;
+}
+
+std::string firstLineStartingWith(const std::string& path, const std::string& prefix)
+{
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.starts_with(prefix))
+            return line.substr(line.find(':') + 1);
+    }
+    return {};
+}
+
+std::string machine()
+{
+    std::string model = firstLineStartingWith("/proc/cpuinfo", "model name");
+    model.erase(0, model.find_first_not_of(' '));
+    const long memoryKiB = std::atol(firstLineStartingWith("/proc/meminfo", "MemTotal").c_str());
+    return printed("%ld CPUs (%s), %.1f GiB RAM", sysconf(_SC_NPROCESSORS_ONLN), model.c_str(),
+        static_cast<double>(memoryKiB) / (1024 * 1024));
+}
+
+// One row of the table.
+std::string row(const std::string& measure, const std::string& lumaro, const std::string& alternative,
+    const std::string& aim, const std::string& met)
+{
+    return "| " + measure + " | " + lumaro + " | " + alternative + " | " + aim + " | " + met + " |\n";
+}
+
+std::string loadAverage()
+{
+    double minute = 0;
+    double fiveMinutes = 0;
+    double quarterHour = 0;
+    std::ifstream("/proc/loadavg") >> minute >> fiveMinutes >> quarterHour;
+    return printed("%.2f, %.2f, %.2f", minute, fiveMinutes, quarterHour);
+}
+
+std::string today()
+{
+    const std::time_t now = std::time(nullptr);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
+    return text;
+}
+
+}  // namespace
+
+std::string benchReport(const BenchOptions& options, const BenchResults& results)
+{
+    const LatencySummary lumaro = LatencySummary::of(results.lumaroJumps.samples);
+    const LatencySummary alternative = LatencySummary::of(results.alternativeJumps.samples);
+    const LatencySummary startupLog = LatencySummary::of(results.startupToLogLine.samples);
+    const LatencySummary startupJump = LatencySummary::of(results.startupToFirstJump.samples);
+    const double ratio = lumaro.median.count() > 0 ? alternative.median / lumaro.median : 0;
+    const auto idleCpu = std::chrono::duration_cast<Microseconds>(results.idle.cpuTime);
+    const long idleSwitches = results.idle.voluntarySwitches + results.idle.involuntarySwitches;
+    const long growthKiB = results.residentAfterJumpsKiB - results.residentAfterWarmUpKiB;
+
+    std::ostringstream out;
+    out << "Taken " << today() << " on " << machine() << ", on the test desktop (Xorg dummy driver, two "
+        << "monitors, openbox).\n"
+        << "Pointer arrival seen through "
+        << (options.observation == DesktopObserver::PointerObservation::motionEvents
+                   ? "motion events on the root window"
+                   : "pointer queries in a tight loop")
+        << "; " << options.jumps << " jumps each, alternating between the monitors' centres, "
+        << options.pause.count() << " ms apart.\n"
+        << "Other work on the machine shows in the load average at the end (1, 5, 15 min): " << loadAverage()
+        << ".\n\n";
+    const std::string idle = "Idle " + std::to_string(results.idleSpan.count()) + " s after start-up: ";
+    const bool isSmall = std::max({results.residentAfterStartKiB, results.residentAfterJumpsKiB,
+                             results.residentAfterOverlaysKiB})
+        < memoryAimKiB;
+    out << "| Measure | Lumaro | xbindkeys + xdotool | Aim | Met |\n|---|---|---|---|---|\n";
+    out << row("Shortcut to pointer, median / p90 / p99", spread(results.lumaroJumps),
+        spread(results.alternativeJumps), "median < 2 ms", met(lumaro.median < 2ms));
+    out << row("Ratio of medians (xbindkeys + xdotool / Lumaro)", "1", printed("%.1f", ratio), ">= 5",
+        met(ratio >= 5));
+    out << row(
+        "Find Cursor chord to ring panel mapped, median / p90 / p99", spread(results.findCursor), "", "", "");
+    out << row("Show Overlay chord to badge mapped, median / p90 / p99", spread(results.badges), "", "", "");
+    out << row(idle + "CPU time", milliseconds(idleCpu), "", "0", met(results.idle.cpuTime == 0ns));
+    out << row(idle + "context switches, voluntary + involuntary",
+        printed("%ld + %ld", results.idle.voluntarySwitches, results.idle.involuntarySwitches), "", "0",
+        met(idleSwitches == 0));
+    out << row("Resident memory after start-up and idle", mebibytes(results.residentAfterStartKiB), "",
+        "< 40 MB", met(results.residentAfterStartKiB < memoryAimKiB));
+    out << row(printed("Resident memory with no panel shown, after %d jumps -> after %d jumps -> after %d "
+                       "more overlays",
+                   options.warmUpJumps, options.jumps, 2 * options.overlayPresses),
+        mebibytes(results.residentAfterWarmUpKiB) + " -> " + mebibytes(results.residentAfterJumpsKiB) + " -> "
+            + mebibytes(results.residentAfterOverlaysKiB),
+        "", "flat across the jumps, < 40 MB", met(growthKiB < flatGrowthKiB && isSmall));
+    out << row(printed("Start-up: exec to \"Registered N global shortcuts\" logged, median / max of %zu",
+                   startupLog.count),
+        milliseconds(startupLog.median) + " / " + milliseconds(startupLog.max), "", "< 300 ms",
+        met(startupLog.max < 300ms));
+    out << row(
+        printed("Start-up: exec to first jump seen from outside, median / max of %zu", startupJump.count),
+        milliseconds(startupJump.median) + " / " + milliseconds(startupJump.max), "", "< 300 ms",
+        met(startupJump.max < 300ms));
+    out << row("Window commands: tile command to verified frame",
+        "not measured: window control does not exist yet", "", "", "");
+    out << "\nFor scale, a bare xcb client that grabs the same chords and only warps the pointer (what the X "
+           "server and the harness cost by themselves): "
+        << spread(results.bareJumps) << ".\n";
+    out << "\nResident memory during the jumps, with the last ring shown:";
+    for (const auto& [jump, kibibytes] : results.residentByJump)
+        out << ' ' << jump << ": " << mebibytes(kibibytes) << ';';
+    out << '\n';
+    if (!results.idle.switchesByThread.empty()) {
+        out << "\nThreads that woke while idle (context switches):";
+        for (const auto& [thread, switches] : results.idle.switchesByThread)
+            out << ' ' << thread << " " << switches << ';';
+        out << '\n';
+    }
+    return out.str();
+}
+
+}  // namespace lumaro

@@ -1,0 +1,139 @@
+#include "ChildProcess.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace lumaro {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto stopTimeout = 5s;
+
+}  // namespace
+
+ChildProcess::ChildProcess(
+    const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        throw std::runtime_error("cannot make a pipe for " + arguments.front());
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    m_started = Clock::now();
+    m_pid = fork();
+    if (m_pid == 0) {
+        dup2(pipeEnds[1], STDERR_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        for (const auto& [name, value] : environment)
+            setenv(name.c_str(), value.c_str(), 1);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    if (m_pid < 0) {
+        close(pipeEnds[0]);
+        throw std::runtime_error("cannot start " + arguments.front());
+    }
+    m_reader = std::thread([this, descriptor = pipeEnds[0]] { readLines(descriptor); });
+}
+
+ChildProcess::~ChildProcess()
+{
+    stop();
+    m_isStopped = true;
+    m_reader.join();
+}
+
+void ChildProcess::readLines(int descriptor)
+{
+    std::string pending;
+    char buffer[4096];
+    while (true) {
+        // A program the child started may hold the pipe open after the child has ended.
+        pollfd pipe {descriptor, POLLIN, 0};
+        if (poll(&pipe, 1, 100) == 0) {
+            if (m_isStopped)
+                break;
+            continue;
+        }
+        const ssize_t count = read(descriptor, buffer, sizeof buffer);
+        if (count <= 0)
+            break;
+        const Clock::time_point at = Clock::now();
+        pending.append(buffer, static_cast<std::size_t>(count));
+        std::size_t end;
+        while ((end = pending.find('\n')) != std::string::npos) {
+            const std::lock_guard lock(m_mutex);
+            m_lines.emplace_back(at, pending.substr(0, end));
+            pending.erase(0, end + 1);
+        }
+    }
+    close(descriptor);
+}
+
+bool ChildProcess::isRunning()
+{
+    if (m_status)
+        return false;
+    int status = 0;
+    if (waitpid(m_pid, &status, WNOHANG) == m_pid)
+        m_status = status;
+    return !m_status;
+}
+
+std::optional<Clock::time_point> ChildProcess::waitForLine(
+    const std::string& text, Clock::time_point deadline)
+{
+    while (Clock::now() < deadline) {
+        {
+            const std::lock_guard lock(m_mutex);
+            for (const auto& [at, line] : m_lines) {
+                if (line.find(text) != std::string::npos)
+                    return at;
+            }
+        }
+        if (!isRunning())
+            return std::nullopt;
+        std::this_thread::sleep_for(1ms);
+    }
+    return std::nullopt;
+}
+
+std::string ChildProcess::output()
+{
+    const std::lock_guard lock(m_mutex);
+    std::string text;
+    for (const auto& line : m_lines)
+        text += line.second + '\n';
+    return text;
+}
+
+int ChildProcess::stop()
+{
+    if (!isRunning())
+        return *m_status;
+    kill(m_pid, SIGTERM);
+    const Clock::time_point deadline = Clock::now() + stopTimeout;
+    while (isRunning() && Clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    if (isRunning()) {
+        kill(m_pid, SIGKILL);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_status = status;
+    }
+    return *m_status;
+}
+
+}  // namespace lumaro

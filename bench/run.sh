@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Measures Lumaro against xbindkeys + xdotool on the project's test desktop: installs what is missing,
+# builds, runs the harness on a fresh test desktop, prints the table and keeps it in bench/results/latest.md.
+# Arguments go to the harness (lumaro_bench --help lists them).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh test
+if ! dpkg-query -W -f='${Status}' xbindkeys 2>/dev/null | grep -q '^install ok installed$'; then
+    sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends xbindkeys
+fi
+scripts/build.sh
+mkdir -p bench/results
+exec tests/desktop/test-desktop.sh run build/bench/lumaro_bench --output bench/results/latest.md "$@"
