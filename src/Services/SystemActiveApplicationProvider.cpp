@@ -112,9 +112,9 @@ std::optional<std::int32_t> SystemActiveApplicationProvider::owner(xcb_window_t 
     xcb_connection_t* connection = m_x11->connection();
     const xcb_query_extension_reply_t* resources = xcb_get_extension_data(connection, &xcb_res_id);
     if (resources && resources->present) {
-        const xcb_res_client_id_spec_t spec {window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+        const xcb_res_client_id_spec_t clientQuery {window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
         const auto reply = adopt(xcb_res_query_client_ids_reply(
-            connection, xcb_res_query_client_ids(connection, 1, &spec), nullptr));
+            connection, xcb_res_query_client_ids(connection, 1, &clientQuery), nullptr));
         if (reply) {
             if (const auto found
                 = EwmhWindowList::processIdentifiers(*reply, {window}, m_x11->clientBaseMask())[0])
