@@ -4,12 +4,15 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 namespace lumaro {
 
@@ -29,10 +32,46 @@ const std::string registeredLine = "Registered ";
 const std::string alreadyRunning = "already running";
 const std::string findCursorTitle = "Lumaro Find Cursor";
 const std::string badgeTitle = "Lumaro Screen 1 Overlay";
+const std::string settingsFile = "com.velderan.lumaro.json";
+// Only window control logs its results; the shortcuts and panels log nothing more with it.
+const std::string windowControlLogging = "com.velderan.pintrel.WindowControl.debug=true";
+const std::string windowControlResult = "Window control result:";
+const std::string readyLine = "ready ";
+// openbox owns the default tiling chord, Control+Alt+arrows.
+const std::string tilingChord = R"({"tilingModifiers":["control","shift"]})";
+// The halves of the first monitor (1920x1080 at 0,0), whose visible frame is all of it: no panel runs.
+const RootRect leftTile {0, 0, 960, 1080};
+const RootRect rightTile {960, 0, 960, 1080};
+const std::string testAppTitle = "Lumaro Bench Tiles";
+const std::string testAppGeometry = "400x300+200+150";
 
 Microseconds between(Clock::time_point start, Clock::time_point end)
 {
     return std::chrono::duration_cast<Microseconds>(end - start);
+}
+
+std::string base64(const std::string& bytes)
+{
+    static constexpr char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+        std::uint32_t group = 0;
+        for (std::size_t index = 0; index < 3; ++index)
+            group = group << 8 | (index < count ? static_cast<unsigned char>(bytes[at + index]) : 0u);
+        for (std::size_t index = 0; index < 4; ++index)
+            text += index <= count ? digits[(group >> (18 - 6 * index)) & 0x3f] : '=';
+    }
+    return text;
+}
+
+// The program's settings file: each structured setting is JSON text kept as {"data": base64}.
+std::string settingsFileText(const std::map<std::string, std::string>& storedSettings)
+{
+    std::string text = "{";
+    for (const auto& [key, json] : storedSettings)
+        text += (text.size() > 1 ? "," : "") + ("\"" + key + "\":{\"data\":\"" + base64(json) + "\"}");
+    return text + "}";
 }
 
 void progress(const char* format, auto... arguments)
@@ -54,6 +93,9 @@ Bench::Bench(
         {m_keyboard->chord(controlSuper, XK_2), {2560, 512}}};
     m_findCursor = m_keyboard->chord(controlSuper, XK_Return);
     m_badges = m_keyboard->chord(controlSuper, XK_space);
+    const std::vector<xcb_keysym_t> controlShift {XK_Control_L, XK_Shift_L};
+    m_tileLeft = m_keyboard->chord(controlShift, XK_Left);
+    m_tileRight = m_keyboard->chord(controlShift, XK_Right);
 }
 
 BenchResults Bench::run()
@@ -61,19 +103,24 @@ BenchResults Bench::run()
     BenchResults results;
     measureStartups(results);
     measureLumaro(results);
+    measureTiles(results);
     measureAlternative(results);
+    measureAlternativeTiles(results);
     measureBareJumps(results);
     return results;
 }
 
-std::unique_ptr<ChildProcess> Bench::launchLumaro()
+std::unique_ptr<ChildProcess> Bench::launchLumaro(const std::map<std::string, std::string>& storedSettings)
 {
     // A settings directory of its own in the throwaway home, so every start begins from the defaults.
     const auto settings = m_options.home / "lumaro-bench-settings";
     std::filesystem::remove_all(settings);
     std::filesystem::create_directories(settings);
+    if (!storedSettings.empty())
+        std::ofstream(settings / settingsFile) << settingsFileText(storedSettings);
     return std::make_unique<ChildProcess>(std::vector<std::string> {m_options.lumaroBinary},
-        std::map<std::string, std::string> {{"XDG_CONFIG_HOME", settings.string()}});
+        std::map<std::string, std::string> {
+            {"XDG_CONFIG_HOME", settings.string()}, {"QT_LOGGING_RULES", windowControlLogging}});
 }
 
 bool Bench::isSecondInstance(ChildProcess& lumaro)
@@ -86,11 +133,11 @@ bool Bench::isSecondInstance(ChildProcess& lumaro)
     return true;
 }
 
-std::unique_ptr<ChildProcess> Bench::startLumaro()
+std::unique_ptr<ChildProcess> Bench::startLumaro(const std::map<std::string, std::string>& storedSettings)
 {
     const Clock::time_point deadline = Clock::now() + startTimeout;
     while (Clock::now() < deadline) {
-        std::unique_ptr<ChildProcess> lumaro = launchLumaro();
+        std::unique_ptr<ChildProcess> lumaro = launchLumaro(storedSettings);
         if (lumaro->waitForLine(registeredLine, deadline))
             return lumaro;
         if (!isSecondInstance(*lumaro))
@@ -112,7 +159,7 @@ void Bench::measureStartups(BenchResults& results)
         const auto logged = lumaro->waitForLine(registeredLine, Clock::now() + reactionTimeout);
         if (!jumped || !logged)
             throw std::runtime_error("no jump after start:\n" + lumaro->output());
-        results.startupToLogLine.samples.push_back(between(lumaro->started(), *logged));
+        results.startupToLogLine.samples.push_back(between(lumaro->started(), logged->at));
         results.startupToFirstJump.samples.push_back(between(lumaro->started(), *jumped));
         lumaro->stop();
         // A start right after a stop competes with the session still tidying up after the old run.
@@ -158,6 +205,78 @@ void Bench::measureLumaro(BenchResults& results)
     std::this_thread::sleep_for(overlaysGone);
     results.residentAfterOverlaysKiB = ProcessUsage::of(lumaro->pid()).residentKiB;
     lumaro->stop();
+}
+
+void Bench::measureTiles(BenchResults& results)
+{
+    std::unique_ptr<ChildProcess> lumaro = startLumaro({{"windowControlSettings", tilingChord}});
+    progress("%d tiles with Lumaro", m_options.tiles);
+    measureTileSeries(results.tileToFrame, {}, lumaro.get(), &results.tileToResultLogged);
+    lumaro->stop();
+}
+
+void Bench::measureAlternativeTiles(BenchResults& results)
+{
+    std::unique_ptr<ChildProcess> xbindkeys;
+    // wmctrl sizes the window inside the frame and, by its gravity, places the frame's corner.
+    const auto bindTiles = [&](RootRect leftInside, RootRect rightInside) {
+        std::ofstream bindings(m_options.home / ".xbindkeysrc");
+        for (const auto& [tile, inside, key] :
+            {std::tuple {leftTile, leftInside, "Left"}, std::tuple {rightTile, rightInside, "Right"}})
+            bindings << "\"wmctrl -r :ACTIVE: -e 0," << tile.x << ',' << tile.y << ',' << inside.width << ','
+                     << inside.height << "\"\n    control+shift + " << key << "\n";
+        bindings.close();
+        xbindkeys = std::make_unique<ChildProcess>(std::vector<std::string> {"xbindkeys", "--nodaemon"},
+            std::map<std::string, std::string> {{"HOME", m_options.home.string()}});
+    };
+    progress("%d tiles with xbindkeys and wmctrl", m_options.tiles);
+    measureTileSeries(results.alternativeTileToFrame, bindTiles);
+    xbindkeys->stop();
+}
+
+void Bench::measureTileSeries(LatencySeries& frames,
+    const std::function<void(RootRect leftInside, RootRect rightInside)>& beforeTiles, ChildProcess* lumaro,
+    LatencySeries* logged)
+{
+    // Accessibility on, as for a user: the focus return after each tile asks the window's accessible tree.
+    ChildProcess app({m_options.testAppBinary, "--title", testAppTitle, "--geometry", testAppGeometry},
+        {{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}, {"QT_QPA_PLATFORM", "xcb"}});
+    const auto ready = app.waitForLine(readyLine, Clock::now() + startTimeout);
+    if (!ready)
+        throw std::runtime_error("the test application did not show its window:\n" + app.output());
+    const auto window = static_cast<xcb_window_t>(std::stoul(ready->text.substr(readyLine.size())));
+    const Clock::time_point activeBy = Clock::now() + startTimeout;
+    while (m_observer->activeWindow() != window && Clock::now() < activeBy)
+        std::this_thread::sleep_for(10ms);
+    if (m_observer->activeWindow() != window || !m_observer->watchWindow(window))
+        throw std::runtime_error("the test application's window is not the active framed window");
+    if (beforeTiles)
+        beforeTiles(m_observer->insideFrame(leftTile), m_observer->insideFrame(rightTile));
+    // The new window registers with the accessibility bus; the program's start-up ends the same way.
+    std::this_thread::sleep_for(startupTail);
+
+    for (int tile = 1; tile <= m_options.tiles; ++tile) {
+        const bool isLeft = tile % 2 == 1;
+        const Chord& chord = isLeft ? m_tileLeft : m_tileRight;
+        const Clock::time_point pressed = m_keyboard->strike(chord);
+        const auto framed
+            = m_observer->waitForOuterFrame(isLeft ? leftTile : rightTile, pressed + reactionTimeout);
+        m_keyboard->release(chord);
+        if (framed)
+            frames.samples.push_back(between(pressed, *framed));
+        else
+            ++frames.misses;
+        if (lumaro) {
+            // The next command would cancel this one's focus return: wait for its result.
+            const auto line = lumaro->waitForLine(windowControlResult, pressed + reactionTimeout, pressed);
+            if (line)
+                logged->samples.push_back(between(pressed, line->at));
+            else
+                ++logged->misses;
+        }
+        std::this_thread::sleep_for(m_options.pause);
+    }
+    app.stop();
 }
 
 void Bench::measureAlternative(BenchResults& results)

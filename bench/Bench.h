@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ namespace lumaro {
 
 struct BenchOptions {
     std::string lumaroBinary;
+    // The tests' application, whose window the window commands act on.
+    std::string testAppBinary;
     // Where the alternative's key bindings are written: the test desktop's throwaway home.
     std::filesystem::path home;
     DesktopObserver::PointerObservation observation = DesktopObserver::PointerObservation::motionEvents;
@@ -25,6 +28,8 @@ struct BenchOptions {
     int warmUpJumps = 10;
     int overlayPresses = 50;
     int startups = 5;
+    // Tiles of the other process's window, alternating between the left and the right half.
+    int tiles = 50;
     // Between one jump's arrival and the next key press.
     std::chrono::milliseconds pause {100};
     std::chrono::seconds idle {30};
@@ -44,6 +49,10 @@ struct BenchResults {
     LatencySeries badges;
     LatencySeries startupToLogLine;
     LatencySeries startupToFirstJump;
+    LatencySeries tileToFrame;
+    LatencySeries alternativeTileToFrame;
+    // To the published result, which follows the focus return.
+    LatencySeries tileToResultLogged;
     std::chrono::seconds idleSpan {};
     ProcessUsage idle;
     long residentAfterStartKiB = 0;
@@ -71,13 +80,22 @@ private:
         RootPoint point;
     };
 
-    std::unique_ptr<ChildProcess> launchLumaro();
+    // `storedSettings`: settings keys and the JSON text each holds before the start.
+    std::unique_ptr<ChildProcess> launchLumaro(const std::map<std::string, std::string>& storedSettings = {});
     // Launches the program until it has registered its shortcuts.
-    std::unique_ptr<ChildProcess> startLumaro();
+    std::unique_ptr<ChildProcess> startLumaro(const std::map<std::string, std::string>& storedSettings = {});
     static bool isSecondInstance(ChildProcess& lumaro);
     void measureStartups(BenchResults& results);
     void measureLumaro(BenchResults& results);
+    void measureTiles(BenchResults& results);
     void measureAlternative(BenchResults& results);
+    void measureAlternativeTiles(BenchResults& results);
+    // Starts the tests' application and tiles its window to the halves of the first monitor in turn,
+    // timing each press to the frame. `beforeTiles` gets the window's rectangles inside each tile's frame
+    // once the window is framed. With the program given, also to its result line in `logged`.
+    void measureTileSeries(LatencySeries& frames,
+        const std::function<void(RootRect leftInside, RootRect rightInside)>& beforeTiles,
+        ChildProcess* lumaro = nullptr, LatencySeries* logged = nullptr);
     void measureBareJumps(BenchResults& results);
 
     // Strikes the chords of the targets in turn, each once the pointer is still, and times each arrival.
@@ -94,6 +112,8 @@ private:
     std::vector<Target> m_targets;
     Chord m_findCursor;
     Chord m_badges;
+    Chord m_tileLeft;
+    Chord m_tileRight;
 };
 
 }  // namespace lumaro

@@ -118,6 +118,12 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
                    : "pointer queries in a tight loop")
         << "; " << options.jumps << " jumps each, alternating between the monitors' centres, "
         << options.pause.count() << " ms apart.\n"
+        << "Tiles: " << options.tiles
+        << " presses of Control+Shift+Left and +Right in turn (the settings file "
+        << "moves the tiling chord off openbox's Control+Alt+arrows) on the window of another process, with "
+        << "accessibility on; the alternative binds the same chords to `wmctrl -r :ACTIVE: -e`. The frame is "
+        << "seen through ConfigureNotify of the frame window and the window, and confirmed by asking the "
+        << "server.\n"
         << "Other work on the machine shows in the load average at the end (1, 5, 15 min): " << loadAverage()
         << ".\n\n";
     const std::string idle = "Idle " + std::to_string(results.idleSpan.count()) + " s after start-up: ";
@@ -152,8 +158,11 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         printed("Start-up: exec to first jump seen from outside, median / max of %zu", startupJump.count),
         milliseconds(startupJump.median) + " / " + milliseconds(startupJump.max), "", "< 300 ms",
         met(startupJump.max < 300ms));
-    out << row("Window commands: tile command to verified frame",
-        "not measured: window control does not exist yet", "", "", "");
+    out << row("Window commands: tile command to verified frame, median / p90 / p99",
+        spread(results.tileToFrame), spread(results.alternativeTileToFrame) + " (xbindkeys + wmctrl)", "",
+        "");
+    out << row("Window commands: tile command to \"Window control result:\" logged (after the focus return)",
+        spread(results.tileToResultLogged), "—", "", "");
     out << "\nFor scale, a bare xcb client that grabs the same chords and only warps the pointer (what the X "
            "server and the harness cost by themselves): "
         << spread(results.bareJumps) << ".\n";

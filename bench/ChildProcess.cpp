@@ -22,7 +22,8 @@ ChildProcess::ChildProcess(
     const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment)
 {
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
+    int inputEnds[2];
+    if (pipe(pipeEnds) != 0 || pipe(inputEnds) != 0)
         throw std::runtime_error("cannot make a pipe for " + arguments.front());
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
@@ -32,7 +33,11 @@ ChildProcess::ChildProcess(
     m_started = Clock::now();
     m_pid = fork();
     if (m_pid == 0) {
+        dup2(inputEnds[0], STDIN_FILENO);
+        dup2(pipeEnds[1], STDOUT_FILENO);
         dup2(pipeEnds[1], STDERR_FILENO);
+        close(inputEnds[0]);
+        close(inputEnds[1]);
         close(pipeEnds[0]);
         close(pipeEnds[1]);
         for (const auto& [name, value] : environment)
@@ -41,8 +46,11 @@ ChildProcess::ChildProcess(
         _exit(127);
     }
     close(pipeEnds[1]);
+    close(inputEnds[0]);
+    m_input = inputEnds[1];
     if (m_pid < 0) {
         close(pipeEnds[0]);
+        close(m_input);
         throw std::runtime_error("cannot start " + arguments.front());
     }
     m_reader = std::thread([this, descriptor = pipeEnds[0]] { readLines(descriptor); });
@@ -53,6 +61,8 @@ ChildProcess::~ChildProcess()
     stop();
     m_isStopped = true;
     m_reader.join();
+    if (m_input >= 0)
+        close(m_input);
 }
 
 void ChildProcess::readLines(int descriptor)
@@ -75,7 +85,7 @@ void ChildProcess::readLines(int descriptor)
         std::size_t end;
         while ((end = pending.find('\n')) != std::string::npos) {
             const std::lock_guard lock(m_mutex);
-            m_lines.emplace_back(at, pending.substr(0, end));
+            m_lines.push_back({at, pending.substr(0, end)});
             pending.erase(0, end + 1);
         }
     }
@@ -92,15 +102,15 @@ bool ChildProcess::isRunning()
     return !m_status;
 }
 
-std::optional<Clock::time_point> ChildProcess::waitForLine(
-    const std::string& text, Clock::time_point deadline)
+std::optional<ChildProcess::Line> ChildProcess::waitForLine(
+    const std::string& text, Clock::time_point deadline, Clock::time_point after)
 {
     while (Clock::now() < deadline) {
         {
             const std::lock_guard lock(m_mutex);
-            for (const auto& [at, line] : m_lines) {
-                if (line.find(text) != std::string::npos)
-                    return at;
+            for (const Line& line : m_lines) {
+                if (line.at > after && line.text.find(text) != std::string::npos)
+                    return line;
             }
         }
         if (!isRunning())
@@ -115,7 +125,7 @@ std::string ChildProcess::output()
     const std::lock_guard lock(m_mutex);
     std::string text;
     for (const auto& line : m_lines)
-        text += line.second + '\n';
+        text += line.text + '\n';
     return text;
 }
 

@@ -14,8 +14,10 @@
 
 namespace lumaro {
 
-// A program started by the harness. A thread of its own reads the program's standard error and stamps
-// each line as it comes, so a log line dates the moment the program wrote it and the pipe never fills.
+// A program started by the harness. A thread of its own reads the program's standard output and error and
+// stamps each line as it comes, so a log line dates the moment the program wrote it and the pipe never
+// fills. Its standard input stays open until it is stopped: a program that quits at the end of its input
+// keeps running.
 class ChildProcess {
 public:
     // Environment entries given here replace or add to the harness's own.
@@ -30,8 +32,14 @@ public:
     Clock::time_point started() const { return m_started; }
     bool isRunning();
 
-    // When the first line containing the text was written, none when it was not by the deadline.
-    std::optional<Clock::time_point> waitForLine(const std::string& text, Clock::time_point deadline);
+    struct Line {
+        Clock::time_point at;
+        std::string text;
+    };
+
+    // The first line containing the text written after `after`, none when there was none by the deadline.
+    std::optional<Line> waitForLine(
+        const std::string& text, Clock::time_point deadline, Clock::time_point after = {});
     std::string output();
 
     // SIGTERM, then SIGKILL if it does not end within a few seconds; the exit status as waitpid gives it.
@@ -43,9 +51,10 @@ private:
     pid_t m_pid = -1;
     Clock::time_point m_started;
     std::atomic<bool> m_isStopped = false;
+    int m_input = -1;
     std::thread m_reader;
     std::mutex m_mutex;
-    std::vector<std::pair<Clock::time_point, std::string>> m_lines;
+    std::vector<Line> m_lines;
     std::optional<int> m_status;
 };
 

@@ -39,6 +39,8 @@ DesktopObserver::DesktopObserver(xcb_connection_t* connection, PointerObservatio
     , m_observation(observation)
     , m_netWmName(internAtom(connection, "_NET_WM_NAME"))
     , m_utf8String(internAtom(connection, "UTF8_STRING"))
+    , m_netActiveWindow(internAtom(connection, "_NET_ACTIVE_WINDOW"))
+    , m_netFrameExtents(internAtom(connection, "_NET_FRAME_EXTENTS"))
 {
     // Motion reaches the root when no window lies under the pointer, as at the monitors' centres.
     const std::uint32_t events = XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -106,6 +108,92 @@ void DesktopObserver::discardEvents()
     std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     while (auto* event = xcb_poll_for_event(m_connection))
         std::free(event);
+}
+
+xcb_window_t DesktopObserver::activeWindow()
+{
+    const auto reply = owned(xcb_get_property_reply(m_connection,
+        xcb_get_property(m_connection, 0, m_root, m_netActiveWindow, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!reply || xcb_get_property_value_length(reply.get()) != sizeof(xcb_window_t))
+        return XCB_WINDOW_NONE;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
+bool DesktopObserver::watchWindow(xcb_window_t window)
+{
+    Watched watched;
+    watched.window = window;
+    // The frame is the window's ancestor among the root's children.
+    for (xcb_window_t current = window; current != m_root;) {
+        const auto tree
+            = owned(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, current), nullptr));
+        if (!tree)
+            return false;
+        watched.frame = current;
+        current = tree->parent;
+    }
+    const auto extents = owned(xcb_get_property_reply(m_connection,
+        xcb_get_property(m_connection, 0, window, m_netFrameExtents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (watched.frame == window || !extents || xcb_get_property_value_length(extents.get()) != 16)
+        return false;
+    std::memcpy(watched.extents, xcb_get_property_value(extents.get()), sizeof watched.extents);
+    const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_connection, watched.frame, XCB_CW_EVENT_MASK, &events);
+    xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &events);
+    // Selected before reading, so no change falls between the reading and the events.
+    const auto frame = rootGeometry(watched.frame);
+    const auto inside = rootGeometry(window);
+    if (!frame || !inside)
+        return false;
+    watched.frameSeen = *frame;
+    watched.windowSeen = *inside;
+    m_watched = watched;
+    return true;
+}
+
+std::optional<Clock::time_point> DesktopObserver::waitForOuterFrame(
+    RootRect frame, Clock::time_point deadline)
+{
+    const RootRect inside = insideFrame(frame);
+    const auto shows = [&] {
+        return m_watched.frameSeen == frame && m_watched.windowSeen.width == inside.width
+            && m_watched.windowSeen.height == inside.height;
+    };
+    while (auto event = nextEvent(deadline)) {
+        if ((event->first->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY)
+            continue;
+        const auto& configure = reinterpret_cast<const xcb_configure_notify_event_t&>(*event->first);
+        const RootRect seen {configure.x, configure.y, configure.width + 2 * configure.border_width,
+            configure.height + 2 * configure.border_width};
+        if (configure.window == m_watched.frame)
+            m_watched.frameSeen = seen;
+        else if (configure.window == m_watched.window)
+            m_watched.windowSeen = seen;
+        else
+            continue;
+        if (shows() && rootGeometry(m_watched.frame) == frame && rootGeometry(m_watched.window) == inside)
+            return event->second;
+    }
+    return std::nullopt;
+}
+
+std::optional<RootRect> DesktopObserver::rootGeometry(xcb_window_t window)
+{
+    const auto geometry
+        = owned(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    const auto origin = owned(xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr));
+    if (!geometry || !origin)
+        return std::nullopt;
+    return RootRect {origin->dst_x - geometry->border_width, origin->dst_y - geometry->border_width,
+        geometry->width + 2 * geometry->border_width, geometry->height + 2 * geometry->border_width};
+}
+
+RootRect DesktopObserver::insideFrame(RootRect frame) const
+{
+    const std::uint32_t* extents = m_watched.extents;
+    return {frame.x + int(extents[0]), frame.y + int(extents[2]), frame.width - int(extents[0] + extents[1]),
+        frame.height - int(extents[2] + extents[3])};
 }
 
 std::optional<std::pair<std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>, Clock::time_point>>

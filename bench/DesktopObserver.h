@@ -16,6 +16,14 @@ struct RootPoint {
     bool operator==(const RootPoint&) const = default;
 };
 
+struct RootRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const RootRect&) const = default;
+};
+
 // Watches the desktop from a connection of its own, as any other client could: pointer motion and
 // windows mapped on the root window. Each sighting is stamped the moment it is read off the socket.
 class DesktopObserver {
@@ -40,18 +48,41 @@ public:
     // Forgets everything seen so far.
     void discardEvents();
 
+    // The window the window manager names active, none when there is none.
+    xcb_window_t activeWindow();
+    // Follows a managed window from now on: its frame window and the window itself. False when the
+    // window manager has not framed it.
+    bool watchWindow(xcb_window_t window);
+    // When the watched window's outer frame (the frame window around it) took the rectangle with the
+    // window inside sized to match, none when it did not by the deadline. Seen through the ConfigureNotify
+    // events of both, and confirmed by asking the server once they show it.
+    std::optional<Clock::time_point> waitForOuterFrame(RootRect frame, Clock::time_point deadline);
+    // The watched window's rectangle in the frame: _NET_FRAME_EXTENTS taken off.
+    RootRect insideFrame(RootRect frame) const;
+
 private:
     DesktopObserver(xcb_connection_t* connection, PointerObservation observation);
     // The next event with the moment it was read, or none at the deadline.
     std::optional<std::pair<std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>, Clock::time_point>>
     nextEvent(Clock::time_point deadline);
     std::string title(xcb_window_t window);
+    std::optional<RootRect> rootGeometry(xcb_window_t window);
 
     xcb_connection_t* m_connection;
     xcb_window_t m_root;
     PointerObservation m_observation;
     xcb_atom_t m_netWmName = XCB_NONE;
     xcb_atom_t m_utf8String = XCB_NONE;
+    xcb_atom_t m_netActiveWindow = XCB_NONE;
+    xcb_atom_t m_netFrameExtents = XCB_NONE;
+    struct Watched {
+        xcb_window_t window = XCB_WINDOW_NONE;
+        xcb_window_t frame = XCB_WINDOW_NONE;
+        // Left, right, top, bottom.
+        std::uint32_t extents[4] {};
+        RootRect frameSeen;
+        RootRect windowSeen;
+    } m_watched;
 };
 
 }  // namespace lumaro

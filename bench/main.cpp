@@ -15,8 +15,9 @@ namespace {
 int usage()
 {
     std::fprintf(stderr,
-        "usage: lumaro_bench [--output FILE] [--jumps N] [--overlays N] [--startups N] [--idle SECONDS]\n"
-        "                    [--pause MILLISECONDS] [--observe events|queries] [--lumaro PROGRAM]\n"
+        "usage: lumaro_bench [--output FILE] [--jumps N] [--overlays N] [--startups N] [--tiles N]\n"
+        "                    [--idle SECONDS] [--pause MILLISECONDS] [--observe events|queries]\n"
+        "                    [--lumaro PROGRAM]\n"
         "Runs only on the project's test desktop: use bench/run.sh.\n");
     return 2;
 }
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
         return usage();
     BenchOptions options;
     options.lumaroBinary = LUMARO_BINARY;
+    options.testAppBinary = LUMARO_TEST_APP;
     options.home = home;
     const char* output = nullptr;
     for (int index = 1; index + 1 < argc; index += 2) {
@@ -43,6 +45,8 @@ int main(int argc, char** argv)
             options.jumps = std::atoi(value);
         else if (option == "--overlays")
             options.overlayPresses = std::atoi(value);
+        else if (option == "--tiles")
+            options.tiles = std::atoi(value);
         else if (option == "--startups")
             options.startups = std::atoi(value);
         else if (option == "--idle")
