@@ -132,23 +132,4 @@ bool LumaroProcess::waitForNameReleased()
     return waitUntil([] { return !isBusNameTaken(); }, stopTimeout);
 }
 
-std::optional<QPoint> pointerLocation()
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")});
-    if (!process.waitForFinished() || process.exitCode() != 0)
-        return std::nullopt;
-    std::optional<int> x;
-    std::optional<int> y;
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-        if (line.startsWith("X="))
-            x = line.mid(2).toInt();
-        else if (line.startsWith("Y="))
-            y = line.mid(2).toInt();
-    }
-    if (!x || !y)
-        return std::nullopt;
-    return QPoint(*x, *y);
-}
-
 }  // namespace lumaro

@@ -2,7 +2,6 @@
 
 #include "DesktopTest.h"
 
-#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -51,13 +50,4 @@ private:
     QString m_log;
 };
 
-// Where the real pointer is, from `xdotool getmouselocation`.
-std::optional<QPoint> pointerLocation();
-
 }  // namespace lumaro
-
-// Pointer locations in test failures read as coordinates.
-inline void PrintTo(const QPoint& point, std::ostream* out)
-{
-    *out << "(" << point.x() << ", " << point.y() << ")";
-}

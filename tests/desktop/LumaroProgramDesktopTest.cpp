@@ -23,13 +23,13 @@ constexpr std::uint16_t controlSuper = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_4;
 
 // The test desktop's monitors: the primary at the origin, the second to its right, each jump aiming at
 // the centre.
-const QPoint screen1Centre(960, 540);
-const QPoint screen2Centre(2560, 512);
-const QPoint awayFromCentres(200, 300);
+const RootPoint screen1Centre {960, 540};
+const RootPoint screen2Centre {2560, 512};
+const RootPoint awayFromCentres {200, 300};
 
-bool pointerReaches(QPoint target)
+bool pointerReaches(RootPoint target)
 {
-    return waitUntil([&] { return pointerLocation() == target; }, waitTimeout);
+    return waitUntil([&] { return pointerPosition() == target; }, waitTimeout);
 }
 
 xcb_keycode_t keycodeOf(xcb_connection_t* connection, xcb_keysym_t keysym)
@@ -163,8 +163,8 @@ protected:
 
     void movePointerAway()
     {
-        ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(awayFromCentres.x()),
-            QString::number(awayFromCentres.y())}));
+        ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(awayFromCentres.x),
+            QString::number(awayFromCentres.y)}));
         ASSERT_TRUE(pointerReaches(awayFromCentres));
     }
 
@@ -275,12 +275,12 @@ TEST_F(LumaroProgramDesktopTest, AHeldChordActsOnce)
     ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+super+2")}));
     const bool jumped = pointerReaches(screen2Centre);
     // A second action while the chord is still held would bring the pointer back to the centre.
-    xdotool({QStringLiteral("mousemove"), QString::number(awayFromCentres.x()),
-        QString::number(awayFromCentres.y())});
+    xdotool({QStringLiteral("mousemove"), QString::number(awayFromCentres.x),
+        QString::number(awayFromCentres.y)});
     QTest::qWait(static_cast<int>(holdDuration.count()));
     ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+super+2")}));
     ASSERT_TRUE(jumped);
-    EXPECT_EQ(pointerLocation(), awayFromCentres);
+    EXPECT_EQ(pointerPosition(), awayFromCentres);
 
     // The program handles presses in order: once this later chord is handled, every repeat has been too.
     press("ctrl+super+1");
