@@ -1,10 +1,10 @@
 #include "App/CommandHandler.h"
 
-#include "Services/AccessibilityPermissionController.h"
-#include "Services/AccessibilityPermissionPromptController.h"
-#include "Services/ActiveWindowMoveManager.h"
-#include "Services/CursorMover.h"
-#include "Services/OverlayWindowController.h"
+#include "Services/Accessibility/AccessibilityPermissionController.h"
+#include "Services/Accessibility/AccessibilityPermissionPromptController.h"
+#include "Services/Displays/CursorMover.h"
+#include "Services/Overlays/OverlayWindowController.h"
+#include "Services/WindowControl/ActiveWindowMoveManager.h"
 
 namespace lumaro {
 

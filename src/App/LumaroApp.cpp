@@ -6,11 +6,11 @@
 #include "Platform/EwmhWindowSystem.h"
 #include "Platform/PrimaryScreenGeometry.h"
 #include "Platform/X11Compositor.h"
-#include "Services/AccessibilityPermissionPromptPanel.h"
-#include "Services/SystemAccessibilityTrustProvider.h"
-#include "Services/X11HotkeyRegistrar.h"
-#include "Views/AnimationClock.h"
-#include "Views/QtOverlayWindowFactory.h"
+#include "Services/Accessibility/AccessibilityPermissionPromptPanel.h"
+#include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
+#include "Services/Shortcuts/X11HotkeyRegistrar.h"
+#include "Services/Timing/AnimationClock.h"
+#include "Views/Overlays/QtOverlayWindowFactory.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

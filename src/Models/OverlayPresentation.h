@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Models/AppearanceMode.h"
 #include "Models/DisplayInfo.h"
 #include "Models/Geometry.h"
-#include "Settings/AppearanceMode.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Settings/AppearanceMode.h"
+#include "Models/ColorScheme.h"
 
 #include <QDBusConnection>
 #include <QDBusVariant>

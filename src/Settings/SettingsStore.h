@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Models/AppearanceMode.h"
 #include "Models/DisplayPreference.h"
 #include "Settings/AppFinderSettings.h"
 #include "Settings/AppLanguage.h"
-#include "Settings/AppearanceMode.h"
 #include "Settings/HotkeySettings.h"
 #include "Settings/UserDefaults.h"
 #include "Settings/WindowControlSettings.h"

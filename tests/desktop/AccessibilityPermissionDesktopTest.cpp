@@ -3,9 +3,9 @@
 
 #include "Platform/PrimaryScreenGeometry.h"
 #include "Platform/X11Compositor.h"
-#include "Services/AccessibilityPermissionPromptController.h"
-#include "Services/AccessibilityPermissionPromptPanel.h"
-#include "Services/SystemAccessibilityTrustProvider.h"
+#include "Services/Accessibility/AccessibilityPermissionPromptController.h"
+#include "Services/Accessibility/AccessibilityPermissionPromptPanel.h"
+#include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 
 #include <QApplication>
 #include <QDBusConnection>

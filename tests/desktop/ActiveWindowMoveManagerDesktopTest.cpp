@@ -12,14 +12,14 @@
 #include "Platform/Localizer.h"
 #include "Platform/PrimaryScreenGeometry.h"
 #include "Platform/X11Compositor.h"
-#include "Services/ActiveWindowMoveManager.h"
-#include "Services/OverlayWindowController.h"
-#include "Services/RandrScreenProvider.h"
-#include "Services/ScreenManager.h"
-#include "Services/SystemAXWindowMover.h"
-#include "Services/SystemActiveApplicationProvider.h"
+#include "Services/Displays/RandrScreenProvider.h"
+#include "Services/Displays/ScreenManager.h"
+#include "Services/Overlays/OverlayWindowController.h"
+#include "Services/WindowControl/ActiveWindowMoveManager.h"
+#include "Services/WindowControl/SystemAXWindowMover.h"
+#include "Services/WindowControl/SystemActiveApplicationProvider.h"
 #include "Settings/SettingsStore.h"
-#include "Views/QtOverlayWindowFactory.h"
+#include "Views/Overlays/QtOverlayWindowFactory.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 
 #include "Platform/DesktopCoordinates.h"
 #include "Platform/X11ServerClock.h"
-#include "Services/AppActivating.h"
-#include "Services/RandrScreenProvider.h"
-#include "Services/SystemWindowLocator.h"
+#include "Services/Accessibility/SystemAppActivator.h"
+#include "Services/Displays/RandrScreenProvider.h"
+#include "Services/Displays/SystemWindowLocator.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "DesktopTest.h"
 
-#include "Services/RandrScreenProvider.h"
+#include "Services/Displays/RandrScreenProvider.h"
 
 #include <QTest>
 

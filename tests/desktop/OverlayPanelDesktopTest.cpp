@@ -6,8 +6,8 @@
 #include "Platform/Localizer.h"
 #include "Platform/PrimaryScreenGeometry.h"
 #include "Platform/X11Compositor.h"
-#include "Services/OverlayWindowController.h"
-#include "Views/QtOverlayWindowFactory.h"
+#include "Services/Overlays/OverlayWindowController.h"
+#include "Views/Overlays/QtOverlayWindowFactory.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "DesktopTest.h"
 
 #include "Platform/RandrScreenChangeWatcher.h"
-#include "Services/CursorMover.h"
-#include "Services/RandrScreenProvider.h"
-#include "Services/ScreenManager.h"
-#include "Services/SystemCursorController.h"
-#include "Services/SystemWindowLocator.h"
+#include "Services/Displays/CursorMover.h"
+#include "Services/Displays/RandrScreenProvider.h"
+#include "Services/Displays/ScreenManager.h"
+#include "Services/Displays/SystemCursorController.h"
+#include "Services/Displays/SystemWindowLocator.h"
 #include "Settings/SettingsStore.h"
 #include "Settings/UserDefaults.h"
 

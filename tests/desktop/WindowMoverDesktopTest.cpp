@@ -5,8 +5,8 @@
 #include "Models/HalfScreenWindowGeometry.h"
 #include "Platform/DesktopCoordinates.h"
 #include "Platform/EwmhWindowSystem.h"
-#include "Services/RandrScreenProvider.h"
-#include "Services/SystemAXWindowMover.h"
+#include "Services/Displays/RandrScreenProvider.h"
+#include "Services/WindowControl/SystemAXWindowMover.h"
 
 #include <unistd.h>
 

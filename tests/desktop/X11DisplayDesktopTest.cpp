@@ -2,8 +2,8 @@
 #include "TestWindow.h"
 
 #include "Platform/RandrScreenChangeWatcher.h"
-#include "Services/RandrScreenProvider.h"
-#include "Services/SystemCursorController.h"
+#include "Services/Displays/RandrScreenProvider.h"
+#include "Services/Displays/SystemCursorController.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "DesktopTest.h"
 
-#include "Services/X11HotkeyRegistrar.h"
+#include "Services/Shortcuts/X11HotkeyRegistrar.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -2,8 +2,8 @@
 #include "TestWindow.h"
 
 #include "Platform/EwmhActivation.h"
-#include "Services/RandrScreenProvider.h"
-#include "Services/SystemWindowLocator.h"
+#include "Services/Displays/RandrScreenProvider.h"
+#include "Services/Displays/SystemWindowLocator.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "Services/AccessibilityPermissionController.h"
+#include "Services/Accessibility/AccessibilityPermissionController.h"
 #include "fakes/FakeAccessibilityTrustProvider.h"
 
 #include <gtest/gtest.h>

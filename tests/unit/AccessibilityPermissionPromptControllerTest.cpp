@@ -1,4 +1,4 @@
-#include "Services/AccessibilityPermissionPromptController.h"
+#include "Services/Accessibility/AccessibilityPermissionPromptController.h"
 #include "fakes/FakeAccessibilityTrustProvider.h"
 #include "fakes/FakePermissionPromptWindowFactory.h"
 

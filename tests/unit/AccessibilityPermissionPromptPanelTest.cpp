@@ -1,4 +1,4 @@
-#include "Services/AccessibilityPermissionPromptPanel.h"
+#include "Services/Accessibility/AccessibilityPermissionPromptPanel.h"
 
 #include "Platform/PrimaryScreenGeometry.h"
 

@@ -1,4 +1,4 @@
-#include "Services/ActiveWindowFocusCoordinator.h"
+#include "Services/Accessibility/ActiveWindowFocusCoordinator.h"
 
 #include "fakes/FakeActiveWindowFocusPerformer.h"
 #include "fakes/FakeAppActivator.h"

@@ -1,6 +1,6 @@
-#include "Services/ActiveWindowMoveManager.h"
+#include "Services/WindowControl/ActiveWindowMoveManager.h"
 
-#include "Services/ScreenManager.h"
+#include "Services/Displays/ScreenManager.h"
 #include "Settings/SettingsStore.h"
 #include "fakes/FakeAXWindowMoving.h"
 #include "fakes/FakeActiveWindowFocusing.h"

@@ -1,4 +1,4 @@
-#include "Settings/AppearanceMode.h"
+#include "Models/AppearanceMode.h"
 
 #include <gtest/gtest.h>
 

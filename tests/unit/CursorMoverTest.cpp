@@ -1,6 +1,6 @@
-#include "Services/CursorMover.h"
+#include "Services/Displays/CursorMover.h"
 
-#include "Services/ScreenManager.h"
+#include "Services/Displays/ScreenManager.h"
 #include "Settings/SettingsStore.h"
 #include "fakes/FakeActiveWindowFocusing.h"
 #include "fakes/FakeCursorController.h"

@@ -1,4 +1,4 @@
-#include "Services/HotkeyBinding.h"
+#include "Services/Shortcuts/HotkeyBinding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Services/HotkeyManager.h"
+#include "Services/Shortcuts/HotkeyManager.h"
 
 #include "Settings/SettingsStore.h"
 #include "fakes/FakeHotkeyRegistrar.h"

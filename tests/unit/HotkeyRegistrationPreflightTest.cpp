@@ -1,4 +1,4 @@
-#include "Services/HotkeyRegistrationPreflight.h"
+#include "Services/Shortcuts/HotkeyRegistrationPreflight.h"
 
 #include <gtest/gtest.h>
 

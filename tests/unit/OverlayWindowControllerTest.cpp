@@ -1,4 +1,4 @@
-#include "Services/OverlayWindowController.h"
+#include "Services/Overlays/OverlayWindowController.h"
 
 #include "fakes/FakeOverlayWindowFactory.h"
 #include "fakes/ManualScheduler.h"

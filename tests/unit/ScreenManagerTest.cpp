@@ -1,4 +1,4 @@
-#include "Services/ScreenManager.h"
+#include "Services/Displays/ScreenManager.h"
 
 #include "Settings/SettingsStore.h"
 #include "fakes/FakeScreenProvider.h"

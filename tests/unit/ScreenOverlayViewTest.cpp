@@ -1,7 +1,7 @@
-#include "Views/ScreenOverlayView.h"
+#include "Views/Overlays/ScreenOverlayView.h"
 
 #include "Platform/Localizer.h"
-#include "Views/OverlayPanel.h"
+#include "Views/Overlays/OverlayPanel.h"
 #include "fakes/ManualAnimationClock.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "Services/SystemAXWindowMover.h"
+#include "Services/WindowControl/SystemAXWindowMover.h"
 
 #include "fakes/FakeWindowSystem.h"
 #include "fakes/ManualClock.h"

@@ -1,4 +1,4 @@
-#include "Services/SystemAXWindowResolver.h"
+#include "Services/WindowControl/SystemAXWindowResolver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Services/SystemAccessibilityTrustProvider.h"
+#include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Services/SystemActiveApplicationProvider.h"
+#include "Services/WindowControl/SystemActiveApplicationProvider.h"
 
 #include <QDir>
 #include <QFile>

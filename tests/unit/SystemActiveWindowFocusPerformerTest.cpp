@@ -1,4 +1,4 @@
-#include "Services/SystemActiveWindowFocusPerformer.h"
+#include "Services/Accessibility/SystemActiveWindowFocusPerformer.h"
 
 #include "fakes/FakeAccessibilityTree.h"
 #include "fakes/FakeWindowSystem.h"

@@ -1,4 +1,4 @@
-#include "Services/AppActivating.h"
+#include "Services/Accessibility/SystemAppActivator.h"
 
 #include <gtest/gtest.h>
 

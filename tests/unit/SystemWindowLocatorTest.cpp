@@ -1,4 +1,4 @@
-#include "Services/SystemWindowLocator.h"
+#include "Services/Displays/SystemWindowLocator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Services/X11HotkeyRegistrar.h"
+#include "Services/Shortcuts/X11HotkeyRegistrar.h"
 
 #include "fakes/FakeKeyGrabber.h"
 

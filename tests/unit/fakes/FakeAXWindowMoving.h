@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/SystemAXWindowMover.h"
+#include "Services/WindowControl/SystemAXWindowMover.h"
 
 #include <condition_variable>
 #include <mutex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/AccessibilityPermissionController.h"
+#include "Services/Accessibility/AccessibilityPermissionController.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/SystemActiveWindowFocusPerformer.h"
+#include "Services/Accessibility/SystemActiveWindowFocusPerformer.h"
 
 #include <condition_variable>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Models/ActiveWindowFocusing.h"
+#include "Services/Accessibility/ActiveWindowFocusing.h"
 
 #include <optional>
 #include <utility>

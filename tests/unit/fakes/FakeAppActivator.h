@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/AppActivating.h"
+#include "Services/Accessibility/AppActivating.h"
 
 #include <vector>
 

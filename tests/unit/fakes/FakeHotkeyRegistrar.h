@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/HotkeyRegistering.h"
+#include "Services/Shortcuts/HotkeyRegistering.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/OverlayWindowController.h"
+#include "Services/Overlays/OverlayWindowController.h"
 
 #include <string>
 #include <vector>

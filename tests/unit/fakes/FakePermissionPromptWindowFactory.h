@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/AccessibilityPermissionPromptController.h"
+#include "Services/Accessibility/AccessibilityPermissionPromptController.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/ScreenManager.h"
+#include "Services/Displays/ScreenManager.h"
 
 namespace lumaro::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/CursorMover.h"
+#include "Services/Displays/CursorMover.h"
 
 #include <cstdint>
 #include <map>

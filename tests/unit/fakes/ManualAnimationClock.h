@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Views/AnimationClock.h"
+#include "Services/Timing/AnimationClock.h"
 
 namespace lumaro {
 

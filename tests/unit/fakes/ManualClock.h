@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/Clock.h"
+#include "Services/Timing/Clock.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/Scheduler.h"
+#include "Services/Timing/Scheduler.h"
 
 #include <chrono>
 #include <map>

@@ -1,0 +1,44 @@
+#include "Models/AppearanceMode.h"
+
+namespace lumaro {
+
+QString rawValue(AppearanceMode mode)
+{
+    switch (mode) {
+    case AppearanceMode::system: return QStringLiteral("system");
+    case AppearanceMode::light: return QStringLiteral("light");
+    case AppearanceMode::dark: return QStringLiteral("dark");
+    }
+    return {};
+}
+
+std::optional<AppearanceMode> appearanceModeFromRawValue(const QString& text)
+{
+    for (AppearanceMode mode : allAppearanceModes) {
+        if (rawValue(mode) == text)
+            return mode;
+    }
+    return std::nullopt;
+}
+
+QString titleKey(AppearanceMode mode)
+{
+    switch (mode) {
+    case AppearanceMode::system: return QStringLiteral("System");
+    case AppearanceMode::light: return QStringLiteral("Light");
+    case AppearanceMode::dark: return QStringLiteral("Dark");
+    }
+    return {};
+}
+
+std::optional<ColorScheme> colorScheme(AppearanceMode mode)
+{
+    switch (mode) {
+    case AppearanceMode::system: return std::nullopt;
+    case AppearanceMode::light: return ColorScheme::light;
+    case AppearanceMode::dark: return ColorScheme::dark;
+    }
+    return std::nullopt;
+}
+
+}  // namespace lumaro

@@ -1,0 +1,88 @@
+#include "Services/Accessibility/AccessibilityPermissionController.h"
+
+namespace lumaro {
+
+namespace {
+
+AccessibilityPermissionStatus statusFor(bool trusted)
+{
+    return trusted ? AccessibilityPermissionStatus::authorized : AccessibilityPermissionStatus::notAuthorized;
+}
+
+}  // namespace
+
+AccessibilityPermissionController::AccessibilityPermissionController(
+    std::unique_ptr<AccessibilityTrustProviding> provider, std::optional<QString> bundleIdentifier,
+    QObject* parent)
+    : QObject(parent)
+    , m_provider(std::move(provider))
+    , m_bundleIdentifier(bundleIdentifier.value_or(QStringLiteral("com.velderan.lumaro")))
+    , m_status(statusFor(m_provider->isTrusted()))
+    , m_isVoiceOverEnabled(m_provider->isScreenReaderEnabled())
+{
+}
+
+void AccessibilityPermissionController::refresh()
+{
+    assignStatus(m_provider->isTrusted());
+    assignVoiceOverEnabled();
+    clearRepairFailureWhenAuthorized();
+}
+
+void AccessibilityPermissionController::requestAccess()
+{
+    assignStatus(m_provider->requestAccess());
+    assignVoiceOverEnabled();
+    clearRepairFailureWhenAuthorized();
+}
+
+void AccessibilityPermissionController::repairAccess()
+{
+    assignCouldNotRepairAccess(false);
+    if (m_provider->resetAccessibilityRecord(m_bundleIdentifier)) {
+        assignStatus(false);
+        requestAccess();
+    } else {
+        assignCouldNotRepairAccess(true);
+    }
+    // Either way the user ends up where access can be switched on again.
+    openSystemSettings();
+}
+
+void AccessibilityPermissionController::openSystemSettings()
+{
+    assignCouldNotOpenSystemSettings(false);
+    assignCouldNotOpenSystemSettings(!m_provider->openSystemSettings());
+}
+
+void AccessibilityPermissionController::assignStatus(bool trusted)
+{
+    m_status = statusFor(trusted);
+    emit statusChanged(m_status);
+}
+
+void AccessibilityPermissionController::assignVoiceOverEnabled()
+{
+    m_isVoiceOverEnabled = m_provider->isScreenReaderEnabled();
+    emit voiceOverEnabledChanged(m_isVoiceOverEnabled);
+}
+
+void AccessibilityPermissionController::assignCouldNotOpenSystemSettings(bool failed)
+{
+    m_couldNotOpenSystemSettings = failed;
+    emit couldNotOpenSystemSettingsChanged(failed);
+}
+
+void AccessibilityPermissionController::assignCouldNotRepairAccess(bool failed)
+{
+    m_couldNotRepairAccess = failed;
+    emit couldNotRepairAccessChanged(failed);
+}
+
+void AccessibilityPermissionController::clearRepairFailureWhenAuthorized()
+{
+    if (m_status == AccessibilityPermissionStatus::authorized)
+        assignCouldNotRepairAccess(false);
+}
+
+}  // namespace lumaro

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Platform/BackgroundRunner.h"
+#include "Services/Accessibility/ActiveWindowFocusing.h"
+
+#include <functional>
+
+namespace lumaro {
+
+class ActiveWindowFocusPerforming;
+class AppActivating;
+class CursorControlling;
+struct Point;
+
+// Gives the pointer and the keyboard focus back to an application's window: checks the accessibility
+// permission, activates the application, has the performer work out the landing point on a worker thread
+// and moves the pointer there. Only the newest request counts: a new request or cancelCurrent() stops the
+// one in flight, whose completion then never runs and which never moves the pointer. Main thread only.
+class ActiveWindowFocusCoordinator final : public ActiveWindowFocusing {
+public:
+    // The performer is used from worker threads and must outlive the coordinator; onSuccessfulMove is
+    // told the point after every pointer move made here.
+    ActiveWindowFocusCoordinator(ActiveWindowFocusPerforming& performer, AppActivating& activator,
+        CursorControlling& cursorController, std::function<bool()> isAuthorized,
+        std::function<void(Point)> onSuccessfulMove);
+
+    void focus(const ActiveWindowFocusRequest& request, Completion completion) override;
+    void cancelCurrent() override;
+
+private:
+    void finish(const ActiveWindowFocusResolution& resolution, const Completion& completion);
+
+    ActiveWindowFocusPerforming& m_performer;
+    AppActivating& m_activator;
+    CursorControlling& m_cursorController;
+    std::function<bool()> m_isAuthorized;
+    std::function<void(Point)> m_onSuccessfulMove;
+    // Runs the newest request's resolution. It numbers the requests: every request and every cancellation
+    // stops the one in flight and drops its result. Destroyed first, so no resolution outlives the
+    // collaborators.
+    BackgroundRunner m_runner;
+};
+
+}  // namespace lumaro

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Platform/EwmhActivation.h"
+#include "Platform/EwmhWindowList.h"
+#include "Platform/X11ServerClock.h"
+#include "Services/Accessibility/AppActivating.h"
+
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lumaro {
+
+// The window an activation is sent to and the windows whose activation confirms it.
+struct ActivationTarget {
+    xcb_window_t window = XCB_WINDOW_NONE;
+    std::vector<xcb_window_t> processWindows;
+
+    friend bool operator==(const ActivationTarget&, const ActivationTarget&) = default;
+};
+
+// Asks the window manager to activate the process's topmost window, as a pager acting for the user,
+// and confirms it through the active window. A minimized window is restored by the same request.
+class SystemAppActivator : public AppActivating {
+public:
+    // The timestamp of the user's latest key event; 0 when there has been none.
+    using UserEventTimestamp = std::function<xcb_timestamp_t()>;
+
+    // Takes an open connection of its own, whose events it reads.
+    SystemAppActivator(std::unique_ptr<X11Connection> connection, UserEventTimestamp lastUserEventTimestamp);
+
+    // True once the window manager names a window of the process active, within a short bound.
+    bool activate(qint32 processIdentifier) override;
+
+    // The process's topmost ordinary window on screen, else its topmost ordinary window (minimized or
+    // on another desktop); none when the process has no ordinary window.
+    static std::optional<ActivationTarget> target(
+        const std::vector<X11ClientWindow>& frontToBack, qint32 processIdentifier);
+
+private:
+    std::optional<xcb_timestamp_t> userTimestamp() const;
+
+    std::unique_ptr<X11Connection> m_x11;
+    EwmhWindowList m_windows;
+    EwmhActivation m_activation;
+    X11ServerClock m_clock;
+    UserEventTimestamp m_lastUserEventTimestamp;
+};
+
+}  // namespace lumaro

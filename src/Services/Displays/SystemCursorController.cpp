@@ -1,0 +1,25 @@
+#include "Services/Displays/SystemCursorController.h"
+
+#include "Platform/DesktopCoordinates.h"
+
+#include <limits>
+
+namespace lumaro {
+
+Point SystemCursorController::location() const
+{
+    const auto main = m_monitors.mainMonitorFrame();
+    const auto pixel = m_pointer.position();
+    const auto point = main && pixel ? DesktopCoordinates(*main).toDesktop(*pixel) : std::nullopt;
+    constexpr double nowhere = std::numeric_limits<double>::quiet_NaN();
+    return point.value_or(Point {nowhere, nowhere});
+}
+
+bool SystemCursorController::warp(Point point)
+{
+    const auto main = m_monitors.mainMonitorFrame();
+    const auto pixel = main ? DesktopCoordinates(*main).toRoot(point) : std::nullopt;
+    return pixel && m_pointer.warp(*pixel);
+}
+
+}  // namespace lumaro

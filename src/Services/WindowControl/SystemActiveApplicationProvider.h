@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Platform/DesktopEntryCatalog.h"
+#include "Platform/X11Connection.h"
+#include "Services/WindowControl/ActiveWindowMoveManager.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace lumaro {
+
+// The application of the window the window manager names active (_NET_ACTIVE_WINDOW): the process
+// that owns it, named by its desktop entry or its window class.
+class SystemActiveApplicationProvider final : public ActiveApplicationProviding {
+public:
+    // What a window tells about the application it belongs to; texts come from another client as they
+    // stand.
+    struct WindowIdentity {
+        // The two halves of WM_CLASS.
+        QString instance;
+        QString windowClass;
+        QString gtkApplicationId;
+        QString kdeDesktopFile;
+    };
+
+    // Reads the windows through its own connection; without one there is never an active application.
+    SystemActiveApplicationProvider(std::int32_t excludedProcessIdentifier,
+        std::unique_ptr<X11Connection> x11, DesktopEntryCatalog desktopEntries);
+
+    std::int32_t excludedProcessIdentifier() const { return m_excludedProcessIdentifier; }
+
+    // None when no window is active, when its owner is unknown, is this program or has ended.
+    std::optional<ActiveApplication> activeApplication() override;
+
+    // The name of the desktop entry the window names (GTK application id, KDE desktop file, then a
+    // StartupWMClass match), else the window class, else "Active App". Always one line of plain text
+    // of bounded length.
+    static QString applicationName(const WindowIdentity& identity, const DesktopEntryCatalog& desktopEntries);
+
+private:
+    std::optional<std::int32_t> owner(xcb_window_t window) const;
+    WindowIdentity identity(xcb_window_t window) const;
+    QString text(xcb_window_t window, xcb_atom_t property) const;
+
+    std::int32_t m_excludedProcessIdentifier;
+    std::unique_ptr<X11Connection> m_x11;
+    DesktopEntryCatalog m_desktopEntries;
+    xcb_atom_t m_gtkApplicationIdAtom = XCB_ATOM_NONE;
+    xcb_atom_t m_kdeDesktopFileAtom = XCB_ATOM_NONE;
+};
+
+}  // namespace lumaro
