@@ -1,5 +1,6 @@
 #include "Platform/Localizer.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace lumaro {
@@ -25,9 +26,15 @@ Localizer::Localizer(const QLocale& locale)
     const QString name = translationName(locale);
     if (name.isEmpty())
         return;
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QStringLiteral(":/i18n/lumaro_") + name))
-        m_translator = std::move(translator);
+    // Each part of the program keeps its texts in files of its own: lumaro_<part>_<language>.
+    const QDir translations(QStringLiteral(":/i18n"));
+    const QStringList files = translations.entryList(
+        {QStringLiteral("lumaro_*_") + name + QStringLiteral(".qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(translations.filePath(file)))
+            m_translators.push_back(std::move(translator));
+    }
 }
 
 Localizer::~Localizer() = default;
@@ -51,8 +58,11 @@ QString Localizer::translationName(const QLocale& locale)
 QString Localizer::text(const char* key, std::initializer_list<QVariant> arguments) const
 {
     QString pattern;
-    if (m_translator)
-        pattern = m_translator->translate(translationContext, key);
+    for (const auto& translator : m_translators) {
+        pattern = translator->translate(translationContext, key);
+        if (!pattern.isEmpty())
+            break;
+    }
     if (pattern.isEmpty())
         pattern = QString::fromUtf8(key);
     return fill(pattern, arguments);

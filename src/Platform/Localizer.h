@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace lumaro {
 
@@ -37,7 +38,7 @@ public:
 
 private:
     QLocale m_locale;
-    std::unique_ptr<QTranslator> m_translator;
+    std::vector<std::unique_ptr<QTranslator>> m_translators;
 };
 
 }  // namespace lumaro

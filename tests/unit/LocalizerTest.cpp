@@ -56,6 +56,12 @@ TEST(LocalizerTest, PicksTheTranslationOfEachSupportedLanguage)
     }
 }
 
+TEST(LocalizerTest, LooksKeysUpInTheCompiledTranslations)
+{
+    EXPECT_EQ(Localizer(QLocale(QStringLiteral("ja_JP"))).text("Cancel"), QStringLiteral("キャンセル"));
+    EXPECT_EQ(Localizer(QLocale(QStringLiteral("en_US"))).text("Cancel"), QStringLiteral("Cancel"));
+}
+
 TEST(LocalizerTest, UntranslatedKeysReadAsThemselves)
 {
     const Localizer localizer(QLocale(QStringLiteral("de_DE")));
