@@ -17,6 +17,8 @@ struct AppFinderOverlayCandidate {
     // The application's name, shown as plain text.
     QString name;
     bool isSelected = false;
+    // The application's icon (a theme name or an absolute path); empty: the generic application icon.
+    QString iconName {};
 
     friend bool operator==(const AppFinderOverlayCandidate&, const AppFinderOverlayCandidate&) = default;
 };

@@ -24,8 +24,10 @@ AppCandidate candidate(int processIdentifier, const QString& name)
 std::vector<AppCandidate> candidates(int count)
 {
     std::vector<AppCandidate> result;
-    for (int index = 0; index < count; ++index)
+    for (int index = 0; index < count; ++index) {
         result.push_back(candidate(100 + index, QStringLiteral("App%1").arg(index)));
+        result.back().iconName = QStringLiteral("icon%1").arg(index);
+    }
     return result;
 }
 
@@ -89,6 +91,7 @@ TEST(AppFinderOverlayRows, KeepTheChoiceInTheFourthRowWhileTheListCanScroll)
             const AppCandidate& expected = list[std::size_t(c.firstRow + row)];
             EXPECT_EQ(rows[std::size_t(row)].id, expected.id());
             EXPECT_EQ(rows[std::size_t(row)].name, expected.appName);
+            EXPECT_EQ(rows[std::size_t(row)].iconName, expected.iconName);
             EXPECT_EQ(rows[std::size_t(row)].isSelected, c.firstRow + row == c.selected);
         }
     }

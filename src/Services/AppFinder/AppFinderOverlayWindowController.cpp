@@ -40,7 +40,7 @@ std::vector<AppFinderOverlayCandidate> AppFinderOverlayWindowController::rows(
     for (int index = first; index < last; ++index) {
         const AppCandidate& candidate = candidates[static_cast<std::size_t>(index)];
         const QString id = candidate.id();
-        result.push_back({id, candidate.appName, id == selectedCandidateID});
+        result.push_back({id, candidate.appName, id == selectedCandidateID, candidate.iconName});
     }
     return result;
 }
