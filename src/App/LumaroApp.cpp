@@ -10,10 +10,12 @@
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
 #include "Services/Timing/AnimationClock.h"
+#include "Settings/SystemLaunchAtLoginService.h"
 #include "Views/Overlays/QtOverlayWindowFactory.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QGuiApplication>
 
 namespace lumaro {
 
@@ -56,6 +58,11 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
     : m_x11(std::move(connections.main))
     , m_desktopSettings(QDBusConnection::sessionBus())
     , m_settingsStore(defaults)
+    , m_launchAtLoginController(std::make_unique<SystemLaunchAtLoginService>(
+          AutostartEntry(AutostartEntry::standardDirectory(),
+              SystemLaunchAtLoginService::entryFileName(QStringLiteral(LUMARO_APPLICATION_ID)),
+              QCoreApplication::applicationFilePath()),
+          m_systemLocalizer))
     , m_permissionController(
           std::make_unique<SystemAccessibilityTrustProvider>(), BundleInfo::fromBuild().identifier)
     , m_permissionPromptController(
@@ -106,6 +113,11 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
           m_settingsStore, [this] { return m_screenManager.managedScreenIndices(); }, makeHotkeyRegistrar(),
           [this](const HotkeyCommand& command) { m_commandHandler(command); })
 {
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &m_launchAtLoginController,
+        [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                m_launchAtLoginController.applicationBecameActive();
+        });
     QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged,
         &m_screenManager, &ScreenManager::screenConfigurationChanged);
     QObject::connect(&m_screenManager, &ScreenManager::displaysChanged, &m_hotkeyManager,
