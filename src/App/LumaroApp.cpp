@@ -105,6 +105,8 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
     , m_hotkeyManager(
           m_settingsStore, [this] { return m_screenManager.managedScreenIndices(); }, makeHotkeyRegistrar(),
           [this](const HotkeyCommand& command) { m_commandHandler(command); })
+    , m_dockIconApplier(*m_x11)
+    , m_appVisibilityController(m_settingsStore, m_dockIconApplier, m_launchNotifier, false, m_scheduler)
 {
     QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged,
         &m_screenManager, &ScreenManager::screenConfigurationChanged);
@@ -133,6 +135,7 @@ bool LumaroApp::canUseActiveWindowFocus()
 void LumaroApp::start()
 {
     m_hotkeyManager.start();
+    m_launchNotifier.notifyDidFinishLaunching();
 }
 
 }  // namespace lumaro

@@ -16,6 +16,9 @@
 #include "Services/Displays/SystemCursorController.h"
 #include "Services/Displays/SystemWindowLocator.h"
 #include "Services/Overlays/OverlayWindowController.h"
+#include "Services/Shell/AppVisibilityController.h"
+#include "Services/Shell/ApplicationLaunchNotifier.h"
+#include "Services/Shell/X11DockIconVisibilityApplier.h"
 #include "Services/Shortcuts/HotkeyManager.h"
 #include "Services/Timing/Clock.h"
 #include "Services/Timing/Scheduler.h"
@@ -49,7 +52,7 @@ public:
 
     LumaroApp(UserDefaults& defaults, Connections connections);
 
-    // Called once the event loop runs: registers the global shortcuts.
+    // Called once the event loop runs: registers the global shortcuts and announces the end of launching.
     void start();
 
 private:
@@ -84,6 +87,9 @@ private:
     CursorMover m_cursorMover;
     CommandHandler m_commandHandler;
     HotkeyManager m_hotkeyManager;
+    ApplicationLaunchNotifier m_launchNotifier;
+    X11DockIconVisibilityApplier m_dockIconApplier;
+    AppVisibilityController m_appVisibilityController;
 };
 
 }  // namespace lumaro
