@@ -52,12 +52,11 @@ public:
 
     LumaroApp(UserDefaults& defaults, Connections connections);
 
-    // Called once the event loop runs: registers the global shortcuts.
+    // Called once the event loop runs: builds the lazy state objects and the scenes, then registers
+    // the global shortcuts.
     void start();
 
 private:
-    bool isAuthorized() const;
-    bool canUseActiveWindowFocus();
     std::unique_ptr<X11HotkeyRegistrar> makeHotkeyRegistrar();
 
     std::unique_ptr<X11Connection> m_x11;
@@ -69,7 +68,10 @@ private:
     // Owned by the shortcut manager; its last key press stamps activations.
     X11HotkeyRegistrar* m_hotkeyRegistrar = nullptr;
 
+    UserDefaults& m_defaults;
     SettingsStore m_settingsStore;
+    // The launch-at-login controller (LaunchAtLoginController) is built here, between the settings
+    // store and the permission controller.
     AccessibilityPermissionController m_permissionController;
     AccessibilityPermissionPromptController m_permissionPromptController;
     RandrScreenProvider m_screenProvider;
@@ -86,11 +88,15 @@ private:
     SystemWindowLocator m_windowLocator;
     CursorMover m_cursorMover;
     CommandHandler m_commandHandler;
-    HotkeyManager m_hotkeyManager;
     // The menu and the settings window follow the language and appearance settings.
     SceneLanguage m_sceneLanguage;
     SceneColorScheme m_sceneColorScheme;
-    SettingsWindowHost m_settingsWindowHost;
+
+    // Lazy: built by start(), in this order, before anything is registered.
+    std::unique_ptr<HotkeyManager> m_hotkeyManager;
+
+    // The scenes, built from the state objects once they all exist.
+    std::unique_ptr<SettingsWindowHost> m_settingsWindowHost;
 };
 
 }  // namespace lumaro
