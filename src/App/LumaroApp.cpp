@@ -108,6 +108,7 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
           m_permissionPromptController)
     , m_sceneLanguage(m_settingsStore, QLocale::system())
     , m_sceneColorScheme(m_settingsStore, [this] { return m_desktopSettings.colorScheme(); })
+    , m_dockIconApplier(*m_x11)
 {
     QObject::connect(&m_desktopSettings, &DesktopPortalSettings::changed, &m_sceneColorScheme,
         &SceneColorScheme::desktopColorSchemeChanged);
@@ -129,8 +130,9 @@ void LumaroApp::start()
         [this](const HotkeyCommand& command) { m_commandHandler(command); });
     QObject::connect(&m_screenManager, &ScreenManager::displaysChanged, m_hotkeyManager.get(),
         &HotkeyManager::refreshScreenIndices);
-    // The dock-icon controller (AppVisibilityController) and then the update controller
-    // (AppUpdateController, with the dock-icon-hidden provider) are built here.
+    m_appVisibilityController = std::make_unique<AppVisibilityController>(
+        m_settingsStore, m_dockIconApplier, m_launchNotifier, false, m_scheduler);
+    // The update controller (AppUpdateController, with the dock-icon-hidden provider) is built here.
 
     m_settingsWindowHost = std::make_unique<SettingsWindowHost>(SettingsWindowEnvironment {m_defaults,
         m_settingsStore, m_screenManager, m_cursorMover, *m_hotkeyManager, m_permissionController,
@@ -138,6 +140,7 @@ void LumaroApp::start()
         [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()});
 
     m_hotkeyManager->start();
+    m_launchNotifier.notifyDidFinishLaunching();
 }
 
 }  // namespace lumaro

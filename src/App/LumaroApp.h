@@ -16,6 +16,9 @@
 #include "Services/Displays/SystemCursorController.h"
 #include "Services/Displays/SystemWindowLocator.h"
 #include "Services/Overlays/OverlayWindowController.h"
+#include "Services/Shell/AppVisibilityController.h"
+#include "Services/Shell/ApplicationLaunchNotifier.h"
+#include "Services/Shell/X11DockIconVisibilityApplier.h"
 #include "Services/Shortcuts/HotkeyManager.h"
 #include "Services/Timing/Clock.h"
 #include "Services/Timing/Scheduler.h"
@@ -52,8 +55,8 @@ public:
 
     LumaroApp(UserDefaults& defaults, Connections connections);
 
-    // Called once the event loop runs: builds the lazy state objects and the scenes, then registers
-    // the global shortcuts.
+    // Called once the event loop runs: builds the lazy state objects and the scenes, registers the
+    // global shortcuts and announces the end of launching.
     void start();
 
 private:
@@ -91,9 +94,12 @@ private:
     // The menu and the settings window follow the language and appearance settings.
     SceneLanguage m_sceneLanguage;
     SceneColorScheme m_sceneColorScheme;
+    ApplicationLaunchNotifier m_launchNotifier;
+    X11DockIconVisibilityApplier m_dockIconApplier;
 
     // Lazy: built by start(), in this order, before anything is registered.
     std::unique_ptr<HotkeyManager> m_hotkeyManager;
+    std::unique_ptr<AppVisibilityController> m_appVisibilityController;
 
     // The scenes, built from the state objects once they all exist.
     std::unique_ptr<SettingsWindowHost> m_settingsWindowHost;
