@@ -25,6 +25,7 @@
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 #include "Services/WindowControl/SystemAXWindowMover.h"
 #include "Services/WindowControl/SystemActiveApplicationProvider.h"
+#include "Settings/LaunchAtLoginController.h"
 #include "Settings/SettingsStore.h"
 #include "Settings/UserDefaults.h"
 #include "Views/SettingsWindow/SettingsWindowHost.h"
@@ -73,8 +74,7 @@ private:
 
     UserDefaults& m_defaults;
     SettingsStore m_settingsStore;
-    // The launch-at-login controller (LaunchAtLoginController) is built here, between the settings
-    // store and the permission controller.
+    LaunchAtLoginController m_launchAtLoginController;
     AccessibilityPermissionController m_permissionController;
     AccessibilityPermissionPromptController m_permissionPromptController;
     RandrScreenProvider m_screenProvider;
