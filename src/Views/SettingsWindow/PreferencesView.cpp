@@ -77,9 +77,10 @@ PreferencesView::PreferencesView(const SettingsWindowEnvironment& environment, Q
     m_tabs->tabBar()->setExpanding(false);
 
     const PlainTabBinding tabBinding(m_selection);
-    const std::array<QWidget*, 5> pages {new StartHereSettingsView(environment, tabBinding),
-        new DisplaySettingsView(environment), new ShortcutsSettingsView(environment),
-        new WindowActionsSettingsView(environment), new GeneralSettingsView(environment, tabBinding)};
+    // Pages may keep the window's own copy of the environment: it lives exactly as long as they do.
+    const std::array<QWidget*, 5> pages {new StartHereSettingsView(m_environment, tabBinding),
+        new DisplaySettingsView(m_environment), new ShortcutsSettingsView(m_environment),
+        new WindowActionsSettingsView(m_environment), new GeneralSettingsView(m_environment, tabBinding)};
     for (std::size_t i = 0; i < pages.size(); ++i) {
         pages[i]->setObjectName(tabTable()[i].identifier);
         m_tabs->addTab(pages[i], QString());
