@@ -10,10 +10,12 @@
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
 #include "Services/Timing/AnimationClock.h"
+#include "Settings/SystemLaunchAtLoginService.h"
 #include "Views/Overlays/QtOverlayWindowFactory.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QGuiApplication>
 
 namespace lumaro {
 
@@ -56,6 +58,11 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
     : m_x11(std::move(connections.main))
     , m_desktopSettings(QDBusConnection::sessionBus())
     , m_settingsStore(defaults)
+    , m_launchAtLoginController(std::make_unique<SystemLaunchAtLoginService>(
+          AutostartEntry(AutostartEntry::standardDirectory(),
+              SystemLaunchAtLoginService::entryFileName(QStringLiteral(LUMARO_APPLICATION_ID)),
+              QCoreApplication::applicationFilePath()),
+          m_systemLocalizer))
     , m_permissionController(
           std::make_unique<SystemAccessibilityTrustProvider>(), BundleInfo::fromBuild().identifier)
     , m_permissionPromptController(
@@ -111,7 +118,14 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
           m_cursorMover, m_hotkeyManager, m_permissionController, m_windowMoveManager, m_sceneLanguage,
           m_sceneColorScheme, m_desktopSettings, m_scheduler,
           [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()})
+    , m_dockIconApplier(*m_x11)
+    , m_appVisibilityController(m_settingsStore, m_dockIconApplier, m_launchNotifier, false, m_scheduler)
 {
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &m_launchAtLoginController,
+        [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                m_launchAtLoginController.applicationBecameActive();
+        });
     QObject::connect(&m_desktopSettings, &DesktopPortalSettings::changed, &m_sceneColorScheme,
         &SceneColorScheme::desktopColorSchemeChanged);
     QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged,
@@ -141,6 +155,7 @@ bool LumaroApp::canUseActiveWindowFocus()
 void LumaroApp::start()
 {
     m_hotkeyManager.start();
+    m_launchNotifier.notifyDidFinishLaunching();
 }
 
 }  // namespace lumaro

@@ -16,12 +16,16 @@
 #include "Services/Displays/SystemCursorController.h"
 #include "Services/Displays/SystemWindowLocator.h"
 #include "Services/Overlays/OverlayWindowController.h"
+#include "Services/Shell/AppVisibilityController.h"
+#include "Services/Shell/ApplicationLaunchNotifier.h"
+#include "Services/Shell/X11DockIconVisibilityApplier.h"
 #include "Services/Shortcuts/HotkeyManager.h"
 #include "Services/Timing/Clock.h"
 #include "Services/Timing/Scheduler.h"
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 #include "Services/WindowControl/SystemAXWindowMover.h"
 #include "Services/WindowControl/SystemActiveApplicationProvider.h"
+#include "Settings/LaunchAtLoginController.h"
 #include "Settings/SettingsStore.h"
 #include "Settings/UserDefaults.h"
 #include "Views/SettingsWindow/SettingsWindowHost.h"
@@ -52,7 +56,7 @@ public:
 
     LumaroApp(UserDefaults& defaults, Connections connections);
 
-    // Called once the event loop runs: registers the global shortcuts.
+    // Called once the event loop runs: registers the global shortcuts and announces the end of launching.
     void start();
 
 private:
@@ -70,6 +74,7 @@ private:
     X11HotkeyRegistrar* m_hotkeyRegistrar = nullptr;
 
     SettingsStore m_settingsStore;
+    LaunchAtLoginController m_launchAtLoginController;
     AccessibilityPermissionController m_permissionController;
     AccessibilityPermissionPromptController m_permissionPromptController;
     RandrScreenProvider m_screenProvider;
@@ -91,6 +96,9 @@ private:
     SceneLanguage m_sceneLanguage;
     SceneColorScheme m_sceneColorScheme;
     SettingsWindowHost m_settingsWindowHost;
+    ApplicationLaunchNotifier m_launchNotifier;
+    X11DockIconVisibilityApplier m_dockIconApplier;
+    AppVisibilityController m_appVisibilityController;
 };
 
 }  // namespace lumaro
