@@ -105,7 +105,17 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
     , m_hotkeyManager(
           m_settingsStore, [this] { return m_screenManager.managedScreenIndices(); }, makeHotkeyRegistrar(),
           [this](const HotkeyCommand& command) { m_commandHandler(command); })
+    , m_sceneLanguage(m_settingsStore, QLocale::system())
+    , m_sceneColorScheme(m_settingsStore, [this] { return m_desktopSettings.colorScheme(); })
+    , m_settingsWindowHost(SettingsWindowEnvironment {defaults, m_settingsStore, m_screenManager,
+          m_cursorMover, m_hotkeyManager, m_permissionController, m_windowMoveManager, m_sceneLanguage,
+          m_sceneColorScheme, m_desktopSettings, m_scheduler,
+          [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()})
+    , m_dockIconApplier(*m_x11)
+    , m_appVisibilityController(m_settingsStore, m_dockIconApplier, m_launchNotifier, false, m_scheduler)
 {
+    QObject::connect(&m_desktopSettings, &DesktopPortalSettings::changed, &m_sceneColorScheme,
+        &SceneColorScheme::desktopColorSchemeChanged);
     QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged,
         &m_screenManager, &ScreenManager::screenConfigurationChanged);
     QObject::connect(&m_screenManager, &ScreenManager::displaysChanged, &m_hotkeyManager,
@@ -133,6 +143,7 @@ bool LumaroApp::canUseActiveWindowFocus()
 void LumaroApp::start()
 {
     m_hotkeyManager.start();
+    m_launchNotifier.notifyDidFinishLaunching();
 }
 
 }  // namespace lumaro

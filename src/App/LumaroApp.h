@@ -16,6 +16,9 @@
 #include "Services/Displays/SystemCursorController.h"
 #include "Services/Displays/SystemWindowLocator.h"
 #include "Services/Overlays/OverlayWindowController.h"
+#include "Services/Shell/AppVisibilityController.h"
+#include "Services/Shell/ApplicationLaunchNotifier.h"
+#include "Services/Shell/X11DockIconVisibilityApplier.h"
 #include "Services/Shortcuts/HotkeyManager.h"
 #include "Services/Timing/Clock.h"
 #include "Services/Timing/Scheduler.h"
@@ -24,6 +27,9 @@
 #include "Services/WindowControl/SystemActiveApplicationProvider.h"
 #include "Settings/SettingsStore.h"
 #include "Settings/UserDefaults.h"
+#include "Views/SettingsWindow/SettingsWindowHost.h"
+#include "Views/Shell/SceneColorScheme.h"
+#include "Views/Shell/SceneLanguage.h"
 
 #include <memory>
 
@@ -49,7 +55,7 @@ public:
 
     LumaroApp(UserDefaults& defaults, Connections connections);
 
-    // Called once the event loop runs: registers the global shortcuts.
+    // Called once the event loop runs: registers the global shortcuts and announces the end of launching.
     void start();
 
 private:
@@ -84,6 +90,13 @@ private:
     CursorMover m_cursorMover;
     CommandHandler m_commandHandler;
     HotkeyManager m_hotkeyManager;
+    // The menu and the settings window follow the language and appearance settings.
+    SceneLanguage m_sceneLanguage;
+    SceneColorScheme m_sceneColorScheme;
+    SettingsWindowHost m_settingsWindowHost;
+    ApplicationLaunchNotifier m_launchNotifier;
+    X11DockIconVisibilityApplier m_dockIconApplier;
+    AppVisibilityController m_appVisibilityController;
 };
 
 }  // namespace lumaro
