@@ -327,7 +327,7 @@ void LumaroQuickTourScene::paintAppFinderPanel(
     const bool dark = palette().color(QPalette::Window).lightness() < 128;
     paintSoftShadow(painter, frame, 8, 12, QColor(0, 0, 0, 64), QPointF(0, 5));
     const QPainterPath shape = roundedRect(frame, 8);
-    painter.fillPath(shape, dark ? QColor(52, 52, 56, 235) : QColor(250, 250, 252, 235));
+    painter.fillPath(shape, dark ? QColor(50, 50, 54, 248) : QColor(250, 250, 252, 245));
     strokeInside(painter, frame, 8, QColor(255, 255, 255, 41), 0.75);
 
     const QColor text = palette().color(QPalette::Active, QPalette::WindowText);
