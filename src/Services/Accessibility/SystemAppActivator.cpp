@@ -27,7 +27,7 @@ bool SystemAppActivator::activate(qint32 processIdentifier)
     const auto found = windows ? target(*windows, processIdentifier) : std::nullopt;
     if (!found)
         return false;
-    const auto timestamp = userTimestamp();
+    const auto timestamp = userTime();
     return timestamp && m_activation.requestActivation(found->window, *timestamp)
         && m_activation.waitForActiveWindow(found->processWindows, confirmationBound);
 }
@@ -55,7 +55,7 @@ std::optional<ActivationTarget> SystemAppActivator::target(
     return result;
 }
 
-std::optional<xcb_timestamp_t> SystemAppActivator::userTimestamp() const
+std::optional<xcb_timestamp_t> SystemAppActivator::userTime() const
 {
     // A pager's request with no time (0) would be refused by a window manager that prevents focus
     // stealing; without a user event the server's present time stands in.
