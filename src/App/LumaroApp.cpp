@@ -101,7 +101,15 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
     , m_hotkeyManager(
           m_settingsStore, [this] { return m_screenManager.managedScreenIndices(); }, makeHotkeyRegistrar(),
           [this](const HotkeyCommand& command) { m_commandHandler(command); })
+    , m_sceneLanguage(m_settingsStore, QLocale::system())
+    , m_sceneColorScheme(m_settingsStore, [this] { return m_desktopSettings.colorScheme(); })
+    , m_settingsWindowHost(SettingsWindowEnvironment {defaults, m_settingsStore, m_screenManager,
+          m_cursorMover, m_hotkeyManager, m_permissionController, m_windowMoveManager, m_sceneLanguage,
+          m_sceneColorScheme, m_desktopSettings, m_scheduler,
+          [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()})
 {
+    QObject::connect(&m_desktopSettings, &DesktopPortalSettings::changed, &m_sceneColorScheme,
+        &SceneColorScheme::desktopColorSchemeChanged);
     QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged,
         &m_screenManager, &ScreenManager::screenConfigurationChanged);
     QObject::connect(&m_screenManager, &ScreenManager::displaysChanged, &m_hotkeyManager,

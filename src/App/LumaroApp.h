@@ -26,6 +26,9 @@
 #include "Services/WindowControl/SystemActiveApplicationProvider.h"
 #include "Settings/SettingsStore.h"
 #include "Settings/UserDefaults.h"
+#include "Views/SettingsWindow/SettingsWindowHost.h"
+#include "Views/Shell/SceneColorScheme.h"
+#include "Views/Shell/SceneLanguage.h"
 
 #include <memory>
 
@@ -89,6 +92,10 @@ private:
     CursorMover m_cursorMover;
     CommandHandler m_commandHandler;
     HotkeyManager m_hotkeyManager;
+    // The menu and the settings window follow the language and appearance settings.
+    SceneLanguage m_sceneLanguage;
+    SceneColorScheme m_sceneColorScheme;
+    SettingsWindowHost m_settingsWindowHost;
 };
 
 }  // namespace lumaro

@@ -49,6 +49,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(LUMARO_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumaro.svg")));
+    // Our own light and dark palettes are made for Fusion, whatever the desktop's style.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     TerminationSignals terminationSignals;
     QObject::connect(
         &terminationSignals, &TerminationSignals::terminationRequested, &application, &QApplication::quit);
