@@ -244,7 +244,8 @@ bool X11KeyGrabber::isKeyDown(std::uint32_t keysym)
 {
     if (!m_connection)
         return false;
-    const auto keymap = owned(xcb_query_keymap_reply(m_connection, xcb_query_keymap(m_connection), nullptr));
+    const auto keymap
+        = xcbReply(xcb_query_keymap_reply(m_connection, xcb_query_keymap(m_connection), nullptr));
     if (!keymap)
         return false;
     return std::ranges::any_of(keycodesOf(keysym),

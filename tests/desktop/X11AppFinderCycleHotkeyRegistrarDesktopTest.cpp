@@ -47,7 +47,7 @@ protected:
     xcb_keycode_t keycodeOf(std::uint32_t keysym)
     {
         auto* symbols = xcb_key_symbols_alloc(connection());
-        const auto keycodes = ownedReply(xcb_key_symbols_get_keycode(symbols, keysym));
+        const auto keycodes = xcbReply(xcb_key_symbols_get_keycode(symbols, keysym));
         xcb_key_symbols_free(symbols);
         return keycodes ? keycodes.get()[0] : xcb_keycode_t {0};
     }
@@ -55,7 +55,7 @@ protected:
     // Whether a grab of the bare key by another client is refused; such a grab is released at once.
     bool isTaken(xcb_keycode_t keycode)
     {
-        const auto error = ownedReply(xcb_request_check(connection(),
+        const auto error = xcbReply(xcb_request_check(connection(),
             xcb_grab_key_checked(
                 connection(), 0, root(), 0, keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
         if (!error) {
@@ -131,7 +131,7 @@ TEST_F(X11AppFinderCycleHotkeyRegistrarDesktopTest, ALetterHeldFromTheChordIsTak
 TEST_F(X11AppFinderCycleHotkeyRegistrarDesktopTest, AKeyAnotherClientHoldsLeavesTheOthersArmed)
 {
     const xcb_keycode_t upKey = keycodeOf(XK_Up);
-    ASSERT_FALSE(ownedReply(xcb_request_check(connection(),
+    ASSERT_FALSE(xcbReply(xcb_request_check(connection(),
         xcb_grab_key_checked(connection(), 0, root(), 0, upKey, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC))));
 
     X11AppFinderCycleHotkeyRegistrar registrar(scheduler);
