@@ -107,6 +107,8 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
           m_cursorMover, m_hotkeyManager, m_permissionController, m_windowMoveManager, m_sceneLanguage,
           m_sceneColorScheme, m_desktopSettings, m_scheduler,
           [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()})
+    , m_dockIconApplier(*m_x11)
+    , m_appVisibilityController(m_settingsStore, m_dockIconApplier, m_launchNotifier, false, m_scheduler)
 {
     QObject::connect(&m_desktopSettings, &DesktopPortalSettings::changed, &m_sceneColorScheme,
         &SceneColorScheme::desktopColorSchemeChanged);
@@ -145,6 +147,7 @@ bool LumaroApp::canUseActiveWindowFocus()
 void LumaroApp::start()
 {
     m_hotkeyManager.start();
+    m_launchNotifier.notifyDidFinishLaunching();
 }
 
 }  // namespace lumaro

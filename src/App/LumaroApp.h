@@ -18,6 +18,9 @@
 #include "Services/Displays/SystemWindowLocator.h"
 #include "Services/Overlays/OverlayWindowController.h"
 #include "Services/Overlays/PanelEnvironment.h"
+#include "Services/Shell/AppVisibilityController.h"
+#include "Services/Shell/ApplicationLaunchNotifier.h"
+#include "Services/Shell/X11DockIconVisibilityApplier.h"
 #include "Services/Shortcuts/HotkeyManager.h"
 #include "Services/Timing/Clock.h"
 #include "Services/Timing/Scheduler.h"
@@ -54,7 +57,7 @@ public:
 
     LumaroApp(UserDefaults& defaults, Connections connections);
 
-    // Called once the event loop runs: registers the global shortcuts.
+    // Called once the event loop runs: registers the global shortcuts and announces the end of launching.
     void start();
 
 private:
@@ -96,6 +99,9 @@ private:
     SceneLanguage m_sceneLanguage;
     SceneColorScheme m_sceneColorScheme;
     SettingsWindowHost m_settingsWindowHost;
+    ApplicationLaunchNotifier m_launchNotifier;
+    X11DockIconVisibilityApplier m_dockIconApplier;
+    AppVisibilityController m_appVisibilityController;
 };
 
 }  // namespace lumaro
