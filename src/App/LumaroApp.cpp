@@ -9,10 +9,12 @@
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
 #include "Services/Timing/AnimationClock.h"
+#include "Settings/SystemLaunchAtLoginService.h"
 #include "Views/Overlays/QtOverlayWindowFactory.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QGuiApplication>
 
 namespace lumaro {
 
@@ -55,6 +57,11 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
     : m_x11(std::move(connections.main))
     , m_desktopSettings(QDBusConnection::sessionBus())
     , m_settingsStore(defaults)
+    , m_launchAtLoginController(std::make_unique<SystemLaunchAtLoginService>(
+          AutostartEntry(AutostartEntry::standardDirectory(),
+              SystemLaunchAtLoginService::entryFileName(QStringLiteral(LUMARO_APPLICATION_ID)),
+              QCoreApplication::applicationFilePath()),
+          m_systemLocalizer))
     , m_permissionController(
           std::make_unique<SystemAccessibilityTrustProvider>(), BundleInfo::fromBuild().identifier)
     , m_permissionPromptController(
@@ -110,6 +117,11 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
     , m_dockIconApplier(*m_x11)
     , m_appVisibilityController(m_settingsStore, m_dockIconApplier, m_launchNotifier, false, m_scheduler)
 {
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &m_launchAtLoginController,
+        [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                m_launchAtLoginController.applicationBecameActive();
+        });
     QObject::connect(&m_desktopSettings, &DesktopPortalSettings::changed, &m_sceneColorScheme,
         &SceneColorScheme::desktopColorSchemeChanged);
     QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged,

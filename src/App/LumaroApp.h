@@ -27,6 +27,7 @@
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 #include "Services/WindowControl/SystemAXWindowMover.h"
 #include "Services/WindowControl/SystemActiveApplicationProvider.h"
+#include "Settings/LaunchAtLoginController.h"
 #include "Settings/SettingsStore.h"
 #include "Settings/UserDefaults.h"
 #include "Views/SettingsWindow/SettingsWindowHost.h"
@@ -78,6 +79,7 @@ private:
     X11HotkeyRegistrar* m_hotkeyRegistrar = nullptr;
 
     SettingsStore m_settingsStore;
+    LaunchAtLoginController m_launchAtLoginController;
     AccessibilityPermissionController m_permissionController;
     AccessibilityPermissionPromptController m_permissionPromptController;
     RandrScreenProvider m_screenProvider;
