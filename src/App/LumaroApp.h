@@ -58,12 +58,11 @@ public:
 
     LumaroApp(UserDefaults& defaults, Connections connections);
 
-    // Called once the event loop runs: registers the global shortcuts and announces the end of launching.
+    // Called once the event loop runs: builds the lazy state objects and the scenes, registers the
+    // global shortcuts and announces the end of launching.
     void start();
 
 private:
-    bool isAuthorized() const;
-    bool canUseActiveWindowFocus();
     std::unique_ptr<X11HotkeyRegistrar> makeHotkeyRegistrar();
     // What every panel reads of the desktop.
     PanelEnvironment panelEnvironment();
@@ -78,6 +77,7 @@ private:
     // Owned by the shortcut manager; its last key press stamps activations.
     X11HotkeyRegistrar* m_hotkeyRegistrar = nullptr;
 
+    UserDefaults& m_defaults;
     SettingsStore m_settingsStore;
     LaunchAtLoginController m_launchAtLoginController;
     AccessibilityPermissionController m_permissionController;
@@ -96,14 +96,18 @@ private:
     SystemWindowLocator m_windowLocator;
     CursorMover m_cursorMover;
     CommandHandler m_commandHandler;
-    HotkeyManager m_hotkeyManager;
     // The menu and the settings window follow the language and appearance settings.
     SceneLanguage m_sceneLanguage;
     SceneColorScheme m_sceneColorScheme;
-    SettingsWindowHost m_settingsWindowHost;
     ApplicationLaunchNotifier m_launchNotifier;
     X11DockIconVisibilityApplier m_dockIconApplier;
-    AppVisibilityController m_appVisibilityController;
+
+    // Lazy: built by start(), in this order, before anything is registered.
+    std::unique_ptr<HotkeyManager> m_hotkeyManager;
+    std::unique_ptr<AppVisibilityController> m_appVisibilityController;
+
+    // The scenes, built from the state objects once they all exist.
+    std::unique_ptr<SettingsWindowHost> m_settingsWindowHost;
 };
 
 }  // namespace lumaro
