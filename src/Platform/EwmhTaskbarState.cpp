@@ -3,6 +3,7 @@
 #include "Platform/XcbReply.h"
 
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 namespace lumaro {
@@ -47,6 +48,22 @@ bool EwmhTaskbarState::setSkipsTaskbarAndPager(xcb_window_t window, bool skip) c
             ewmh->_NET_WM_STATE_SKIP_PAGER, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
         return xcb_flush(connection) > 0 && !m_x11.hasError();
     }
+    return writeState(window, skip);
+}
+
+bool EwmhTaskbarState::setSkipsTaskbarAndPagerBeforeMapping(
+    xcb_window_t window, bool skip, std::chrono::milliseconds bound) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (isManaged(window) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return setSkipsTaskbarAndPager(window, skip);
+}
+
+bool EwmhTaskbarState::writeState(xcb_window_t window, bool skip) const
+{
+    xcb_ewmh_connection_t* ewmh = m_x11.ewmh();
+    xcb_connection_t* connection = m_x11.connection();
     std::vector<xcb_atom_t> atoms = stateAtoms(m_x11, window);
     for (const xcb_atom_t atom : {ewmh->_NET_WM_STATE_SKIP_TASKBAR, ewmh->_NET_WM_STATE_SKIP_PAGER}) {
         const auto found = std::find(atoms.begin(), atoms.end(), atom);
