@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Platform/ApplicationIdentity.h"
 #include "Platform/DesktopEntryCatalog.h"
-#include "Platform/X11ActiveWindow.h"
+#include "Platform/X11Connection.h"
+#include "Platform/X11WindowIdentityReader.h"
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 
 #include <QString>
@@ -16,7 +18,7 @@ namespace lumaro {
 // that owns it, named by its desktop entry or its window class.
 class SystemActiveApplicationProvider final : public ActiveApplicationProviding {
 public:
-    using WindowIdentity = X11WindowIdentity;
+    using WindowIdentity = lumaro::WindowIdentity;
 
     // Reads the windows through its own connection; without one there is never an active application.
     SystemActiveApplicationProvider(std::int32_t excludedProcessIdentifier,
@@ -34,8 +36,9 @@ public:
 
 private:
     std::int32_t m_excludedProcessIdentifier;
-    std::optional<X11ActiveWindow> m_activeWindow;
+    std::unique_ptr<X11Connection> m_x11;
     DesktopEntryCatalog m_desktopEntries;
+    std::optional<X11WindowIdentityReader> m_identities;
 };
 
 }  // namespace lumaro
