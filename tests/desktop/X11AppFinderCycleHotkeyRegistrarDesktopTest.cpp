@@ -62,9 +62,17 @@ protected:
                 connection(), 0, root(), 0, keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
         if (!error) {
             xcb_ungrab_key(connection(), keycode, root(), 0);
-            xcb_flush(connection());
+            // A round trip: the server has released the key before the registrar asks for it.
+            std::free(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
         }
         return error && error->error_code == XCB_ACCESS;
+    }
+
+    bool isDown(xcb_keycode_t keycode)
+    {
+        const auto keymap
+            = ownedReply(xcb_query_keymap_reply(connection(), xcb_query_keymap(connection()), nullptr));
+        return keymap && (keymap->keys[keycode / 8] >> (keycode % 8)) & 1;
     }
 
     TimerScheduler scheduler;
@@ -118,6 +126,7 @@ TEST_F(X11AppFinderCycleHotkeyRegistrarDesktopTest, ALetterHeldFromTheChordIsTak
     EXPECT_TRUE(isTaken(keycodeOf(XK_Down)));
 
     ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+super+c")}));
+    ASSERT_TRUE(waitUntil([&] { return !isDown(keycodeOf(XK_c)); }));
     manual.advance(10ms);
     manual.advance(99ms);
     EXPECT_FALSE(isTaken(keycodeOf(XK_c))) << "nor is it taken before the release has settled";
