@@ -71,7 +71,7 @@ protected:
     bool isDown(xcb_keycode_t keycode)
     {
         const auto keymap
-            = ownedReply(xcb_query_keymap_reply(connection(), xcb_query_keymap(connection()), nullptr));
+            = xcbReply(xcb_query_keymap_reply(connection(), xcb_query_keymap(connection()), nullptr));
         return keymap && (keymap->keys[keycode / 8] >> (keycode % 8)) & 1;
     }
 
