@@ -63,7 +63,7 @@ protected:
         if (!error) {
             xcb_ungrab_key(connection(), keycode, root(), 0);
             // A round trip: the server has released the key before the registrar asks for it.
-            std::free(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
+            awaitServer(connection());
         }
         return error && error->error_code == XCB_ACCESS;
     }
