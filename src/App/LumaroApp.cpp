@@ -6,7 +6,6 @@
 #include "Platform/DesktopEntryCatalog.h"
 #include "Platform/EwmhWindowSystem.h"
 #include "Platform/PrimaryScreenGeometry.h"
-#include "Platform/X11Compositor.h"
 #include "Services/Accessibility/AccessibilityPermissionPromptPanel.h"
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
@@ -69,11 +68,11 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
           std::make_unique<SystemAccessibilityTrustProvider>(), BundleInfo::fromBuild().identifier)
     , m_permissionPromptController(
           m_permissionController, [this] { return m_settingsStore.appearance(); },
-          std::make_unique<QtAccessibilityPermissionPromptWindowFactory>(m_systemLocalizer,
+          std::make_unique<QtAccessibilityPermissionPromptWindowFactory>(panelEnvironment(),
               AccessibilityPermissionPromptEnvironment {[this] { return m_cursorController.location(); },
-                  [this] { return m_screenProvider.currentDisplays(); }, rootGeometryFromPrimaryScreen,
-                  isX11Compositing, [this] { return m_desktopSettings.reducesMotion(); },
-                  [this] { return m_desktopSettings.colorScheme(); }}))
+                  [this] { return m_screenProvider.currentDisplays(); },
+                  [this] { return m_appActivator.userTime(); }},
+              m_applicationWindows))
     , m_screenProvider(*m_x11)
     , m_screenManager(m_screenProvider, m_settingsStore, managedDisplayLimit)
     , m_screenChangeWatcher(std::move(connections.screenChanges))
@@ -81,11 +80,8 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
     , m_overlayWindowController([this] { return m_screenManager.displays(); },
           [this] { return m_screenManager.managedDisplays(); },
           [this] { return m_settingsStore.appearance(); }, [this] { return m_cursorController.location(); },
-          std::make_unique<QtOverlayWindowFactory>(m_systemLocalizer,
-              QtOverlayWindowFactory::Environment {rootGeometryFromPrimaryScreen, isX11Compositing,
-                  [this] { return m_desktopSettings.reducesMotion(); },
-                  [this] { return m_desktopSettings.colorScheme(); },
-                  [] { return std::make_unique<FrameAnimationClock>(); }}),
+          std::make_unique<QtOverlayWindowFactory>(
+              panelEnvironment(), [] { return std::make_unique<FrameAnimationClock>(); }),
           overlayDismissDelay, m_scheduler)
     , m_focusPerformer({}, openWindowSystem, openAccessibilityTree, m_clock)
     , m_appActivator(std::move(connections.activation),
@@ -133,6 +129,14 @@ std::unique_ptr<X11HotkeyRegistrar> LumaroApp::makeHotkeyRegistrar()
     auto registrar = std::make_unique<X11HotkeyRegistrar>();
     m_hotkeyRegistrar = registrar.get();
     return registrar;
+}
+
+PanelEnvironment LumaroApp::panelEnvironment()
+{
+    return {m_systemLocalizer, rootGeometryFromPrimaryScreen,
+        [this] { return m_applicationWindows.isCompositing(); },
+        [this] { return m_desktopSettings.reducesMotion(); },
+        [this] { return m_desktopSettings.colorScheme(); }};
 }
 
 void LumaroApp::start()

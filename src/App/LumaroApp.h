@@ -4,6 +4,7 @@
 #include "Platform/DesktopPortalSettings.h"
 #include "Platform/Localizer.h"
 #include "Platform/RandrScreenChangeWatcher.h"
+#include "Platform/X11ApplicationWindows.h"
 #include "Platform/X11Connection.h"
 #include "Services/Accessibility/AccessibilityPermissionController.h"
 #include "Services/Accessibility/AccessibilityPermissionPromptController.h"
@@ -16,6 +17,7 @@
 #include "Services/Displays/SystemCursorController.h"
 #include "Services/Displays/SystemWindowLocator.h"
 #include "Services/Overlays/OverlayWindowController.h"
+#include "Services/Overlays/PanelEnvironment.h"
 #include "Services/Shell/AppVisibilityController.h"
 #include "Services/Shell/ApplicationLaunchNotifier.h"
 #include "Services/Shell/X11DockIconVisibilityApplier.h"
@@ -62,11 +64,14 @@ public:
 
 private:
     std::unique_ptr<X11HotkeyRegistrar> makeHotkeyRegistrar();
+    // What every panel reads of the desktop.
+    PanelEnvironment panelEnvironment();
 
     std::unique_ptr<X11Connection> m_x11;
     // Overlays and prompts follow the system's language and colour scheme.
     Localizer m_systemLocalizer;
     DesktopPortalSettings m_desktopSettings;
+    X11ApplicationWindows m_applicationWindows;
     TimerScheduler m_scheduler;
     SteadyClock m_clock;
     // Owned by the shortcut manager; its last key press stamps activations.
