@@ -1,6 +1,7 @@
 #include "App/LumaroApp.h"
 #include "Models/BundleInfo.h"
 #include "Models/DistributionConfiguration.h"
+#include "Platform/QtAccessibilityBridgeGuard.h"
 #include "Platform/SingleInstance.h"
 #include "Platform/TerminationSignals.h"
 #include "Services/Updates/UpdateInstallation.h"
@@ -56,7 +57,12 @@ int main(int argc, char** argv)
     // One X pixel is one point everywhere in Lumaro, and the panels are X11 windows.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_QPA_PLATFORM", "xcb");
+    QtAccessibilityBridgeGuard accessibilityBridge(std::chrono::milliseconds(300));
     QApplication application(argc, argv);
+    if (accessibilityBridge.keepsBridgeOff()) {
+        qWarning("The accessibility bus does not answer; Lumaro starts without showing its own windows to "
+                 "assistive technologies.");
+    }
     QApplication::setApplicationName(QStringLiteral("Lumaro"));
     QApplication::setApplicationVersion(QStringLiteral(LUMARO_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -86,7 +92,11 @@ int main(int argc, char** argv)
     DistributionConfiguration::current(bundle);
 
     LumaroApp app(defaults, std::move(*connections));
-    QTimer::singleShot(0, &application, [&app] { app.start(); });
+    // The event loop has made Qt's bridge by its first turn.
+    QTimer::singleShot(0, &application, [&app, &accessibilityBridge] {
+        accessibilityBridge.restoreEnvironment();
+        app.start();
+    });
     const int status = QApplication::exec();
     terminationSignals.beginExit();
     if (const auto program = app.relaunchProgram()) {
