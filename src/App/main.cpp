@@ -4,15 +4,18 @@
 #include "Platform/QtAccessibilityBridgeGuard.h"
 #include "Platform/SingleInstance.h"
 #include "Platform/TerminationSignals.h"
+#include "Services/Updates/UpdateInstallation.h"
 #include "Settings/DistributionPreferencesMigrator.h"
 #include "Settings/UserDefaults.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QProcess>
 #include <QTimer>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 using namespace lumaro;
 
@@ -30,6 +33,13 @@ int fail(const QString& message)
 
 int main(int argc, char** argv)
 {
+    // Answered without a display: the updater asks a freshly unpacked program for its version.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s\n",
+            qUtf8Printable(UpdateInstallation::versionLine(
+                QStringLiteral(LUMARO_VERSION), QStringLiteral(LUMARO_BUILD_NUMBER).toLongLong())));
+        return 0;
+    }
     // Well under a second, so a termination never needs SIGKILL whatever hangs.
     TerminationSignals terminationSignals(std::chrono::milliseconds(800));
 
@@ -90,5 +100,10 @@ int main(int argc, char** argv)
     });
     const int status = QApplication::exec();
     terminationSignals.beginExit();
+    if (const auto program = app.relaunchProgram()) {
+        instance.release();
+        if (!QProcess::startDetached(*program, {}))
+            return fail(QStringLiteral("the updated program %1 could not be started.").arg(*program));
+    }
     return status;
 }

@@ -20,9 +20,22 @@ SingleInstance::SingleInstance(QString identifier, const char* display, QObject*
 
 SingleInstance::~SingleInstance()
 {
+    // Closing the connection frees the selection and destroys the window.
     if (m_ownsBusName)
         QDBusConnection::sessionBus().unregisterService(m_identifier);
-    // Closing the connection frees the selection and destroys the window.
+}
+
+void SingleInstance::release()
+{
+    if (m_ownsBusName)
+        QDBusConnection::sessionBus().unregisterService(m_identifier);
+    m_ownsBusName = false;
+    if (!m_notifier)
+        return;
+    delete m_notifier;
+    m_notifier = nullptr;
+    xcb_set_selection_owner(m_x11->connection(), XCB_WINDOW_NONE, m_selection, XCB_CURRENT_TIME);
+    awaitServer(m_x11->connection());
 }
 
 SingleInstance::Claim SingleInstance::claim()

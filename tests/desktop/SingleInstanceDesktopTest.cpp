@@ -27,8 +27,11 @@ TEST_F(DesktopTest, ASecondInstanceOnTheDisplayLeavesAndAsksTheFirstToComeForwar
     SingleInstance other(identifier + QStringLiteral(".other"));
     EXPECT_EQ(other.claim(), SingleInstance::Claim::claimed);
 
-    // The server frees the selection with the owner's connection.
-    first.reset();
-    SingleInstance third(identifier);
-    EXPECT_EQ(third.claim(), SingleInstance::Claim::claimed);
+    // Given up early for a program that replaces this one, or freed by the server with the connection.
+    first->release();
+    auto third = std::make_unique<SingleInstance>(identifier);
+    EXPECT_EQ(third->claim(), SingleInstance::Claim::claimed);
+    third.reset();
+    SingleInstance fourth(identifier);
+    EXPECT_EQ(fourth.claim(), SingleInstance::Claim::claimed);
 }
