@@ -33,8 +33,6 @@ public:
     Claim claim();
     // Gives the claim up early, so a program started now (after an update) can take it.
     void release();
-    // Gives the name up early, so a program started now (after an update) can claim it.
-    void release();
 
 signals:
     // A second launch on this display asked this instance to come forward.
