@@ -226,7 +226,7 @@ TEST_F(LumaroWindowCommandDesktopTest, MovesTheActiveWindowToScreen2ThenMaximize
     EXPECT_NEAR(moved.center().y(), monitor2.center().y(), 1);
     EXPECT_TRUE(pointerReachesFocusedLineEdit()) << app.ask("focus?").constData();
 
-    press("alt+w");
+    press("alt+super+w");
     ASSERT_TRUE(program.waitForLogLines(resultLogLine, 2)) << program.log().toStdString();
     EXPECT_EQ(outerFrame(app.window()), monitor2);
 

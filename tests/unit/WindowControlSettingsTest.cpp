@@ -35,7 +35,7 @@ TEST(WindowControlSettingsTest, DefaultRecord)
     EXPECT_TRUE(settings.isTilingEnabled);
     EXPECT_TRUE(settings.showsMoveFeedback);
     EXPECT_EQ(settings.tilingModifiers, (ModifierChord {control, option}));
-    EXPECT_EQ(settings.maximizeModifiers, ModifierChord {option});
+    EXPECT_EQ(settings.maximizeModifiers, (ModifierChord {option, command}));
     EXPECT_EQ(settings.minimizeModifiers, ModifierChord {command});
 }
 
