@@ -10,12 +10,17 @@
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
 #include "Services/Timing/AnimationClock.h"
+#include "Services/Updates/NetworkUpdateDownloader.h"
+#include "Services/Updates/SystemUpdateInstaller.h"
 #include "Settings/SystemLaunchAtLoginService.h"
 #include "Views/Overlays/QtOverlayWindowFactory.h"
+#include "Views/Updates/UpdateWindowPresenter.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 namespace lumaro {
 
@@ -63,7 +68,7 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
           AutostartEntry(AutostartEntry::standardDirectory(),
               SystemLaunchAtLoginService::entryFileName(QStringLiteral(LUMARO_APPLICATION_ID)),
               QCoreApplication::applicationFilePath()),
-          m_systemLocalizer))
+          [this]() -> const Localizer& { return m_sceneLanguage.localizer(); }))
     , m_permissionController(
           std::make_unique<SystemAccessibilityTrustProvider>(), BundleInfo::fromBuild().identifier)
     , m_permissionPromptController(
@@ -131,6 +136,24 @@ std::unique_ptr<X11HotkeyRegistrar> LumaroApp::makeHotkeyRegistrar()
     return registrar;
 }
 
+std::unique_ptr<AppUpdateController> LumaroApp::makeAppUpdateController()
+{
+    return std::make_unique<AppUpdateController>(
+        AppUpdateController::Environment {
+            UpdateConfiguration::fromBuild(QCoreApplication::applicationDirPath()), m_defaults, m_scheduler,
+            [] { return QDateTime::currentDateTimeUtc(); }, std::make_unique<NetworkUpdateDownloader>(),
+            std::make_unique<SystemUpdateInstaller>(),
+            std::make_unique<UpdateWindowPresenter>(m_sceneLanguage, UpdateWindowPresenter::TrayMessage {}),
+            m_dockIconApplier,
+            QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/updates"),
+            QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+            [this](const QString& program) {
+                m_relaunchProgram = program;
+                QCoreApplication::quit();
+            }},
+        [this] { return m_settingsStore.hideDockIcon(); });
+}
+
 PanelEnvironment LumaroApp::panelEnvironment()
 {
     return {m_systemLocalizer, rootGeometryFromPrimaryScreen,
@@ -148,7 +171,7 @@ void LumaroApp::start()
         &HotkeyManager::refreshScreenIndices);
     m_appVisibilityController = std::make_unique<AppVisibilityController>(
         m_settingsStore, m_dockIconApplier, m_launchNotifier, false, m_scheduler);
-    // The update controller (AppUpdateController, with the dock-icon-hidden provider) is built here.
+    m_appUpdateController = makeAppUpdateController();
 
     m_settingsWindowHost = std::make_unique<SettingsWindowHost>(SettingsWindowEnvironment {m_defaults,
         m_settingsStore, m_screenManager, m_cursorMover, *m_hotkeyManager, m_permissionController,

@@ -24,6 +24,7 @@
 #include "Services/Shortcuts/HotkeyManager.h"
 #include "Services/Timing/Clock.h"
 #include "Services/Timing/Scheduler.h"
+#include "Services/Updates/AppUpdateController.h"
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 #include "Services/WindowControl/SystemAXWindowMover.h"
 #include "Services/WindowControl/SystemActiveApplicationProvider.h"
@@ -62,8 +63,12 @@ public:
     // global shortcuts and announces the end of launching.
     void start();
 
+    // The installed update to start once the event loop has ended, if one was installed.
+    const std::optional<QString>& relaunchProgram() const { return m_relaunchProgram; }
+
 private:
     std::unique_ptr<X11HotkeyRegistrar> makeHotkeyRegistrar();
+    std::unique_ptr<AppUpdateController> makeAppUpdateController();
     // What every panel reads of the desktop.
     PanelEnvironment panelEnvironment();
 
@@ -105,6 +110,8 @@ private:
     // Lazy: built by start(), in this order, before anything is registered.
     std::unique_ptr<HotkeyManager> m_hotkeyManager;
     std::unique_ptr<AppVisibilityController> m_appVisibilityController;
+    std::unique_ptr<AppUpdateController> m_appUpdateController;
+    std::optional<QString> m_relaunchProgram;
 
     // The scenes, built from the state objects once they all exist.
     std::unique_ptr<SettingsWindowHost> m_settingsWindowHost;

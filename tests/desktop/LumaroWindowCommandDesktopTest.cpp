@@ -1,3 +1,4 @@
+#include "AccessibilityBusStopped.h"
 #include "AccessibilitySwitchedOff.h"
 #include "DesktopTest.h"
 #include "LumaroProcess.h"
@@ -284,4 +285,32 @@ TEST_F(LumaroWindowCommandDesktopTest, ThePromptTakesTheKeyboardUnderAWindowMana
     press("Escape");
     EXPECT_TRUE(waitUntil([&] { return !shownWindowTitled(permissionPromptTitle); }, waitTimeout))
         << "Escape did not reach the prompt";
+}
+
+TEST_F(
+    LumaroWindowCommandDesktopTest, WhileTheAccessibilityBusHangsAWindowCommandIsRefusedJumpsMoveAndTermEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    // Qt's own bridge sets itself up on the bus once, on the event loop, with calls that wait for their
+    // answers; a chord handled after it registered shows that it is done.
+    ASSERT_TRUE(waitUntil([&] { return isRegisteredOnAccessibilityBus(program.processId()); }, waitTimeout));
+    const RootPoint screen1Centre {960, 540};
+    const RootPoint screen2Centre {2560, 512};
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("100")}));
+    press("ctrl+super+1");
+    ASSERT_TRUE(waitUntil([&] { return pointerPosition() == screen1Centre; }, waitTimeout));
+    const AccessibilityBusStopped hung;
+    ASSERT_TRUE(hung.stopped());
+
+    press("ctrl+alt+super+2");
+    ASSERT_TRUE(waitUntil([&] { return shownWindowTitled(permissionPromptTitle).has_value(); }, waitTimeout))
+        << program.log().toStdString();
+    EXPECT_FALSE(shownWindowTitled(statusCardTitle));
+    EXPECT_EQ(program.countLogLines(resultLogLine), 0) << program.log().toStdString();
+
+    press("ctrl+super+2");
+    EXPECT_TRUE(waitUntil([&] { return pointerPosition() == screen2Centre; }, waitTimeout))
+        << program.log().toStdString();
+
+    EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
 }
