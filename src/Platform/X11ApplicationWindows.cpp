@@ -70,7 +70,8 @@ void X11ApplicationWindows::keepOnEveryWorkspace(xcb_window_t window)
 
 bool X11ApplicationWindows::activate(xcb_window_t window, xcb_timestamp_t userTime)
 {
-    const xcb_atom_t activeWindow = m_connection ? m_atoms.atom("_NET_ACTIVE_WINDOW") : XCB_ATOM_NONE;
+    const xcb_atom_t activeWindow
+        = m_connection ? m_atoms.atom("_NET_ACTIVE_WINDOW") : xcb_atom_t(XCB_ATOM_NONE);
     if (activeWindow == XCB_ATOM_NONE || m_root == XCB_WINDOW_NONE)
         return false;
     // The stamp of the user's key press makes the request the user's own; a pager's source indication (2)
