@@ -3,6 +3,7 @@
 #include "Models/OverlayMotion.h"
 #include "Services/Timing/AnimationClock.h"
 
+#include <QPointer>
 #include <QTimer>
 
 namespace lumaro {
@@ -64,11 +65,14 @@ void OverlayPanelWindow::show()
 
 void OverlayPanelWindow::dismiss(bool animated, std::function<void()> onGone)
 {
-    m_onGone = std::move(onGone);
     if (!animated || !m_translucent || m_fades.out.count() == 0 || !m_window->isVisible()) {
+        m_onGone = nullptr;
         orderOut();
+        if (onGone)
+            onGone();
         return;
     }
+    m_onGone = std::move(onGone);
     if (!m_fadeOutStart)
         m_fadeOutStart = m_clock->elapsed();
     m_clock->setTicking(true);
@@ -81,8 +85,10 @@ void OverlayPanelWindow::advance()
     if (m_fadeOutStart) {
         const double gone = progress(elapsed - *m_fadeOutStart, m_fades.out);
         m_window->setWindowOpacity(1 - easeIn(gone));
-        if (gone >= 1)
+        if (gone >= 1) {
             orderOut();
+            finishLater();
+        }
         return;
     }
     const double shown = m_fades.in.count() > 0 ? progress(elapsed, m_fades.in) : 1;
@@ -98,9 +104,19 @@ void OverlayPanelWindow::orderOut()
     m_fadeOutStart.reset();
     m_window->hide();
     m_window->setWindowOpacity(1);
-    // Run on the next turn of the event loop, never from inside the clock's own tick.
-    if (auto onGone = std::exchange(m_onGone, nullptr))
-        QTimer::singleShot(0, std::move(onGone));
+}
+
+void OverlayPanelWindow::finishLater()
+{
+    // Run on the next turn of the event loop, never from inside the clock's own tick. The queued call holds
+    // no reference of its own: `m_onGone` keeps the owner alive until then, and a program that ends first
+    // simply never runs it.
+    QTimer::singleShot(0, [this, window = QPointer<QWidget>(m_window.get())] {
+        if (!window)
+            return;
+        if (auto onGone = std::exchange(m_onGone, nullptr))
+            onGone();
+    });
 }
 
 }  // namespace lumaro

@@ -56,7 +56,8 @@ public:
     // fading out is only raised, so a redraw in place never flickers. Nothing happens while the view has
     // nothing to show and the window cannot be translucent.
     void show();
-    // Takes the window off screen, with or without its fade-out; `onGone` runs once it is gone.
+    // Takes the window off screen, with or without its fade-out; `onGone` runs once it is gone (at once
+    // without a fade, on the event loop's next turn after one).
     void dismiss(bool animated, std::function<void()> onGone = {});
 
     bool isShown() const;
@@ -64,6 +65,7 @@ public:
 private:
     void advance();
     void orderOut();
+    void finishLater();
 
     std::unique_ptr<AnimationClock> m_clock;
     std::unique_ptr<QWidget> m_window;
