@@ -4,7 +4,7 @@
 
 #include "Platform/Localizer.h"
 #include "Platform/PrimaryScreenGeometry.h"
-#include "Platform/X11Compositor.h"
+#include "Platform/X11ApplicationWindows.h"
 #include "Services/AppFinder/AppFinderOverlayWindowController.h"
 #include "Views/AppFinder/SystemAppFinderOverlayWindowFactory.h"
 
@@ -93,13 +93,14 @@ protected:
         Scheduler& scheduler, AppearanceMode appearance = AppearanceMode::light, const char* locale = "en_US")
     {
         m_localizer = std::make_unique<Localizer>(QLocale(QString::fromLatin1(locale)));
-        QtOverlayWindowFactory::Environment environment {rootGeometryFromPrimaryScreen, isX11Compositing,
-            [] { return false; }, [] { return ColorScheme::light; },
-            [] { return std::make_unique<FrameAnimationClock>(); }};
+        PanelEnvironment environment {*m_localizer, rootGeometryFromPrimaryScreen,
+            [this] { return m_windows.isCompositing(); }, [] { return false; },
+            [] { return ColorScheme::light; }};
         m_controller = std::make_unique<AppFinderOverlayWindowController>([appearance] { return appearance; },
             [] { return testScreens; },
-            std::make_unique<SystemAppFinderOverlayWindowFactory>(*m_localizer, environment), 1500ms,
-            scheduler);
+            std::make_unique<SystemAppFinderOverlayWindowFactory>(
+                environment, [] { return std::make_unique<FrameAnimationClock>(); }),
+            1500ms, scheduler);
     }
 
     // The viewable App Finder panels on the root window.
@@ -107,17 +108,17 @@ protected:
     {
         std::vector<PanelWindow> panels;
         const auto tree
-            = ownedReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
+            = xcbReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
         if (!tree)
             return panels;
-        const xcb_atom_t nameAtom = internAtom(connection(), "_NET_WM_NAME");
+        const xcb_atom_t nameAtom = atom("_NET_WM_NAME");
         const xcb_window_t* children = xcb_query_tree_children(tree.get());
         for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-            const auto name = ownedReply(xcb_get_property_reply(connection(),
+            const auto name = xcbReply(xcb_get_property_reply(connection(),
                 xcb_get_property(connection(), 0, children[i], nameAtom, XCB_ATOM_ANY, 0, 64), nullptr));
-            const auto attributes = ownedReply(xcb_get_window_attributes_reply(
+            const auto attributes = xcbReply(xcb_get_window_attributes_reply(
                 connection(), xcb_get_window_attributes(connection(), children[i]), nullptr));
-            const auto geometry = ownedReply(
+            const auto geometry = xcbReply(
                 xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), children[i]), nullptr));
             if (!name || !attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
                 continue;
@@ -134,11 +135,12 @@ protected:
     xcb_window_t inputFocus() const
     {
         const auto reply
-            = ownedReply(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
+            = xcbReply(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
         return reply ? reply->focus : xcb_window_t {XCB_WINDOW_NONE};
     }
 
     std::unique_ptr<TestCompositor> m_compositor;
+    X11ApplicationWindows m_windows;
     Backdrop m_backdrop;
     std::unique_ptr<Localizer> m_localizer;
     TimerScheduler m_timerScheduler;

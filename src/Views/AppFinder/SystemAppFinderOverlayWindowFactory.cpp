@@ -25,9 +25,9 @@ bool isDrawable(const Rect& frame)
 }  // namespace
 
 SystemAppFinderOverlayWindowFactory::SystemAppFinderOverlayWindowFactory(
-    const Localizer& localizer, QtOverlayWindowFactory::Environment environment)
-    : m_localizer(localizer)
-    , m_environment(std::move(environment))
+    PanelEnvironment environment, std::function<std::unique_ptr<AnimationClock>()> makeClock)
+    : m_environment(std::move(environment))
+    , m_makeClock(std::move(makeClock))
 {
 }
 
@@ -42,7 +42,7 @@ std::shared_ptr<AppFinderOverlayWindowPresenting> SystemAppFinderOverlayWindowFa
     AppFinderOverlayPanel::Look look {
         m_environment.systemColorScheme, m_environment.reducesMotion(), m_environment.isCompositing()};
     return std::make_shared<AppFinderOverlayPanel>(
-        presentation, *geometry, std::move(look), m_localizer, m_environment.makeClock());
+        presentation, *geometry, std::move(look), m_environment.localizer, m_makeClock());
 }
 
 }  // namespace lumaro

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Services/AppFinder/AppFinderOverlayWindowBuilding.h"
-#include "Views/Overlays/QtOverlayWindowFactory.h"
+#include "Services/Overlays/PanelEnvironment.h"
+#include "Services/Timing/AnimationClock.h"
+
+#include <functional>
+#include <memory>
 
 namespace lumaro {
-
-class Localizer;
 
 // Makes an AppFinderOverlayPanel per presentation with the screen overlays' environment, read at that
 // moment: where the screen lies on the root window, whether a compositor runs, whether motion is reduced
@@ -13,16 +15,15 @@ class Localizer;
 // shows.
 class SystemAppFinderOverlayWindowFactory final : public AppFinderOverlayWindowBuilding {
 public:
-    // The localizer follows the system's language and must outlive the factory.
     SystemAppFinderOverlayWindowFactory(
-        const Localizer& localizer, QtOverlayWindowFactory::Environment environment);
+        PanelEnvironment environment, std::function<std::unique_ptr<AnimationClock>()> makeClock);
 
     std::shared_ptr<AppFinderOverlayWindowPresenting> makeWindow(
         const AppFinderOverlayPresentation& presentation) override;
 
 private:
-    const Localizer& m_localizer;
-    QtOverlayWindowFactory::Environment m_environment;
+    PanelEnvironment m_environment;
+    std::function<std::unique_ptr<AnimationClock>()> m_makeClock;
 };
 
 }  // namespace lumaro
