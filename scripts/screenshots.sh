@@ -145,7 +145,8 @@ shot_status_success() { # appearance suffix
 
 shot_status_failure() { # appearance suffix
     start_lumaro "\"appearance\": \"$1\""
-    # With no application active there is nothing to move.
+    # No application of its own: nothing active (light, the first run) or the closed window of an earlier shot
+    # still named active (dark) leaves nothing to move.
     pointer_to 300 300
     press ctrl+alt+super+2
     sleep 0.5
@@ -173,6 +174,14 @@ shot_start_here() {
     log "start-here-*.png"
 }
 
+# The App Finder is not yet reachable from the program's shortcuts, so its desktop test takes these.
+shot_appfinder() {
+    LUMARO_SCREENSHOT_DIR=$out "$build/tests/desktop/lumaro_desktop_tests" \
+        --gtest_filter='AppFinderOverlayPanelDesktopTest.TakesReviewScreenshots' >"$work/appfinder.log" 2>&1 ||
+        { cat "$work/appfinder.log" >&2; return 1; }
+    log "appfinder-*.png"
+}
+
 main() {
     mkdir -p "$out"
     backdrop
@@ -186,6 +195,7 @@ main() {
     done
     shot_start_here
     compositor off
+    shot_appfinder
     shot_badges light without-compositor
     shot_ring light without-compositor
 }
