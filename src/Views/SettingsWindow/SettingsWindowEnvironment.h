@@ -13,6 +13,7 @@ class AnimationClock;
 class CursorMover;
 class DesktopPortalSettings;
 class HotkeyManager;
+class KeyboardShortcutSettingsOpening;
 class Scheduler;
 class SceneColorScheme;
 class SceneLanguage;
@@ -32,6 +33,8 @@ struct SettingsWindowEnvironment {
     HotkeyManager& hotkeyManager;
     AccessibilityPermissionController& permissionController;
     ActiveWindowMoveManager& windowMoveManager;
+    // The desktop's keyboard-shortcut settings, for chords another program holds.
+    KeyboardShortcutSettingsOpening& keyboardShortcutSettings;
     // The texts follow the language setting, the palette the appearance setting.
     const SceneLanguage& language;
     SceneColorScheme& colorScheme;
