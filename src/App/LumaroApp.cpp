@@ -147,7 +147,7 @@ void LumaroApp::start()
     // The update controller (AppUpdateController, with the dock-icon-hidden provider) is built here.
 
     m_settingsWindowHost = std::make_unique<SettingsWindowHost>(SettingsWindowEnvironment {m_defaults,
-        m_settingsStore, m_screenManager, m_cursorMover, *m_hotkeyManager, m_permissionController,
+        m_settingsStore, m_screenManager, m_cursorMover, *m_hotkeyManager, m_launchAtLoginController, m_permissionController,
         m_windowMoveManager, m_sceneLanguage, m_sceneColorScheme, m_desktopSettings, m_scheduler,
         [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()});
 

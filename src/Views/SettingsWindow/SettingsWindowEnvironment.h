@@ -13,6 +13,7 @@ class AnimationClock;
 class CursorMover;
 class DesktopPortalSettings;
 class HotkeyManager;
+class LaunchAtLoginController;
 class Scheduler;
 class SceneColorScheme;
 class SceneLanguage;
@@ -30,6 +31,7 @@ struct SettingsWindowEnvironment {
     ScreenManager& screenManager;
     CursorMover& cursorMover;
     HotkeyManager& hotkeyManager;
+    LaunchAtLoginController& launchAtLoginController;
     AccessibilityPermissionController& permissionController;
     ActiveWindowMoveManager& windowMoveManager;
     // The texts follow the language setting, the palette the appearance setting.
