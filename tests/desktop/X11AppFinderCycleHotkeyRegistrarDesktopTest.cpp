@@ -1,5 +1,6 @@
 #include "DesktopTest.h"
 #include "TestApp.h"
+#include "fakes/ManualScheduler.h"
 
 #include "Services/AppFinder/X11AppFinderCycleHotkeyRegistrar.h"
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
@@ -47,22 +48,31 @@ protected:
     xcb_keycode_t keycodeOf(std::uint32_t keysym)
     {
         auto* symbols = xcb_key_symbols_alloc(connection());
-        const auto keycodes = ownedReply(xcb_key_symbols_get_keycode(symbols, keysym));
+        const auto keycodes = xcbReply(xcb_key_symbols_get_keycode(symbols, keysym));
         xcb_key_symbols_free(symbols);
         return keycodes ? keycodes.get()[0] : xcb_keycode_t {0};
     }
 
-    // Whether a grab of the bare key by another client is refused; such a grab is released at once.
+    // Whether a grab of the bare key by another client is refused; such a grab is released at once, and
+    // the registrar must not be grabbing at the same moment.
     bool isTaken(xcb_keycode_t keycode)
     {
-        const auto error = ownedReply(xcb_request_check(connection(),
+        const auto error = xcbReply(xcb_request_check(connection(),
             xcb_grab_key_checked(
                 connection(), 0, root(), 0, keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
         if (!error) {
             xcb_ungrab_key(connection(), keycode, root(), 0);
-            xcb_flush(connection());
+            // A round trip: the server has released the key before the registrar asks for it.
+            awaitServer(connection());
         }
         return error && error->error_code == XCB_ACCESS;
+    }
+
+    bool isDown(xcb_keycode_t keycode)
+    {
+        const auto keymap
+            = xcbReply(xcb_query_keymap_reply(connection(), xcb_query_keymap(connection()), nullptr));
+        return keymap && (keymap->keys[keycode / 8] >> (keycode % 8)) & 1;
     }
 
     TimerScheduler scheduler;
@@ -105,18 +115,29 @@ TEST_F(X11AppFinderCycleHotkeyRegistrarDesktopTest, ALetterHeldFromTheChordIsTak
         shortcuts.registerBindings({chord}, [&](const HotkeyCommand& command) { fired.push_back(command); })
             .failures.empty());
 
-    X11AppFinderCycleHotkeyRegistrar registrar(scheduler);
+    // Time of the release wait moves by hand, so the test sees each step of it.
+    ManualScheduler manual;
+    X11AppFinderCycleHotkeyRegistrar registrar(manual);
     ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+super+c")}));
     ASSERT_TRUE(waitUntil([&] { return fired.size() == 1; }));
     registrar.arm(u'C', 2000ms, recorder());
-    ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+super+c")}));
-
+    manual.advance(500ms);
     EXPECT_FALSE(isTaken(keycodeOf(XK_c))) << "the held letter waits for its release";
+    EXPECT_TRUE(isTaken(keycodeOf(XK_Down)));
+
     ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+super+c")}));
-    ASSERT_TRUE(waitUntil([&] { return isTaken(keycodeOf(XK_c)); }));
+    ASSERT_TRUE(waitUntil([&] { return !isDown(keycodeOf(XK_c)); }));
+    manual.advance(10ms);
+    manual.advance(99ms);
+    EXPECT_FALSE(isTaken(keycodeOf(XK_c))) << "nor is it taken before the release has settled";
+    manual.advance(1ms);
+    EXPECT_TRUE(isTaken(keycodeOf(XK_c)));
 
     ASSERT_TRUE(type(QStringLiteral("c")));
-    ASSERT_TRUE(waitUntil([&] { return !presses.empty(); }));
+    ASSERT_TRUE(waitUntil([&] {
+        manual.advance(0ms);
+        return !presses.empty();
+    }));
     EXPECT_EQ(presses, (std::vector<Press> {{u'C', AppFinderCycleDirection::next}}));
 
     // The chord and the bare letter are different grabs, and both keep working.
@@ -131,7 +152,7 @@ TEST_F(X11AppFinderCycleHotkeyRegistrarDesktopTest, ALetterHeldFromTheChordIsTak
 TEST_F(X11AppFinderCycleHotkeyRegistrarDesktopTest, AKeyAnotherClientHoldsLeavesTheOthersArmed)
 {
     const xcb_keycode_t upKey = keycodeOf(XK_Up);
-    ASSERT_FALSE(ownedReply(xcb_request_check(connection(),
+    ASSERT_FALSE(xcbReply(xcb_request_check(connection(),
         xcb_grab_key_checked(connection(), 0, root(), 0, upKey, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC))));
 
     X11AppFinderCycleHotkeyRegistrar registrar(scheduler);
