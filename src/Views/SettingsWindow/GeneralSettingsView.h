@@ -63,7 +63,7 @@ protected:
 private:
     void showState();
 
-    const SettingsWindowEnvironment& m_environment;
+    SettingsWindowEnvironment m_environment;
     PlainTabBinding m_selectedTab;
     FormSection* m_setupSection;
     FormSection* m_startupSection;

@@ -6,6 +6,7 @@
 #include "Services/Displays/ScreenManager.h"
 #include "Services/Shortcuts/HotkeyManager.h"
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
+#include "Settings/LaunchAtLoginController.h"
 #include "Settings/SettingsStore.h"
 #include "Views/SettingsWindow/SettingsWindowEnvironment.h"
 #include "Views/Shell/SceneColorScheme.h"
@@ -15,6 +16,7 @@
 #include "fakes/FakeActiveWindowFocusing.h"
 #include "fakes/FakeCursorController.h"
 #include "fakes/FakeHotkeyRegistrar.h"
+#include "fakes/FakeLaunchAtLoginService.h"
 #include "fakes/FakeScreenProvider.h"
 #include "fakes/FakeWindowLocator.h"
 #include "fakes/ManualAnimationClock.h"
@@ -35,10 +37,13 @@ public:
     {
     }
 
+    // The displays the screen manager reads on its next refresh.
+    FakeScreenProvider& screenProvider() { return m_screenProvider; }
+
     SettingsWindowEnvironment environment()
     {
-        return {m_defaults, settingsStore, screenManager, cursorMover, hotkeyManager, permissionController,
-            windowMoveManager, language, colorScheme, desktopSettings, scheduler,
+        return {m_defaults, settingsStore, screenManager, cursorMover, hotkeyManager, launchAtLoginController,
+            permissionController, windowMoveManager, language, colorScheme, desktopSettings, scheduler,
             [this] {
                 auto clock = std::make_unique<ManualAnimationClock>();
                 clocks.push_back(clock.get());
@@ -73,6 +78,10 @@ public:
             return std::vector<int> {1, 2};
         },
         std::make_unique<FakeHotkeyRegistrar>(), [](const HotkeyCommand&) {}};
+    // Calls to the login-item service, in order.
+    QStringList launchAtLoginLog;
+    LaunchAtLoginController launchAtLoginController {
+        std::make_unique<FakeLaunchAtLoginService>(launchAtLoginLog)};
     AccessibilityPermissionController permissionController {
         std::make_unique<FakeAccessibilityTrustProvider>(m_permissionLog), std::nullopt};
     ActiveWindowMoveManager windowMoveManager {screenManager, m_activeApplication, m_windowMover, m_focusing,
