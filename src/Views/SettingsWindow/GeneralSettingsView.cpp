@@ -2,6 +2,7 @@
 
 #include "Platform/Localizer.h"
 #include "Services/Displays/ScreenManager.h"
+#include "Services/Updates/AppUpdateController.h"
 #include "Settings/AppLanguage.h"
 #include "Settings/LaunchAtLoginController.h"
 #include "Settings/SettingsStore.h"
@@ -155,6 +156,8 @@ GeneralSettingsView::GeneralSettingsView(
     updates->addWidget(m_checkForUpdates);
     m_checkForUpdates->setObjectName(QStringLiteral("checkForUpdatesButton"));
     m_updatesSection->addRow(updates);
+    connect(m_checkForUpdates, &QPushButton::clicked, this,
+        [this] { m_environment.updateController.checkForUpdates(); });
 
     // Appearance and language, assigned to the store directly.
     auto* appearance = new QHBoxLayout;
@@ -209,6 +212,7 @@ GeneralSettingsView::GeneralSettingsView(
     connect(&environment.screenManager, &ScreenManager::displaysChanged, this, show);
     connect(&environment.hotkeyManager, &HotkeyManager::registrationStateChanged, this, show);
     connect(&environment.permissionController, &AccessibilityPermissionController::statusChanged, this, show);
+    connect(&environment.updateController, &AppUpdateController::canCheckForUpdatesChanged, this, show);
     connect(&environment.language, &SceneLanguage::changed, this, show);
     connect(&environment.colorScheme, &SceneColorScheme::changed, this, show);
     showState();
@@ -268,7 +272,7 @@ void GeneralSettingsView::showState()
     m_checkForUpdates->setText(localizer.text("Check for Updates..."));
     m_checkForUpdates->setIcon(
         NamedImages::symbolIcon(QStringLiteral("arrow.triangle.2.circlepath"), palette));
-    m_checkForUpdates->setEnabled(false);
+    m_checkForUpdates->setEnabled(m_environment.updateController.canCheckForUpdates());
 
     m_appearanceSection->setTitle(localizer.text("Appearance"));
     for (AppearanceMode mode : allAppearanceModes) {

@@ -10,6 +10,7 @@ namespace lumaro {
 class AccessibilityPermissionController;
 class ActiveWindowMoveManager;
 class AnimationClock;
+class AppUpdateController;
 class CursorMover;
 class DesktopPortalSettings;
 class HotkeyManager;
@@ -32,6 +33,7 @@ struct SettingsWindowEnvironment {
     CursorMover& cursorMover;
     HotkeyManager& hotkeyManager;
     LaunchAtLoginController& launchAtLoginController;
+    AppUpdateController& updateController;
     AccessibilityPermissionController& permissionController;
     ActiveWindowMoveManager& windowMoveManager;
     // The texts follow the language setting, the palette the appearance setting.

@@ -5,6 +5,7 @@
 #include "Services/Displays/CursorMover.h"
 #include "Services/Displays/ScreenManager.h"
 #include "Services/Shortcuts/HotkeyManager.h"
+#include "Services/Updates/AppUpdateController.h"
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 #include "Settings/LaunchAtLoginController.h"
 #include "Settings/SettingsStore.h"
@@ -18,6 +19,7 @@
 #include "fakes/FakeHotkeyRegistrar.h"
 #include "fakes/FakeLaunchAtLoginService.h"
 #include "fakes/FakeScreenProvider.h"
+#include "fakes/FakeUpdateServices.h"
 #include "fakes/FakeWindowLocator.h"
 #include "fakes/ManualAnimationClock.h"
 #include "fakes/ManualScheduler.h"
@@ -43,7 +45,8 @@ public:
     SettingsWindowEnvironment environment()
     {
         return {m_defaults, settingsStore, screenManager, cursorMover, hotkeyManager, launchAtLoginController,
-            permissionController, windowMoveManager, language, colorScheme, desktopSettings, scheduler,
+            updateController, permissionController, windowMoveManager, language, colorScheme, desktopSettings,
+            scheduler,
             [this] {
                 auto clock = std::make_unique<ManualAnimationClock>();
                 clocks.push_back(clock.get());
@@ -82,6 +85,16 @@ public:
     QStringList launchAtLoginLog;
     LaunchAtLoginController launchAtLoginController {
         std::make_unique<FakeLaunchAtLoginService>(launchAtLoginLog)};
+    ManualScheduler scheduler;
+    // A build without an update feed: checks are never possible.
+    QStringList updateLog;
+    RecordingDockIcon updateDockIcon {updateLog};
+    AppUpdateController updateController {
+        AppUpdateController::Environment {UpdateConfiguration {}, m_defaults, scheduler,
+            [] { return QDateTime(); }, std::make_unique<FakeUpdateDownloader>(updateLog),
+            std::make_unique<FakeUpdateInstaller>(updateLog), std::make_unique<FakeUpdateWindow>(updateLog),
+            updateDockIcon, QString(), QStringLiteral("lumaro"), [](const QString&) {}},
+        [] { return false; }};
     AccessibilityPermissionController permissionController {
         std::make_unique<FakeAccessibilityTrustProvider>(m_permissionLog), std::nullopt};
     ActiveWindowMoveManager windowMoveManager {screenManager, m_activeApplication, m_windowMover, m_focusing,
@@ -89,7 +102,6 @@ public:
     DesktopPortalSettings desktopSettings {QDBusConnection(QStringLiteral("no portal"))};
     SceneLanguage language {settingsStore, QLocale(QLocale::English, QLocale::UnitedStates)};
     SceneColorScheme colorScheme {settingsStore, [] { return ColorScheme::light; }};
-    ManualScheduler scheduler;
     // The animation clocks of the tours made so far, oldest first.
     std::vector<ManualAnimationClock*> clocks;
 };
