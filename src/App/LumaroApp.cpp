@@ -188,7 +188,8 @@ std::unique_ptr<AppUpdateController> LumaroApp::makeAppUpdateController()
             UpdateConfiguration::fromBuild(QCoreApplication::applicationDirPath()), m_defaults, m_scheduler,
             [] { return QDateTime::currentDateTimeUtc(); }, std::make_unique<NetworkUpdateDownloader>(),
             std::make_unique<SystemUpdateInstaller>(),
-            std::make_unique<UpdateWindowPresenter>(m_sceneLanguage, UpdateWindowPresenter::TrayMessage {}),
+            std::make_unique<UpdateWindowPresenter>(
+                m_sceneLanguage, m_sceneColorScheme, UpdateWindowPresenter::TrayMessage {}),
             m_dockIconApplier,
             QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/updates"),
             QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
