@@ -219,10 +219,11 @@ void LumaroApp::start()
         m_settingsStore, m_dockIconApplier, m_launchNotifier, false, m_scheduler);
     m_appUpdateController = makeAppUpdateController();
 
-    m_settingsWindowHost = std::make_unique<SettingsWindowHost>(SettingsWindowEnvironment {m_defaults,
-        m_settingsStore, m_screenManager, m_cursorMover, *m_hotkeyManager, m_permissionController,
-        m_windowMoveManager, m_sceneLanguage, m_sceneColorScheme, m_desktopSettings, m_scheduler,
-        [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()});
+    m_settingsWindowHost = std::make_unique<SettingsWindowHost>(
+        SettingsWindowEnvironment {m_defaults, m_settingsStore, m_screenManager, m_cursorMover,
+            *m_hotkeyManager, m_launchAtLoginController, *m_appUpdateController, m_permissionController,
+            m_windowMoveManager, m_sceneLanguage, m_sceneColorScheme, m_desktopSettings, m_scheduler,
+            [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()});
 
     m_hotkeyManager->start();
     m_launchNotifier.notifyDidFinishLaunching();
