@@ -20,6 +20,8 @@ public:
     void setHeaderAccessory(QWidget* accessory);
     // The row goes to the end of the box; the box owns it from then on.
     void addRow(QWidget* row);
+    // A row laid out by the layout, in a plain widget of its own.
+    void addRow(QLayout* row);
 
 private:
     QLabel* m_title;
