@@ -11,6 +11,7 @@
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
 #include "Services/Timing/AnimationClock.h"
 #include "Views/Overlays/QtOverlayWindowFactory.h"
+#include "Views/SettingsWindow/PreferencesView.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -44,7 +45,7 @@ std::optional<LumaroApp::Connections> LumaroApp::Connections::open(QString* erro
 {
     Connections connections;
     for (auto* connection : {&connections.main, &connections.screenChanges, &connections.activation,
-             &connections.activeApplication}) {
+             &connections.activeApplication, &connections.settingsWindow}) {
         *connection = X11Connection::open(nullptr, error);
         if (!*connection)
             return std::nullopt;
@@ -52,7 +53,8 @@ std::optional<LumaroApp::Connections> LumaroApp::Connections::open(QString* erro
     return connections;
 }
 
-LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
+LumaroApp::LumaroApp(
+    UserDefaults& defaults, Connections connections, const DistributionConfiguration& distribution)
     : m_x11(std::move(connections.main))
     , m_desktopSettings(QDBusConnection::sessionBus())
     , m_settingsStore(defaults)
@@ -113,6 +115,17 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
           [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()})
     , m_dockIconApplier(*m_x11)
     , m_appVisibilityController(m_settingsStore, m_dockIconApplier, m_launchNotifier, false, m_scheduler)
+    , m_settingsWindowLocator(std::move(connections.settingsWindow),
+          [this]() -> QWidget* { return m_settingsWindowHost.window(); })
+    , m_settingsWindowActivator(m_dockIconApplier, m_settingsWindowLocator, m_scheduler)
+    , m_menuBarServices(m_screenManager, m_cursorMover, m_hotkeyManager, m_settingsStore,
+          m_settingsWindowActivator,
+          {[this] { m_settingsWindowHost.open(); }, [] { return false; }, {},
+              [] { QCoreApplication::quit(); }})
+    , m_menuBarExtra(m_settingsStore,
+          std::make_unique<MenuBarContentView>(m_menuBarServices, distribution, BundleInfo::fromBuild(),
+              m_sceneLanguage, m_sceneColorScheme, m_systemLocalizer),
+          m_sceneLanguage)
 {
     QObject::connect(&m_desktopSettings, &DesktopPortalSettings::changed, &m_sceneColorScheme,
         &SceneColorScheme::desktopColorSchemeChanged);

@@ -18,6 +18,9 @@
 #include "Services/Overlays/OverlayWindowController.h"
 #include "Services/Shell/AppVisibilityController.h"
 #include "Services/Shell/ApplicationLaunchNotifier.h"
+#include "Services/Shell/MenuBarServices.h"
+#include "Services/Shell/SettingsWindowActivator.h"
+#include "Services/Shell/SystemSettingsWindowLocator.h"
 #include "Services/Shell/X11DockIconVisibilityApplier.h"
 #include "Services/Shortcuts/HotkeyManager.h"
 #include "Services/Timing/Clock.h"
@@ -27,6 +30,7 @@
 #include "Services/WindowControl/SystemActiveApplicationProvider.h"
 #include "Settings/SettingsStore.h"
 #include "Settings/UserDefaults.h"
+#include "Views/Menu/MenuBarExtra.h"
 #include "Views/SettingsWindow/SettingsWindowHost.h"
 #include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"
@@ -48,12 +52,13 @@ public:
         std::unique_ptr<X11Connection> screenChanges;
         std::unique_ptr<X11Connection> activation;
         std::unique_ptr<X11Connection> activeApplication;
+        std::unique_ptr<X11Connection> settingsWindow;
 
         // All of them, or none with the reason in error.
         static std::optional<Connections> open(QString* error);
     };
 
-    LumaroApp(UserDefaults& defaults, Connections connections);
+    LumaroApp(UserDefaults& defaults, Connections connections, const DistributionConfiguration& distribution);
 
     // Called once the event loop runs: registers the global shortcuts and announces the end of launching.
     void start();
@@ -97,6 +102,10 @@ private:
     ApplicationLaunchNotifier m_launchNotifier;
     X11DockIconVisibilityApplier m_dockIconApplier;
     AppVisibilityController m_appVisibilityController;
+    SystemSettingsWindowLocator m_settingsWindowLocator;
+    SettingsWindowActivator m_settingsWindowActivator;
+    MenuBarServices m_menuBarServices;
+    MenuBarExtra m_menuBarExtra;
 };
 
 }  // namespace lumaro

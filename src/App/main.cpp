@@ -71,9 +71,9 @@ int main(int argc, char** argv)
     JsonFileUserDefaults defaults(JsonFileUserDefaults::standardConfigDirectory(), domain);
     if (bundle.identifier == QStringLiteral("com.velderan.lumaro"))
         DistributionPreferencesMigrator::migrateDirectPreferences(defaults, previousDomain, domain);
-    DistributionConfiguration::current(bundle);
+    const DistributionConfiguration distribution = DistributionConfiguration::current(bundle);
 
-    LumaroApp app(defaults, std::move(*connections));
+    LumaroApp app(defaults, std::move(*connections), distribution);
     QTimer::singleShot(0, &application, [&app] { app.start(); });
     return QApplication::exec();
 }
