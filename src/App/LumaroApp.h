@@ -28,6 +28,7 @@
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 #include "Services/WindowControl/SystemAXWindowMover.h"
 #include "Services/WindowControl/SystemActiveApplicationProvider.h"
+#include "Settings/LaunchAtLoginController.h"
 #include "Settings/SettingsStore.h"
 #include "Settings/UserDefaults.h"
 #include "Views/Menu/MenuBarExtra.h"
@@ -60,12 +61,11 @@ public:
 
     LumaroApp(UserDefaults& defaults, Connections connections, const DistributionConfiguration& distribution);
 
-    // Called once the event loop runs: registers the global shortcuts and announces the end of launching.
+    // Called once the event loop runs: builds the lazy state objects and the scenes, registers the
+    // global shortcuts and announces the end of launching.
     void start();
 
 private:
-    bool isAuthorized() const;
-    bool canUseActiveWindowFocus();
     std::unique_ptr<X11HotkeyRegistrar> makeHotkeyRegistrar();
 
     std::unique_ptr<X11Connection> m_x11;
@@ -77,7 +77,10 @@ private:
     // Owned by the shortcut manager; its last key press stamps activations.
     X11HotkeyRegistrar* m_hotkeyRegistrar = nullptr;
 
+    UserDefaults& m_defaults;
+    DistributionConfiguration m_distribution;
     SettingsStore m_settingsStore;
+    LaunchAtLoginController m_launchAtLoginController;
     AccessibilityPermissionController m_permissionController;
     AccessibilityPermissionPromptController m_permissionPromptController;
     RandrScreenProvider m_screenProvider;
@@ -94,18 +97,22 @@ private:
     SystemWindowLocator m_windowLocator;
     CursorMover m_cursorMover;
     CommandHandler m_commandHandler;
-    HotkeyManager m_hotkeyManager;
     // The menu and the settings window follow the language and appearance settings.
     SceneLanguage m_sceneLanguage;
     SceneColorScheme m_sceneColorScheme;
-    SettingsWindowHost m_settingsWindowHost;
     ApplicationLaunchNotifier m_launchNotifier;
     X11DockIconVisibilityApplier m_dockIconApplier;
-    AppVisibilityController m_appVisibilityController;
     SystemSettingsWindowLocator m_settingsWindowLocator;
     SettingsWindowActivator m_settingsWindowActivator;
-    MenuBarServices m_menuBarServices;
-    MenuBarExtra m_menuBarExtra;
+
+    // Lazy: built by start(), in this order, before anything is registered.
+    std::unique_ptr<HotkeyManager> m_hotkeyManager;
+    std::unique_ptr<AppVisibilityController> m_appVisibilityController;
+
+    // The scenes, built from the state objects once they all exist.
+    std::unique_ptr<SettingsWindowHost> m_settingsWindowHost;
+    std::unique_ptr<MenuBarServices> m_menuBarServices;
+    std::unique_ptr<MenuBarExtra> m_menuBarExtra;
 };
 
 }  // namespace lumaro
