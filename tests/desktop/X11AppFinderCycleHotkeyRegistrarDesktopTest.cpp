@@ -1,5 +1,6 @@
 #include "DesktopTest.h"
 #include "TestApp.h"
+#include "fakes/ManualScheduler.h"
 
 #include "Services/AppFinder/X11AppFinderCycleHotkeyRegistrar.h"
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
@@ -52,7 +53,8 @@ protected:
         return keycodes ? keycodes.get()[0] : xcb_keycode_t {0};
     }
 
-    // Whether a grab of the bare key by another client is refused; such a grab is released at once.
+    // Whether a grab of the bare key by another client is refused; such a grab is released at once, and
+    // the registrar must not be grabbing at the same moment.
     bool isTaken(xcb_keycode_t keycode)
     {
         const auto error = ownedReply(xcb_request_check(connection(),
@@ -105,18 +107,28 @@ TEST_F(X11AppFinderCycleHotkeyRegistrarDesktopTest, ALetterHeldFromTheChordIsTak
         shortcuts.registerBindings({chord}, [&](const HotkeyCommand& command) { fired.push_back(command); })
             .failures.empty());
 
-    X11AppFinderCycleHotkeyRegistrar registrar(scheduler);
+    // Time of the release wait moves by hand, so the test sees each step of it.
+    ManualScheduler manual;
+    X11AppFinderCycleHotkeyRegistrar registrar(manual);
     ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+super+c")}));
     ASSERT_TRUE(waitUntil([&] { return fired.size() == 1; }));
     registrar.arm(u'C', 2000ms, recorder());
-    ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+super+c")}));
-
+    manual.advance(500ms);
     EXPECT_FALSE(isTaken(keycodeOf(XK_c))) << "the held letter waits for its release";
+    EXPECT_TRUE(isTaken(keycodeOf(XK_Down)));
+
     ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+super+c")}));
-    ASSERT_TRUE(waitUntil([&] { return isTaken(keycodeOf(XK_c)); }));
+    manual.advance(10ms);
+    manual.advance(99ms);
+    EXPECT_FALSE(isTaken(keycodeOf(XK_c))) << "nor is it taken before the release has settled";
+    manual.advance(1ms);
+    EXPECT_TRUE(isTaken(keycodeOf(XK_c)));
 
     ASSERT_TRUE(type(QStringLiteral("c")));
-    ASSERT_TRUE(waitUntil([&] { return !presses.empty(); }));
+    ASSERT_TRUE(waitUntil([&] {
+        manual.advance(0ms);
+        return !presses.empty();
+    }));
     EXPECT_EQ(presses, (std::vector<Press> {{u'C', AppFinderCycleDirection::next}}));
 
     // The chord and the bare letter are different grabs, and both keep working.

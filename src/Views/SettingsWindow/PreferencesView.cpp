@@ -9,6 +9,7 @@
 #include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"
 
+#include <QProxyStyle>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -38,6 +39,18 @@ const std::array<Tab, 5>& tabTable()
     return table;
 }
 
+// The application's style, with the tabs centred above the pages as a settings window shows them.
+class CenteredTabsStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+        QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_TabBar_Alignment)
+            return Qt::AlignCenter;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 // Tab labels treat "&" as a mnemonic marker; ours are plain text.
 QString plainLabel(QString text)
 {
@@ -57,11 +70,17 @@ PreferencesView::PreferencesView(const SettingsWindowEnvironment& environment, Q
     m_tabs->setObjectName(QStringLiteral("settingsTabs"));
     m_tabs->setDocumentMode(true);
     m_tabs->setUsesScrollButtons(false);
+    auto* tabsStyle = new CenteredTabsStyle;
+    tabsStyle->setParent(this);
+    m_tabs->setStyle(tabsStyle);
+    m_tabs->tabBar()->setStyle(tabsStyle);
+    m_tabs->tabBar()->setExpanding(false);
 
     const PlainTabBinding tabBinding(m_selection);
-    const std::array<QWidget*, 5> pages {new StartHereSettingsView(environment, tabBinding),
-        new DisplaySettingsView(environment), new ShortcutsSettingsView(environment),
-        new WindowActionsSettingsView(environment), new GeneralSettingsView(environment, tabBinding)};
+    // Pages may keep the window's own copy of the environment: it lives exactly as long as they do.
+    const std::array<QWidget*, 5> pages {new StartHereSettingsView(m_environment, tabBinding),
+        new DisplaySettingsView(m_environment), new ShortcutsSettingsView(m_environment),
+        new WindowActionsSettingsView(m_environment), new GeneralSettingsView(m_environment, tabBinding)};
     for (std::size_t i = 0; i < pages.size(); ++i) {
         pages[i]->setObjectName(tabTable()[i].identifier);
         m_tabs->addTab(pages[i], QString());

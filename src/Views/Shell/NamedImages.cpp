@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 
 namespace lumaro::NamedImages {
 
@@ -13,14 +14,15 @@ namespace {
 
 Q_LOGGING_CATEGORY(imagesLog, "com.velderan.pintrel.Images")
 
-QImage render(const QString& path, const QString& name, QSize pixelSize)
+// pixelSize: the size to render at, or none for the picture's own size times scale.
+QImage render(const QString& path, const QString& name, std::optional<QSize> pixelSize, double scale = 1.0)
 {
     if (!QFile::exists(path)) {
         qCWarning(imagesLog, "No picture is named \"%s\"", qUtf8Printable(name));
         return {};
     }
     QImageReader reader(path);
-    reader.setScaledSize(pixelSize);
+    reader.setScaledSize(pixelSize.value_or((QSizeF(reader.size()) * scale).toSize()));
     QImage rendered = reader.read();
     if (rendered.isNull())
         qCWarning(imagesLog, "The picture \"%s\" cannot be drawn: %s", qUtf8Printable(name),
@@ -62,9 +64,9 @@ QIcon symbolIcon(const QString& name, const QPalette& palette, int size)
     return icon;
 }
 
-QImage image(const QString& name, QSize pixelSize)
+QImage image(const QString& name, double scale)
 {
-    return render(QStringLiteral(":/images/%1.svg").arg(name), name, pixelSize);
+    return render(QStringLiteral(":/images/%1.svg").arg(name), name, std::nullopt, scale);
 }
 
 }  // namespace lumaro::NamedImages

@@ -18,8 +18,8 @@ namespace NamedImages {
 QPixmap symbol(const QString& name, int size, const QColor& color, qreal devicePixelRatio = 1.0);
 // The symbol in the palette's text colours for the normal, disabled and selected states.
 QIcon symbolIcon(const QString& name, const QPalette& palette, int size = 16);
-// The image rendered at exactly pixelSize.
-QImage image(const QString& name, QSize pixelSize);
+// The image rendered at its own size times scale.
+QImage image(const QString& name, double scale = 1.0);
 
 }  // namespace NamedImages
 

@@ -32,7 +32,7 @@ Colors colorsFor(ColorScheme scheme)
     if (scheme == ColorScheme::dark)
         return {QColor(0x2b, 0x2b, 0x2e), QColor(0x1f, 0x1f, 0x21), QColor(0x27, 0x27, 0x2a),
             QColor(0x3a, 0x3a, 0x3d), QColor(0xec, 0xec, 0xee), QColor(0x86, 0x86, 0x8b),
-            QColor(0x8e, 0x8e, 0x93), QColor(0x4a, 0x4a, 0x4e), QColor(0x40, 0x40, 0x44),
+            QColor(0xa0, 0xa0, 0xa7), QColor(0x4a, 0x4a, 0x4e), QColor(0x40, 0x40, 0x44),
             QColor(0x26, 0x26, 0x28), QColor(0x18, 0x18, 0x1a), QColor(0x0b, 0x0b, 0x0c),
             QColor(0x3a, 0x3a, 0x3d), QColor(0xec, 0xec, 0xee)};
     return {QColor(0xec, 0xec, 0xee), QColor(0xff, 0xff, 0xff), QColor(0xf5, 0xf5, 0xf7),
@@ -80,6 +80,7 @@ QPalette SceneColorScheme::palette(ColorScheme scheme)
         palette.setColor(group, QPalette::Button, colors.button);
         palette.setColor(group, QPalette::ButtonText, text);
         palette.setColor(group, QPalette::BrightText, Qt::white);
+        // Also the secondary text of the settings pages (details, captions).
         palette.setColor(group, QPalette::PlaceholderText, colors.placeholderText);
         palette.setColor(group, QPalette::Light, colors.light);
         palette.setColor(group, QPalette::Midlight, colors.midlight);
