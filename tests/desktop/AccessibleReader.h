@@ -45,6 +45,7 @@ public:
     bool listenForFocus();
     // The node focused last since listenForFocus().
     std::optional<AccessibleNode> lastFocused() const { return m_focusListener.focused; }
+    void forgetFocus() { m_focusListener.focused.reset(); }
 
     std::optional<AccessibleNode> application(qint64 processIdentifier) const;
     std::vector<AccessibleNode> children(const AccessibleNode& node) const;

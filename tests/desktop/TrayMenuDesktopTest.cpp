@@ -16,7 +16,7 @@ constexpr auto waitTimeout = 5s;
 
 std::string property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name)
 {
-    const auto reply = ownedReply(xcb_get_property_reply(connection,
+    const auto reply = xcbReply(xcb_get_property_reply(connection,
         xcb_get_property(connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr));
     if (!reply)
         return {};
@@ -26,7 +26,7 @@ std::string property(xcb_connection_t* connection, xcb_window_t window, xcb_atom
 
 bool isViewable(xcb_connection_t* connection, xcb_window_t window)
 {
-    const auto attributes = ownedReply(
+    const auto attributes = xcbReply(
         xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
@@ -66,20 +66,20 @@ protected:
     // The program's icon as the tray embedded it: a window of class Lumaro inside another window.
     std::optional<QRect> embeddedIcon() const
     {
-        const xcb_atom_t wmClass = internAtom(connection(), "WM_CLASS");
+        const xcb_atom_t wmClass = X11Atoms(connection()).atom("WM_CLASS");
         std::vector<xcb_window_t> pending {root()};
         while (!pending.empty()) {
             const xcb_window_t window = pending.back();
             pending.pop_back();
-            const auto tree = ownedReply(
-                xcb_query_tree_reply(connection(), xcb_query_tree(connection(), window), nullptr));
+            const auto tree
+                = xcbReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), window), nullptr));
             if (!tree)
                 continue;
             if (window != root() && tree->parent != root() && isViewable(connection(), window)
                 && property(connection(), window, wmClass) == std::string("lumaro\0Lumaro\0", 14)) {
-                const auto geometry = ownedReply(
+                const auto geometry = xcbReply(
                     xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
-                const auto origin = ownedReply(xcb_translate_coordinates_reply(
+                const auto origin = xcbReply(xcb_translate_coordinates_reply(
                     connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr));
                 if (geometry && origin)
                     return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
@@ -93,24 +93,32 @@ protected:
     // Clicks the tray icon and waits for the menu in the program's accessible tree.
     std::optional<AccessibleNode> openMenu()
     {
-        std::optional<QRect> icon;
-        if (!waitUntil([&] { return (icon = embeddedIcon()).has_value(); }, waitTimeout))
-            return std::nullopt;
-        const QPoint centre = icon->center();
-        if (!xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-                QStringLiteral("click"), QStringLiteral("1")}))
-            return std::nullopt;
-        // The first item takes the focus, which names the menu.
+        // The tray may still be placing a newly docked icon, so a click that opened nothing is repeated
+        // where the icon is then.
         std::optional<AccessibleNode> menu;
         waitUntil(
             [&] {
-                xdotool({QStringLiteral("key"), QStringLiteral("Down")});
-                const auto focused = m_reader.lastFocused();
-                if (focused && m_reader.roleName(*focused) == QStringLiteral("menu item"))
-                    menu = m_reader.parent(*focused);
+                const auto icon = embeddedIcon();
+                if (!icon)
+                    return false;
+                m_reader.forgetFocus();
+                xdotool({QStringLiteral("mousemove"), QString::number(icon->center().x()),
+                    QString::number(icon->center().y()), QStringLiteral("click"), QStringLiteral("1")});
+                // The first item takes the focus, which names the menu.
+                waitUntil(
+                    [&] {
+                        xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+                        const auto focused = m_reader.lastFocused();
+                        if (focused && m_reader.roleName(*focused) == QStringLiteral("menu item"))
+                            menu = m_reader.parent(*focused);
+                        return menu.has_value();
+                    },
+                    1s);
+                if (!menu)
+                    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
                 return menu.has_value();
             },
-            waitTimeout);
+            3 * waitTimeout);
         return menu;
     }
 
@@ -138,9 +146,9 @@ protected:
 
     bool viewableWindowTitled(const std::string& title) const
     {
-        const xcb_atom_t netWmName = internAtom(connection(), "_NET_WM_NAME");
+        const xcb_atom_t netWmName = X11Atoms(connection()).atom("_NET_WM_NAME");
         const auto tree
-            = ownedReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
+            = xcbReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
         if (!tree)
             return false;
         const xcb_window_t* children = xcb_query_tree_children(tree.get());

@@ -25,6 +25,10 @@ MenuBarExtra::MenuBarExtra(SettingsStore& settingsStore, std::unique_ptr<MenuBar
 {
     m_trayIcon.setContextMenu(m_menu.get());
     connect(&m_trayIcon, &QSystemTrayIcon::activated, this, &MenuBarExtra::activated);
+    connect(&m_trayIcon, &QSystemTrayIcon::messageClicked, this, [this] {
+        if (auto clicked = std::exchange(m_messageClicked, nullptr))
+            clicked();
+    });
     connect(&settingsStore, &SettingsStore::showMenuBarIconChanged, this, &MenuBarExtra::updatePresence);
     connect(&language, &SceneLanguage::changed, this, &MenuBarExtra::updatePresence);
     updatePresence();
@@ -45,6 +49,15 @@ void MenuBarExtra::updatePresence()
         qCInfo(lcTray) << "No system tray is running; Lumaro keeps running without its tray icon and shows it"
                           " once a tray starts. Launching Lumaro again opens its settings.";
     }
+}
+
+bool MenuBarExtra::showMessage(const QString& title, const QString& message, std::function<void()> clicked)
+{
+    if (!m_trayIcon.isVisible() || !QSystemTrayIcon::isSystemTrayAvailable())
+        return false;
+    m_messageClicked = std::move(clicked);
+    m_trayIcon.showMessage(title, message, QSystemTrayIcon::Information);
+    return true;
 }
 
 void MenuBarExtra::activated(QSystemTrayIcon::ActivationReason reason)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSystemTrayIcon>
 
+#include <functional>
 #include <memory>
 
 namespace lumaro {
@@ -24,6 +25,10 @@ public:
 
     MenuBarContentView& menu() const { return *m_menu; }
 
+    // Shows a message at the tray icon; `clicked` runs when the user clicks it. False while no icon is
+    // in a tray.
+    bool showMessage(const QString& title, const QString& message, std::function<void()> clicked);
+
 private:
     void updatePresence();
     void activated(QSystemTrayIcon::ActivationReason reason);
@@ -33,6 +38,7 @@ private:
     const SceneLanguage& m_language;
     QSystemTrayIcon m_trayIcon;
     bool m_reportedMissingTray = false;
+    std::function<void()> m_messageClicked;
 };
 
 }  // namespace lumaro
