@@ -4,8 +4,12 @@
 #include "Services/Updates/UpdateConfiguration.h"
 #include "fakes/TestSigningKey.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace lumaro;
@@ -217,4 +221,44 @@ TEST(UpdateConfigurationTest, AcceptsOnlyHttpsOrFileFeedsAndWholeKeys)
     EXPECT_TRUE(UpdateConfiguration::decodePublicKey(QStringLiteral("not*base64")).isEmpty());
     EXPECT_EQ(UpdateConfiguration::fromBuild(QStringLiteral("/opt/lumaro/bin")).installationDirectory,
         QStringLiteral("/opt/lumaro"));
+}
+
+TEST(UpdateFeedTest, TheSigningScriptWritesAFeedThatIsAccepted)
+{
+    const TestSigningKey key;
+    QTemporaryDir directory;
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(directory.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("key.pem", key.privateKeyPem());
+    write("archive.tar.gz", "archive bytes");
+    write("notes.txt", "Fixed \"quotes\" and back\\slashes.\nSecond line.");
+
+    QProcess script;
+    script.setWorkingDirectory(directory.path());
+    script.start(QStringLiteral(LUMARO_SOURCE_DIR "/scripts/sign-update.sh"),
+        {"--key", "key.pem", "--archive", "archive.tar.gz", "--version", "1.4.2", "--build", "42", "--url",
+            "https://updates.example.com/Lumaro-1.4.2-Linux.tar.gz", "--notes", "notes.txt",
+            "--minimum-build", "7", "--out", "feed"});
+    ASSERT_TRUE(script.waitForFinished(30000));
+    ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+
+    const auto readFile = [&](const char* name) {
+        QFile file(directory.filePath(QLatin1String(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto result = UpdateFeed::verifyAndParse(
+        readFile("feed/feed.json"), readFile("feed/feed.json.sig"), key.publicKey(), httpsFeed);
+    ASSERT_TRUE(std::holds_alternative<UpdateFeed>(result))
+        << std::get<UpdateFailure>(result).detail.toStdString();
+    const UpdateFeed& feed = std::get<UpdateFeed>(result);
+    EXPECT_EQ(feed.version, QStringLiteral("1.4.2"));
+    EXPECT_EQ(feed.build, 42);
+    EXPECT_EQ(feed.minimumBuild, 7);
+    EXPECT_EQ(feed.releaseNotes, QStringLiteral("Fixed \"quotes\" and back\\slashes.\nSecond line."));
+    EXPECT_EQ(feed.archiveLength, 13);
+    EXPECT_TRUE(Ed25519Verifier::verify(key.publicKey(), "archive bytes", feed.archiveSignature));
+    EXPECT_TRUE(script.readAllStandardOutput().contains(key.publicKey().toBase64()));
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 
 #include <memory>
 
@@ -39,6 +40,16 @@ public:
         EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
             reinterpret_cast<const unsigned char*>(message.constData()), message.size());
         return signature;
+    }
+
+    // The private key as the signing script takes it.
+    QByteArray privateKeyPem() const
+    {
+        std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), &BIO_free);
+        PEM_write_bio_PrivateKey(bio.get(), m_key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+        char* data = nullptr;
+        const long length = BIO_get_mem_data(bio.get(), &data);
+        return QByteArray(data, length);
     }
 
 private:
