@@ -185,7 +185,8 @@ TEST_F(UpdateDesktopTest, InstallReplacesTheInstalledCopyAndStartsTheNewVersion)
 
     ASSERT_TRUE(waitUntil([&] { return readFile(logPath()).contains("started 2.0.0"); }, 60s))
         << m_probe.readAllStandardError().toStdString();
-    EXPECT_TRUE(m_probe.waitForFinished(5000));
+    // waitForFinished answers false for a process that has already ended, which the old one may have.
+    EXPECT_TRUE(m_probe.state() == QProcess::NotRunning || m_probe.waitForFinished(5000));
     EXPECT_EQ(versionOf(installedProgram()), QStringLiteral("Lumaro 2.0.0 (20)"));
     // Nothing of the download or the swap is left beside the installation.
     EXPECT_EQ(QDir(root.path() + QStringLiteral("/opt"))
