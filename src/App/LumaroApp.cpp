@@ -127,6 +127,8 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
         &SceneColorScheme::desktopColorSchemeChanged);
     QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged,
         &m_screenManager, &ScreenManager::screenConfigurationChanged);
+    QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged,
+        &m_screenManager, [this] { m_cursorController.screenConfigurationChanged(); });
 }
 
 std::unique_ptr<X11HotkeyRegistrar> LumaroApp::makeHotkeyRegistrar()
