@@ -8,11 +8,14 @@
 #include "Platform/PrimaryScreenGeometry.h"
 #include "Services/Accessibility/AccessibilityPermissionPromptPanel.h"
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
+#include "Services/AppFinder/AppFinderOverlayWindowController.h"
+#include "Services/AppFinder/X11AppFinderCycleHotkeyRegistrar.h"
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
 #include "Services/Timing/AnimationClock.h"
 #include "Services/Updates/NetworkUpdateDownloader.h"
 #include "Services/Updates/SystemUpdateInstaller.h"
 #include "Settings/SystemLaunchAtLoginService.h"
+#include "Views/AppFinder/SystemAppFinderOverlayWindowFactory.h"
 #include "Views/Overlays/QtOverlayWindowFactory.h"
 #include "Views/Updates/UpdateWindowPresenter.h"
 
@@ -28,6 +31,7 @@ namespace {
 
 constexpr int managedDisplayLimit = 8;
 constexpr std::chrono::milliseconds overlayDismissDelay {1500};
+constexpr std::chrono::milliseconds appFinderOverlayDismissDelay {1500};
 
 std::shared_ptr<WindowSystem> openWindowSystem(std::chrono::milliseconds messageTimeout)
 {
@@ -38,6 +42,22 @@ std::shared_ptr<AccessibilityTree> openAccessibilityTree(
     std::chrono::milliseconds messageTimeout, std::stop_token stop)
 {
     return std::make_shared<AtSpiAccessibilityTree>(messageTimeout, std::move(stop));
+}
+
+// The later of two X server times (0: no press yet); they wrap around every 49.7 days.
+std::uint32_t laterServerTime(std::uint32_t first, std::uint32_t second)
+{
+    if (first == 0 || second == 0)
+        return first == 0 ? second : first;
+    return static_cast<std::int32_t>(first - second) >= 0 ? first : second;
+}
+
+std::vector<Rect> screenFrames(const std::vector<DisplayInfo>& displays)
+{
+    std::vector<Rect> frames;
+    for (const DisplayInfo& display : displays)
+        frames.push_back(display.frame);
+    return frames;
 }
 
 std::int32_t ownProcessIdentifier()
@@ -90,7 +110,10 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
           overlayDismissDelay, m_scheduler)
     , m_focusPerformer({}, openWindowSystem, openAccessibilityTree, m_clock)
     , m_appActivator(std::move(connections.activation),
-          [this] { return m_hotkeyRegistrar ? m_hotkeyRegistrar->lastPressTimestamp() : 0; })
+          [this] {
+              return laterServerTime(m_hotkeyRegistrar ? m_hotkeyRegistrar->lastPressTimestamp() : 0,
+                  m_cycleHotkeyRegistrar ? m_cycleHotkeyRegistrar->lastPressTimestamp() : 0);
+          })
     , m_focusCoordinator(
           m_focusPerformer, m_appActivator, m_cursorController,
           [this] { return compositionClosures::isAuthorized(m_permissionController); },
@@ -112,8 +135,23 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
           [this] { m_permissionPromptController.present(); },
           [this](Point point) { m_overlayWindowController.findCursor(point); },
           [this] { m_overlayWindowController.findCursor(); })
+    , m_candidateProvider(ownProcessIdentifier(), *m_x11, DesktopEntryCatalog::system())
+    , m_appFinderManager(
+          m_settingsStore, m_candidateProvider, m_appActivator, m_cursorController,
+          std::make_unique<AppFinderOverlayWindowController>([this] { return m_settingsStore.appearance(); },
+              [this] { return screenFrames(m_screenProvider.currentDisplays()); },
+              std::make_unique<SystemAppFinderOverlayWindowFactory>(
+                  panelEnvironment(), [] { return std::make_unique<FrameAnimationClock>(); }),
+              appFinderOverlayDismissDelay, m_scheduler),
+          makeCycleHotkeyRegistrar(), m_focusCoordinator,
+          [this] { return compositionClosures::canUseActiveWindowFocus(m_permissionController); },
+          [this] { m_permissionPromptController.present(); },
+          [this](Point point) {
+              return compositionClosures::displayContaining(m_screenManager.displays(), point);
+          },
+          [this] { return m_clock.now(); })
     , m_commandHandler(m_cursorMover, m_overlayWindowController, m_windowMoveManager, m_permissionController,
-          m_permissionPromptController)
+          m_permissionPromptController, m_appFinderManager)
     , m_sceneLanguage(m_settingsStore, QLocale::system())
     , m_sceneColorScheme(m_settingsStore, [this] { return m_desktopSettings.colorScheme(); })
     , m_dockIconApplier(*m_x11)
@@ -129,6 +167,13 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
         &m_screenManager, &ScreenManager::screenConfigurationChanged);
     QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged,
         &m_screenManager, [this] { m_cursorController.screenConfigurationChanged(); });
+}
+
+std::unique_ptr<X11AppFinderCycleHotkeyRegistrar> LumaroApp::makeCycleHotkeyRegistrar()
+{
+    auto registrar = std::make_unique<X11AppFinderCycleHotkeyRegistrar>(m_scheduler);
+    m_cycleHotkeyRegistrar = registrar.get();
+    return registrar;
 }
 
 std::unique_ptr<X11HotkeyRegistrar> LumaroApp::makeHotkeyRegistrar()

@@ -11,6 +11,8 @@
 #include "Services/Accessibility/ActiveWindowFocusCoordinator.h"
 #include "Services/Accessibility/SystemActiveWindowFocusPerformer.h"
 #include "Services/Accessibility/SystemAppActivator.h"
+#include "Services/AppFinder/AppFinderManager.h"
+#include "Services/AppFinder/SystemAppCandidateProvider.h"
 #include "Services/Displays/CursorMover.h"
 #include "Services/Displays/RandrScreenProvider.h"
 #include "Services/Displays/ScreenManager.h"
@@ -39,6 +41,7 @@
 
 namespace lumaro {
 
+class X11AppFinderCycleHotkeyRegistrar;
 class X11HotkeyRegistrar;
 
 // The composition root: builds every long-lived service in a fixed order, hands each its
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<AppUpdateController> makeAppUpdateController();
     // What every panel reads of the desktop.
     PanelEnvironment panelEnvironment();
+    std::unique_ptr<X11AppFinderCycleHotkeyRegistrar> makeCycleHotkeyRegistrar();
 
     std::unique_ptr<X11Connection> m_x11;
     // Overlays and prompts follow the system's language and colour scheme.
@@ -79,8 +83,9 @@ private:
     X11ApplicationWindows m_applicationWindows;
     TimerScheduler m_scheduler;
     SteadyClock m_clock;
-    // Owned by the shortcut manager; its last key press stamps activations.
+    // Owned by the shortcut manager and the App Finder manager; their latest key press stamps activations.
     X11HotkeyRegistrar* m_hotkeyRegistrar = nullptr;
+    X11AppFinderCycleHotkeyRegistrar* m_cycleHotkeyRegistrar = nullptr;
 
     UserDefaults& m_defaults;
     SettingsStore m_settingsStore;
@@ -100,6 +105,8 @@ private:
     ActiveWindowMoveManager m_windowMoveManager;
     SystemWindowLocator m_windowLocator;
     CursorMover m_cursorMover;
+    SystemAppCandidateProvider m_candidateProvider;
+    AppFinderManager m_appFinderManager;
     CommandHandler m_commandHandler;
     // The menu and the settings window follow the language and appearance settings.
     SceneLanguage m_sceneLanguage;

@@ -6,8 +6,8 @@
 #include "Settings/AppLanguage.h"
 #include "Settings/LaunchAtLoginController.h"
 #include "Settings/SettingsStore.h"
-#include "Views/SettingsWindow/FormSection.h"
 #include "Views/SettingsWindow/PageStyle.h"
+#include "Views/SettingsWindow/SettingsSection.h"
 #include "Views/SettingsWindow/SymbolLabel.h"
 #include "Views/Shell/NamedImages.h"
 #include "Views/Shell/SceneColorScheme.h"
@@ -83,10 +83,10 @@ GeneralSettingsView::GeneralSettingsView(
     : QWidget(parent)
     , m_environment(environment)
     , m_selectedTab(selectedTab)
-    , m_setupSection(new FormSection)
-    , m_startupSection(new FormSection)
-    , m_updatesSection(new FormSection)
-    , m_appearanceSection(new FormSection)
+    , m_setupSection(new SettingsSection)
+    , m_startupSection(new SettingsSection)
+    , m_updatesSection(new SettingsSection)
+    , m_appearanceSection(new SettingsSection)
     , m_launchAtLogin(new QCheckBox)
     , m_hideDockIcon(new QCheckBox)
     , m_showMenuBarIcon(new QCheckBox)
@@ -190,7 +190,7 @@ GeneralSettingsView::GeneralSettingsView(
     auto* sections = new QVBoxLayout(content);
     sections->setContentsMargins(20, 14, 20, 14);
     sections->setSpacing(14);
-    for (FormSection* section : {m_setupSection, m_startupSection, m_updatesSection, m_appearanceSection})
+    for (SettingsSection* section : {m_setupSection, m_startupSection, m_updatesSection, m_appearanceSection})
         sections->addWidget(section);
     sections->addStretch();
     auto* scroll = new QScrollArea(this);

@@ -19,7 +19,7 @@ class QPushButton;
 
 namespace lumaro {
 
-class FormSection;
+class SettingsSection;
 class Localizer;
 class SetupStatusRow;
 class SymbolLabel;
@@ -65,10 +65,10 @@ private:
 
     SettingsWindowEnvironment m_environment;
     PlainTabBinding m_selectedTab;
-    FormSection* m_setupSection;
-    FormSection* m_startupSection;
-    FormSection* m_updatesSection;
-    FormSection* m_appearanceSection;
+    SettingsSection* m_setupSection;
+    SettingsSection* m_startupSection;
+    SettingsSection* m_updatesSection;
+    SettingsSection* m_appearanceSection;
     std::array<SetupStatusRow*, 3> m_setupRows;
     QCheckBox* m_launchAtLogin;
     QCheckBox* m_hideDockIcon;
