@@ -17,6 +17,7 @@
 #include "Settings/SystemLaunchAtLoginService.h"
 #include "Views/AppFinder/SystemAppFinderOverlayWindowFactory.h"
 #include "Views/Overlays/QtOverlayWindowFactory.h"
+#include "Views/SettingsWindow/PreferencesView.h"
 #include "Views/Updates/UpdateWindowPresenter.h"
 
 #include <QCoreApplication>
@@ -71,7 +72,7 @@ std::optional<LumaroApp::Connections> LumaroApp::Connections::open(QString* erro
 {
     Connections connections;
     for (auto* connection : {&connections.main, &connections.screenChanges, &connections.activation,
-             &connections.activeApplication}) {
+             &connections.activeApplication, &connections.settingsWindow}) {
         *connection = X11Connection::open(nullptr, error);
         if (!*connection)
             return std::nullopt;
@@ -79,10 +80,12 @@ std::optional<LumaroApp::Connections> LumaroApp::Connections::open(QString* erro
     return connections;
 }
 
-LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
+LumaroApp::LumaroApp(
+    UserDefaults& defaults, Connections connections, const DistributionConfiguration& distribution)
     : m_x11(std::move(connections.main))
     , m_desktopSettings(QDBusConnection::sessionBus())
     , m_defaults(defaults)
+    , m_distribution(distribution)
     , m_settingsStore(defaults)
     , m_launchAtLoginController(std::make_unique<SystemLaunchAtLoginService>(
           AutostartEntry(AutostartEntry::standardDirectory(),
@@ -155,6 +158,9 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
     , m_sceneLanguage(m_settingsStore, QLocale::system())
     , m_sceneColorScheme(m_settingsStore, [this] { return m_desktopSettings.colorScheme(); })
     , m_dockIconApplier(*m_x11)
+    , m_settingsWindowLocator(std::move(connections.settingsWindow),
+          [this]() -> QWidget* { return m_settingsWindowHost ? m_settingsWindowHost->window() : nullptr; })
+    , m_settingsWindowActivator(m_dockIconApplier, m_settingsWindowLocator, m_scheduler)
 {
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &m_launchAtLoginController,
         [this](Qt::ApplicationState state) {
@@ -190,8 +196,10 @@ std::unique_ptr<AppUpdateController> LumaroApp::makeAppUpdateController()
             UpdateConfiguration::fromBuild(QCoreApplication::applicationDirPath()), m_defaults, m_scheduler,
             [] { return QDateTime::currentDateTimeUtc(); }, std::make_unique<NetworkUpdateDownloader>(),
             std::make_unique<SystemUpdateInstaller>(),
-            std::make_unique<UpdateWindowPresenter>(
-                m_sceneLanguage, m_sceneColorScheme, UpdateWindowPresenter::TrayMessage {}),
+            std::make_unique<UpdateWindowPresenter>(m_sceneLanguage, m_sceneColorScheme,
+                [this](const QString& title, const QString& message, std::function<void()> clicked) {
+                    return m_menuBarExtra && m_menuBarExtra->showMessage(title, message, std::move(clicked));
+                }),
             m_dockIconApplier,
             QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/updates"),
             QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
@@ -226,6 +234,15 @@ void LumaroApp::start()
             *m_hotkeyManager, m_launchAtLoginController, *m_appUpdateController, m_permissionController,
             m_windowMoveManager, m_sceneLanguage, m_sceneColorScheme, m_desktopSettings, m_scheduler,
             [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()});
+    m_menuBarServices = std::make_unique<MenuBarServices>(m_screenManager, m_cursorMover, *m_hotkeyManager,
+        m_settingsStore, m_settingsWindowActivator,
+        MenuBarServices::Actions {[this] { m_settingsWindowHost->open(); },
+            [this] { return m_appUpdateController->canCheckForUpdates(); },
+            [this] { m_appUpdateController->checkForUpdates(); }, [] { QCoreApplication::quit(); }});
+    m_menuBarExtra = std::make_unique<MenuBarExtra>(m_settingsStore,
+        std::make_unique<MenuBarContentView>(*m_menuBarServices, m_distribution, BundleInfo::fromBuild(),
+            m_sceneLanguage, m_sceneColorScheme, m_systemLocalizer),
+        m_sceneLanguage);
 
     m_hotkeyManager->start();
     m_launchNotifier.notifyDidFinishLaunching();

@@ -22,6 +22,9 @@
 #include "Services/Overlays/PanelEnvironment.h"
 #include "Services/Shell/AppVisibilityController.h"
 #include "Services/Shell/ApplicationLaunchNotifier.h"
+#include "Services/Shell/MenuBarServices.h"
+#include "Services/Shell/SettingsWindowActivator.h"
+#include "Services/Shell/SystemSettingsWindowLocator.h"
 #include "Services/Shell/X11DockIconVisibilityApplier.h"
 #include "Services/Shortcuts/HotkeyManager.h"
 #include "Services/Timing/Clock.h"
@@ -33,6 +36,7 @@
 #include "Settings/LaunchAtLoginController.h"
 #include "Settings/SettingsStore.h"
 #include "Settings/UserDefaults.h"
+#include "Views/Menu/MenuBarExtra.h"
 #include "Views/SettingsWindow/SettingsWindowHost.h"
 #include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"
@@ -55,12 +59,13 @@ public:
         std::unique_ptr<X11Connection> screenChanges;
         std::unique_ptr<X11Connection> activation;
         std::unique_ptr<X11Connection> activeApplication;
+        std::unique_ptr<X11Connection> settingsWindow;
 
         // All of them, or none with the reason in error.
         static std::optional<Connections> open(QString* error);
     };
 
-    LumaroApp(UserDefaults& defaults, Connections connections);
+    LumaroApp(UserDefaults& defaults, Connections connections, const DistributionConfiguration& distribution);
 
     // Called once the event loop runs: builds the lazy state objects and the scenes, registers the
     // global shortcuts and announces the end of launching.
@@ -88,6 +93,7 @@ private:
     X11AppFinderCycleHotkeyRegistrar* m_cycleHotkeyRegistrar = nullptr;
 
     UserDefaults& m_defaults;
+    DistributionConfiguration m_distribution;
     SettingsStore m_settingsStore;
     LaunchAtLoginController m_launchAtLoginController;
     AccessibilityPermissionController m_permissionController;
@@ -113,6 +119,8 @@ private:
     SceneColorScheme m_sceneColorScheme;
     ApplicationLaunchNotifier m_launchNotifier;
     X11DockIconVisibilityApplier m_dockIconApplier;
+    SystemSettingsWindowLocator m_settingsWindowLocator;
+    SettingsWindowActivator m_settingsWindowActivator;
 
     // Lazy: built by start(), in this order, before anything is registered.
     std::unique_ptr<HotkeyManager> m_hotkeyManager;
@@ -122,6 +130,8 @@ private:
 
     // The scenes, built from the state objects once they all exist.
     std::unique_ptr<SettingsWindowHost> m_settingsWindowHost;
+    std::unique_ptr<MenuBarServices> m_menuBarServices;
+    std::unique_ptr<MenuBarExtra> m_menuBarExtra;
 };
 
 }  // namespace lumaro
