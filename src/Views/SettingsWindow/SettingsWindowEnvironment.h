@@ -10,9 +10,12 @@ namespace lumaro {
 class AccessibilityPermissionController;
 class ActiveWindowMoveManager;
 class AnimationClock;
+class AppUpdateController;
 class CursorMover;
 class DesktopPortalSettings;
 class HotkeyManager;
+class KeyboardShortcutSettingsOpening;
+class LaunchAtLoginController;
 class Scheduler;
 class SceneColorScheme;
 class SceneLanguage;
@@ -30,8 +33,12 @@ struct SettingsWindowEnvironment {
     ScreenManager& screenManager;
     CursorMover& cursorMover;
     HotkeyManager& hotkeyManager;
+    LaunchAtLoginController& launchAtLoginController;
+    AppUpdateController& updateController;
     AccessibilityPermissionController& permissionController;
     ActiveWindowMoveManager& windowMoveManager;
+    // The desktop's keyboard-shortcut settings, for chords another program holds.
+    KeyboardShortcutSettingsOpening& keyboardShortcutSettings;
     // The texts follow the language setting, the palette the appearance setting.
     const SceneLanguage& language;
     SceneColorScheme& colorScheme;
