@@ -162,8 +162,11 @@ TEST_F(LumaroSettingsWindowDesktopTest, OpensOnTheStoredTabAndAKeyboardPickOfWin
     EXPECT_TRUE(waitUntil([&] { return refresh().has_value(); })) << "the Screens page is not shown";
     EXPECT_EQ(settings().string(tabKey), QStringLiteral("displays")) << "opening rewrote the stored tab";
 
-    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Tab"), QStringLiteral("ctrl+Tab")});
-    EXPECT_TRUE(waitUntil([&] { return settings().string(tabKey) == QStringLiteral("windows"); }));
+    // The tab bar has the focus in a window just opened; the arrows walk its tabs, one pick at a time.
+    for (const QString& tab : {QStringLiteral("cursorAndApps"), QStringLiteral("windows")}) {
+        xdotool({QStringLiteral("key"), QStringLiteral("Right")});
+        ASSERT_TRUE(waitUntil([&] { return settings().string(tabKey) == tab; })) << tab.toStdString();
+    }
     EXPECT_EQ(settings().string(workflowKey), QStringLiteral("windows"));
 }
 
