@@ -1,5 +1,6 @@
 #include "Views/SettingsWindow/DisplaySettingsView.h"
 #include "Views/SettingsWindow/GeneralSettingsView.h"
+#include "Views/SettingsWindow/PreferencesView.h"
 
 #include "fakes/FakeUserDefaults.h"
 #include "fakes/SettingsWindowServices.h"
@@ -128,6 +129,28 @@ TEST_F(SettingsPagesTest, TheLaunchSwitchShowsWhatTheDesktopReports)
     launchAtLogin.click();
     EXPECT_TRUE(services.launchAtLoginLog.contains(QStringLiteral("register")));
     EXPECT_TRUE(launchAtLogin.isChecked());
+}
+
+TEST_F(SettingsPagesTest, TheWindowSaysWhileTheSettingsCannotBeSaved)
+{
+    open<PreferencesView>();
+    auto& banner = child<QWidget>("settingsWriteError");
+    EXPECT_FALSE(banner.isVisible());
+
+    defaults.failure = SettingsWriteError {SettingsWriteError::Kind::writeFailed,
+        QStringLiteral("/home/u/.config/lumaro.json"), QStringLiteral("Disk full")};
+    services.settingsStore.setAppearance(AppearanceMode::dark);
+    EXPECT_TRUE(banner.isVisible());
+    QStringList texts;
+    for (const QLabel* label : banner.findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(
+        QStringLiteral("Settings could not be saved to /home/u/.config/lumaro.json. Changes last until Lumaro quits.")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Disk full")));
+
+    defaults.failure.reset();
+    services.settingsStore.setAppearance(AppearanceMode::light);
+    EXPECT_FALSE(banner.isVisible());
 }
 
 }  // namespace
