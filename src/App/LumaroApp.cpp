@@ -171,6 +171,8 @@ LumaroApp::LumaroApp(
         &SceneColorScheme::desktopColorSchemeChanged);
     QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged,
         &m_screenManager, &ScreenManager::screenConfigurationChanged);
+    QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged,
+        &m_screenManager, [this] { m_cursorController.screenConfigurationChanged(); });
 }
 
 std::unique_ptr<X11AppFinderCycleHotkeyRegistrar> LumaroApp::makeCycleHotkeyRegistrar()
