@@ -293,6 +293,9 @@ TEST_P(TaskbarEntryDesktopTest, PreferencesShowsTheEntryUntilTheSettingsWindowCl
     EXPECT_TRUE(waitUntil([&] { return activeWindowName() == QStringLiteral("Lumaro Settings"); }));
     EXPECT_TRUE(waitUntil([&] { return !skipsTaskbar(*settings) && !skipsTaskbar(*about); }));
 
+    // Closed only once fronted: a window closed while the activator still looks for it leaves the entry
+    // shown.
+    ASSERT_TRUE(program.waitForLogLines(QStringLiteral("Brought the settings window to the front")));
     ASSERT_TRUE(runTool(QStringLiteral("wmctrl"), {QStringLiteral("-c"), QStringLiteral("Lumaro Settings")}));
     EXPECT_TRUE(waitUntil([&] { return skipsTaskbar(*about) == hideDockIcon; }));
 }
