@@ -7,6 +7,10 @@
 #include "Settings/UserDefaults.h"
 
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
 
 using namespace lumaro;
 using namespace std::chrono_literals;
@@ -69,6 +73,49 @@ protected:
         return reader.find(window, [&](const AccessibleNode& node) {
             return reader.roleName(node) == role && reader.isShowing(node) && name(reader.name(node));
         });
+    }
+
+    // Every showing node of the window with that role and name, from the top of the window down.
+    std::vector<AccessibleNode> allShowing(
+        const AccessibleNode& window, const QString& role, const QString& name)
+    {
+        std::vector<std::pair<int, AccessibleNode>> found;
+        std::vector<AccessibleNode> pending {window};
+        while (!pending.empty()) {
+            const AccessibleNode node = pending.back();
+            pending.pop_back();
+            if (reader.roleName(node) == role && reader.name(node) == name && reader.isShowing(node))
+                found.emplace_back(reader.extents(node).value_or(QRect()).top(), node);
+            for (const AccessibleNode& child : reader.children(node))
+                pending.push_back(child);
+        }
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<AccessibleNode> nodes;
+        for (const auto& [top, node] : found)
+            nodes.push_back(node);
+        return nodes;
+    }
+
+    // Clicks the middle of the node, as a user does.
+    bool click(const AccessibleNode& node)
+    {
+        const auto extents = reader.extents(node);
+        return extents
+            && xdotool({QStringLiteral("mousemove"), QString::number(extents->center().x()),
+                QString::number(extents->center().y()), QStringLiteral("click"), QStringLiteral("1")});
+    }
+
+    // The stored custom name of the display at that position of the settings file's display map.
+    QString storedDisplayName(int index)
+    {
+        const auto data = settings().data(QStringLiteral("displayPreferences"));
+        if (!data)
+            return {};
+        const QJsonObject map = QJsonDocument::fromJson(*data).object();
+        QStringList names;
+        for (const QJsonValue& preference : map)
+            names << preference.toObject().value(QStringLiteral("customName")).toString();
+        return names.value(index);
     }
 
     // The tour's step counter as a screen reader reads it ("1 of 4").
@@ -171,4 +218,95 @@ TEST_F(LumaroSettingsWindowDesktopTest, StartedPausedTheTourStaysOnItsFirstStep)
     EXPECT_TRUE(play) << "the tour does not offer Play";
     // Longer than one autoplay interval: nothing may have advanced.
     EXPECT_FALSE(waitUntil([&] { return tourCounter(*window) != QStringLiteral("1 of 4"); }, 6s));
+}
+
+TEST_F(LumaroSettingsWindowDesktopTest, ADisplayRenamedInItsRowKeepsItsNameAcrossARestart)
+{
+    settings().setString(tabKey, QStringLiteral("screens"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    auto fields = allShowing(*window, QStringLiteral("text"), QStringLiteral("Display name"));
+    ASSERT_EQ(fields.size(), 2u);
+    ASSERT_TRUE(click(fields[1]));
+    xdotool({QStringLiteral("type"), QStringLiteral("Left Desk ")});
+    xdotool({QStringLiteral("type"), QStringLiteral("2")});
+    const auto stored = [&] {
+        for (int i = 0; i < 2; ++i)
+            if (storedDisplayName(i) == QStringLiteral("Left Desk 2"))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(waitUntil(stored)) << "the name was not stored";
+    EXPECT_EQ(reader.text(fields[1]), QStringLiteral("Left Desk 2"));
+
+    program.stop();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    fields = allShowing(*window, QStringLiteral("text"), QStringLiteral("Display name"));
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(reader.text(fields[1]), QStringLiteral("Left Desk 2"));
+    EXPECT_EQ(reader.text(fields[0]), QString());
+}
+
+TEST_F(LumaroSettingsWindowDesktopTest, TestJumpMovesThePointerToItsDisplayAndTheFooterSaysSo)
+{
+    settings().setString(tabKey, QStringLiteral("screens"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    const auto jumps = allShowing(*window, QStringLiteral("push button"), QStringLiteral("Test Jump"));
+    ASSERT_EQ(jumps.size(), 2u);
+    ASSERT_TRUE(click(jumps[1]));
+    EXPECT_TRUE(waitUntil([&] { return pointerPosition() == RootPoint {2560, 512}; }));
+    EXPECT_TRUE(waitUntil([&] {
+        return showing(*window, QStringLiteral("label"), [](const QString& name) {
+            return name == QStringLiteral("Moved to Screen 2");
+        }).has_value();
+    })) << "the footer does not show the jump";
+}
+
+TEST_F(LumaroSettingsWindowDesktopTest, DarkAndJapanesePickedOnTheSettingsPageApplyAtOnce)
+{
+    settings().setString(tabKey, QStringLiteral("settings"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    // A segment of the appearance picker: a button that stays pressed, read as a check box.
+    const auto dark = showing(*window, QStringLiteral("check box"),
+        [](const QString& name) { return name == QStringLiteral("Appearance: Dark"); });
+    ASSERT_TRUE(dark);
+    ASSERT_TRUE(click(*dark));
+    EXPECT_TRUE(
+        waitUntil([&] { return settings().string(QStringLiteral("appearance")) == QStringLiteral("dark"); }));
+
+    // The page's one combo box, read by the language it shows.
+    const auto language = showing(*window, QStringLiteral("combo box"),
+        [](const QString& name) { return name == QStringLiteral("System Default"); });
+    ASSERT_TRUE(language);
+    ASSERT_TRUE(click(*language));
+    // System Default, English, 简体中文, 繁體中文, 日本語: four steps down from the first.
+    xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("Down"),
+        QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    EXPECT_TRUE(waitUntil(
+        [&] { return settings().string(QStringLiteral("language")) == QStringLiteral("japanese"); }));
+    EXPECT_TRUE(waitUntil([&] { return activeWindowName() == QStringLiteral("Lumaro の設定"); }))
+        << activeWindowName().toStdString();
+}
+
+TEST_F(LumaroSettingsWindowDesktopTest, AMonitorUnpluggedWhileTheScreensPageIsOpenLosesItsRow)
+{
+    MonitorLayoutRestorer restorer;
+    settings().setString(tabKey, QStringLiteral("screens"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    const auto rows
+        = [&] { return allShowing(*window, QStringLiteral("text"), QStringLiteral("Display name")).size(); };
+    ASSERT_EQ(rows(), 2u);
+    ASSERT_TRUE(runTool(QStringLiteral("xrandr"),
+        {QStringLiteral("--output"), QStringLiteral("DUMMY1"), QStringLiteral("--off")}));
+    EXPECT_TRUE(waitUntil([&] { return rows() == 1u; }));
+    EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
 }
