@@ -1,6 +1,7 @@
 #include "AccessibleReader.h"
 #include "DesktopTest.h"
 #include "LumaroProcess.h"
+#include "TestApp.h"
 #include "TestTray.h"
 #include "TrayMenu.h"
 
@@ -124,6 +125,15 @@ protected:
         const auto counter = showing(window, QStringLiteral("label"),
             [](const QString& name) { return name.endsWith(QStringLiteral(" of 4")); });
         return counter ? reader.name(*counter) : QString();
+    }
+
+    // Whether the program's status card for window commands is on screen.
+    static bool statusCardShown()
+    {
+        return runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                QStringLiteral("^Lumaro Window Control$")})
+            .has_value();
     }
 
     static QString activeWindowName()
@@ -309,4 +319,42 @@ TEST_F(LumaroSettingsWindowDesktopTest, AMonitorUnpluggedWhileTheScreensPageIsOp
         {QStringLiteral("--output"), QStringLiteral("DUMMY1"), QStringLiteral("--off")}));
     EXPECT_TRUE(waitUntil([&] { return rows() == 1u; }));
     EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
+}
+
+TEST_F(LumaroSettingsWindowDesktopTest, MoveFeedbackSwitchedOffOnTheWindowsPageHidesTheStatusCard)
+{
+    settings().setString(tabKey, QStringLiteral("windows"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    TestApp app(QStringLiteral("Move feedback"), RootRect {200, 150, 400, 300});
+    ASSERT_TRUE(app.start());
+    const auto activateApp = [&] {
+        return xdotool(
+            {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(app.window())});
+    };
+    ASSERT_TRUE(activateApp());
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+super+2")});
+    ASSERT_TRUE(waitUntil(statusCardShown)) << program.log().toStdString();
+
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    const auto feedback = showing(*window, QStringLiteral("check box"),
+        [](const QString& name) { return name == QStringLiteral("Show Move Feedback"); });
+    ASSERT_TRUE(feedback);
+    ASSERT_TRUE(click(*feedback));
+    EXPECT_TRUE(waitUntil([&] {
+        const auto stored = settings().data(QStringLiteral("windowControlSettings"));
+        return stored
+            && QJsonDocument::fromJson(*stored).object().value(QStringLiteral("showsMoveFeedback"))
+            == QJsonValue(false);
+    })) << "the switch was not stored off";
+
+    // The same move again, once the first card is gone: the command is carried out without a card.
+    ASSERT_TRUE(waitUntil([] { return !statusCardShown(); }, 10s));
+    ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(app.window()), QStringLiteral("200"),
+        QStringLiteral("150")}));
+    ASSERT_TRUE(activateApp());
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+super+2")});
+    ASSERT_TRUE(program.waitForLogLines(QStringLiteral("Window control result: "), 2))
+        << program.log().toStdString();
+    EXPECT_FALSE(waitUntil(statusCardShown, 2s)) << "a card came with move feedback off";
 }
