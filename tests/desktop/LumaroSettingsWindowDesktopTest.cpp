@@ -177,7 +177,8 @@ TEST_F(LumaroSettingsWindowDesktopTest, OpensOnTheStoredTabAndAKeyboardPickOfWin
         xdotool({QStringLiteral("key"), QStringLiteral("Right")});
         ASSERT_TRUE(waitUntil([&] { return settings().string(tabKey) == tab; })) << tab.toStdString();
     }
-    EXPECT_EQ(settings().string(workflowKey), QStringLiteral("windows"));
+    EXPECT_TRUE(waitUntil([&] { return settings().string(workflowKey) == QStringLiteral("windows"); }))
+        << "the workflow page was not stored";
 }
 
 TEST_F(LumaroSettingsWindowDesktopTest, AStartHereButtonSwitchesTheTabAndClosingAndReopeningKeepsIt)
