@@ -359,3 +359,34 @@ TEST_F(LumaroSettingsWindowDesktopTest, MoveFeedbackSwitchedOffOnTheWindowsPageH
         << program.log().toStdString();
     EXPECT_FALSE(waitUntil(statusCardShown, 2s)) << "a card came with move feedback off";
 }
+
+TEST_F(LumaroSettingsWindowDesktopTest, APointerChordChangedToAltSuperJumpsWithAltAndNoLongerWithControl)
+{
+    settings().setString(tabKey, QStringLiteral("cursorAndApps"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    // A picker is read by the modifier it shows; the topmost Control is the Screen ID chord's first.
+    const auto controls = allShowing(*window, QStringLiteral("combo box"), QStringLiteral("⌃  Control"));
+    ASSERT_FALSE(controls.empty());
+    const QString registered = QStringLiteral("global shortcuts");
+    const int registrations = program.countLogLines(registered);
+    ASSERT_TRUE(click(controls.front()));
+    // Control, Option, Shift: the second modifier's Command is not offered; Option is one step down.
+    xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("Down"),
+        QStringLiteral("Return")});
+    ASSERT_TRUE(program.waitForLogLines(registered, registrations + 1)) << program.log().toStdString();
+
+    xdotool({QStringLiteral("key"), QStringLiteral("alt+super+2")});
+    EXPECT_TRUE(waitUntil([] {
+        return pointerPosition() == RootPoint {2560, 512};
+    })) << program.log().toStdString();
+
+    // The old chord, then the new chord for screen 1: only the second is a command.
+    const QString handled = QStringLiteral("Handling command");
+    const int commands = program.countLogLines(handled);
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+2")});
+    xdotool({QStringLiteral("key"), QStringLiteral("alt+super+1")});
+    EXPECT_TRUE(waitUntil([] { return pointerPosition().value_or(RootPoint {1920, 0}).x < 1920; }));
+    EXPECT_EQ(program.countLogLines(handled), commands + 1) << program.log().toStdString();
+}
