@@ -390,3 +390,35 @@ TEST_F(LumaroSettingsWindowDesktopTest, APointerChordChangedToAltSuperJumpsWithA
     EXPECT_TRUE(waitUntil([] { return pointerPosition().value_or(RootPoint {1920, 0}).x < 1920; }));
     EXPECT_EQ(program.countLogLines(handled), commands + 1) << program.log().toStdString();
 }
+
+TEST_F(LumaroSettingsWindowDesktopTest, TheGuideSheetOpensFromTheWindowsPageAndClosesWithEscape)
+{
+    settings().setString(tabKey, QStringLiteral("windows"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    const auto howTo = showing(*window, QStringLiteral("push button"),
+        [](const QString& name) { return name == QStringLiteral("How to Allow..."); });
+    ASSERT_TRUE(howTo);
+    const auto guideShown = [&] {
+        const auto application = reader.application(program.processId());
+        return application
+            && reader
+                   .find(*application,
+                       [&](const AccessibleNode& node) {
+                           return reader.roleName(node) == QStringLiteral("dialog")
+                               && reader.name(node) == QStringLiteral("Allow Accessibility")
+                               && reader.isShowing(node);
+                       })
+                   .has_value();
+    };
+    ASSERT_TRUE(click(*howTo));
+    ASSERT_TRUE(waitUntil([&] {
+        return guideShown() && activeWindowName() == QStringLiteral("Allow Accessibility");
+    })) << activeWindowName().toStdString();
+
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(waitUntil([&] { return !guideShown(); }));
+    EXPECT_TRUE(waitUntil([&] { return activeWindowName() == QStringLiteral("Lumaro Settings"); }))
+        << activeWindowName().toStdString();
+}
