@@ -232,7 +232,8 @@ void LumaroApp::start()
     m_settingsWindowHost = std::make_unique<SettingsWindowHost>(
         SettingsWindowEnvironment {m_defaults, m_settingsStore, m_screenManager, m_cursorMover,
             *m_hotkeyManager, m_launchAtLoginController, *m_appUpdateController, m_permissionController,
-            m_windowMoveManager, m_sceneLanguage, m_sceneColorScheme, m_desktopSettings, m_scheduler,
+            m_windowMoveManager, m_keyboardShortcutSettings, m_sceneLanguage, m_sceneColorScheme,
+            m_desktopSettings, m_scheduler,
             [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()});
     m_menuBarServices = std::make_unique<MenuBarServices>(m_screenManager, m_cursorMover, *m_hotkeyManager,
         m_settingsStore, m_settingsWindowActivator,
