@@ -91,7 +91,7 @@ QVariant decodeSettingsValue(const QJsonValue& value)
     }
     case QJsonValue::Array: {
         QVariantList list;
-        for (const QJsonValue& element : value.toArray())
+        for (const QJsonValue element : value.toArray())
             list.append(decodeSettingsValue(element));
         return list;
     }

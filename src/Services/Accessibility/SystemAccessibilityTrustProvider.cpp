@@ -33,7 +33,7 @@ constexpr std::array settingsPrograms = {
     SettingsProgram {"systemsettings", "kcm_access"},
 };
 
-QDBusMessage call(const QDBusConnection& connection, QDBusMessage message)
+QDBusMessage call(const QDBusConnection& connection, const QDBusMessage& message)
 {
     return connection.call(message, QDBus::Block, callTimeoutMilliseconds);
 }

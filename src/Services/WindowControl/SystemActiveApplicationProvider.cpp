@@ -100,7 +100,7 @@ QString SystemActiveApplicationProvider::applicationName(
     if (!entry)
         entry = desktopEntries.entryForWindowClass(identity.windowClass, identity.instance);
     for (const QString& name : {entry ? entry->name : QString(), identity.windowClass}) {
-        const QString plain = plainName(name);
+        QString plain = plainName(name);
         if (!plain.isEmpty())
             return plain;
     }
