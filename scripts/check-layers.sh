@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks the source tree's floors: Models, Platform, Settings, then Services and Views side by side, then App.
-# Each includes only its own floor and those below; Services never include Views, and a view includes of
-# Services only seam headers (interfaces and plain values, marked "// Seam:"). xcb stays in Platform.
+# Each includes only its own floor and those below, and Services never include Views. Of Services, the panels
+# that services make through their factories (Views/Overlays, Views/AppFinder) include only seam headers
+# (interfaces and plain values, marked "// Seam:"); the menu and the settings window observe the services
+# themselves, as the settings flow from the services to them. xcb stays in Platform.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -20,8 +22,12 @@ while IFS= read -r file; do
         if [[ $target == "$floor" ]] || [[ $(rank "$target") -lt $(rank "$floor") ]]; then
             continue
         fi
-        if [[ $floor == Views && $target == Services ]] && grep -q '^// Seam:' "$included" 2>/dev/null; then
-            continue
+        if [[ $floor == Views && $target == Services ]]; then
+            room=${file#Views/}
+            room=${room%%/*}
+            if [[ $room != Overlays && $room != AppFinder ]] || grep -q '^// Seam:' "$included" 2>/dev/null; then
+                continue
+            fi
         fi
         echo "$file includes $included, a floor above it"
         failures=$((failures + 1))

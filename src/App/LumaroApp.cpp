@@ -1,5 +1,6 @@
 #include "App/LumaroApp.h"
 
+#include "App/CompositionClosures.h"
 #include "Models/BundleInfo.h"
 #include "Platform/AtSpiAccessibilityTree.h"
 #include "Platform/DesktopEntryCatalog.h"
@@ -10,10 +11,12 @@
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
 #include "Services/Timing/AnimationClock.h"
+#include "Settings/SystemLaunchAtLoginService.h"
 #include "Views/Overlays/QtOverlayWindowFactory.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QGuiApplication>
 
 namespace lumaro {
 
@@ -55,7 +58,13 @@ std::optional<LumaroApp::Connections> LumaroApp::Connections::open(QString* erro
 LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
     : m_x11(std::move(connections.main))
     , m_desktopSettings(QDBusConnection::sessionBus())
+    , m_defaults(defaults)
     , m_settingsStore(defaults)
+    , m_launchAtLoginController(std::make_unique<SystemLaunchAtLoginService>(
+          AutostartEntry(AutostartEntry::standardDirectory(),
+              SystemLaunchAtLoginService::entryFileName(QStringLiteral(LUMARO_APPLICATION_ID)),
+              QCoreApplication::applicationFilePath()),
+          m_systemLocalizer))
     , m_permissionController(
           std::make_unique<SystemAccessibilityTrustProvider>(), BundleInfo::fromBuild().identifier)
     , m_permissionPromptController(
@@ -82,14 +91,15 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
     , m_appActivator(std::move(connections.activation),
           [this] { return m_hotkeyRegistrar ? m_hotkeyRegistrar->lastPressTimestamp() : 0; })
     , m_focusCoordinator(
-          m_focusPerformer, m_appActivator, m_cursorController, [this] { return isAuthorized(); },
+          m_focusPerformer, m_appActivator, m_cursorController,
+          [this] { return compositionClosures::isAuthorized(m_permissionController); },
           [this](Point point) { m_overlayWindowController.findCursor(point); })
     , m_activeApplicationProvider(
           ownProcessIdentifier(), std::move(connections.activeApplication), DesktopEntryCatalog::system())
     , m_windowMover({}, openWindowSystem, m_clock)
     , m_windowMoveManager(
           m_screenManager, m_activeApplicationProvider, m_windowMover, m_focusCoordinator,
-          [this] { return isAuthorized(); },
+          [this] { return compositionClosures::isAuthorized(m_permissionController); },
           [this](const ActiveWindowMoveResult& result, const std::optional<DisplayInfo>& display) {
               m_overlayWindowController.showWindowMoveFeedback(
                   result, display, m_settingsStore.windowControlSettings().showsMoveFeedback);
@@ -97,19 +107,25 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
     , m_windowLocator(*m_x11, ownProcessIdentifier())
     , m_cursorMover(
           m_screenManager, m_cursorController, m_windowLocator, &m_focusCoordinator,
-          [this] { return canUseActiveWindowFocus(); }, [this] { m_permissionPromptController.present(); },
+          [this] { return compositionClosures::canUseActiveWindowFocus(m_permissionController); },
+          [this] { m_permissionPromptController.present(); },
           [this](Point point) { m_overlayWindowController.findCursor(point); },
           [this] { m_overlayWindowController.findCursor(); })
     , m_commandHandler(m_cursorMover, m_overlayWindowController, m_windowMoveManager, m_permissionController,
           m_permissionPromptController)
-    , m_hotkeyManager(
-          m_settingsStore, [this] { return m_screenManager.managedScreenIndices(); }, makeHotkeyRegistrar(),
-          [this](const HotkeyCommand& command) { m_commandHandler(command); })
+    , m_sceneLanguage(m_settingsStore, QLocale::system())
+    , m_sceneColorScheme(m_settingsStore, [this] { return m_desktopSettings.colorScheme(); })
+    , m_dockIconApplier(*m_x11)
 {
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &m_launchAtLoginController,
+        [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                m_launchAtLoginController.applicationBecameActive();
+        });
+    QObject::connect(&m_desktopSettings, &DesktopPortalSettings::changed, &m_sceneColorScheme,
+        &SceneColorScheme::desktopColorSchemeChanged);
     QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged,
         &m_screenManager, &ScreenManager::screenConfigurationChanged);
-    QObject::connect(&m_screenManager, &ScreenManager::displaysChanged, &m_hotkeyManager,
-        &HotkeyManager::refreshScreenIndices);
 }
 
 std::unique_ptr<X11HotkeyRegistrar> LumaroApp::makeHotkeyRegistrar()
@@ -119,20 +135,24 @@ std::unique_ptr<X11HotkeyRegistrar> LumaroApp::makeHotkeyRegistrar()
     return registrar;
 }
 
-bool LumaroApp::isAuthorized() const
-{
-    return m_permissionController.status() == AccessibilityPermissionStatus::authorized;
-}
-
-bool LumaroApp::canUseActiveWindowFocus()
-{
-    m_permissionController.refresh();
-    return isAuthorized();
-}
-
 void LumaroApp::start()
 {
-    m_hotkeyManager.start();
+    m_hotkeyManager = std::make_unique<HotkeyManager>(
+        m_settingsStore, [this] { return m_screenManager.managedScreenIndices(); }, makeHotkeyRegistrar(),
+        [this](const HotkeyCommand& command) { m_commandHandler(command); });
+    QObject::connect(&m_screenManager, &ScreenManager::displaysChanged, m_hotkeyManager.get(),
+        &HotkeyManager::refreshScreenIndices);
+    m_appVisibilityController = std::make_unique<AppVisibilityController>(
+        m_settingsStore, m_dockIconApplier, m_launchNotifier, false, m_scheduler);
+    // The update controller (AppUpdateController, with the dock-icon-hidden provider) is built here.
+
+    m_settingsWindowHost = std::make_unique<SettingsWindowHost>(SettingsWindowEnvironment {m_defaults,
+        m_settingsStore, m_screenManager, m_cursorMover, *m_hotkeyManager, m_permissionController,
+        m_windowMoveManager, m_sceneLanguage, m_sceneColorScheme, m_desktopSettings, m_scheduler,
+        [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()});
+
+    m_hotkeyManager->start();
+    m_launchNotifier.notifyDidFinishLaunching();
 }
 
 }  // namespace lumaro

@@ -16,14 +16,21 @@
 #include "Services/Displays/SystemCursorController.h"
 #include "Services/Displays/SystemWindowLocator.h"
 #include "Services/Overlays/OverlayWindowController.h"
+#include "Services/Shell/AppVisibilityController.h"
+#include "Services/Shell/ApplicationLaunchNotifier.h"
+#include "Services/Shell/X11DockIconVisibilityApplier.h"
 #include "Services/Shortcuts/HotkeyManager.h"
 #include "Services/Timing/Clock.h"
 #include "Services/Timing/Scheduler.h"
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 #include "Services/WindowControl/SystemAXWindowMover.h"
 #include "Services/WindowControl/SystemActiveApplicationProvider.h"
+#include "Settings/LaunchAtLoginController.h"
 #include "Settings/SettingsStore.h"
 #include "Settings/UserDefaults.h"
+#include "Views/SettingsWindow/SettingsWindowHost.h"
+#include "Views/Shell/SceneColorScheme.h"
+#include "Views/Shell/SceneLanguage.h"
 
 #include <memory>
 
@@ -49,12 +56,11 @@ public:
 
     LumaroApp(UserDefaults& defaults, Connections connections);
 
-    // Called once the event loop runs: registers the global shortcuts.
+    // Called once the event loop runs: builds the lazy state objects and the scenes, registers the
+    // global shortcuts and announces the end of launching.
     void start();
 
 private:
-    bool isAuthorized() const;
-    bool canUseActiveWindowFocus();
     std::unique_ptr<X11HotkeyRegistrar> makeHotkeyRegistrar();
 
     std::unique_ptr<X11Connection> m_x11;
@@ -66,7 +72,9 @@ private:
     // Owned by the shortcut manager; its last key press stamps activations.
     X11HotkeyRegistrar* m_hotkeyRegistrar = nullptr;
 
+    UserDefaults& m_defaults;
     SettingsStore m_settingsStore;
+    LaunchAtLoginController m_launchAtLoginController;
     AccessibilityPermissionController m_permissionController;
     AccessibilityPermissionPromptController m_permissionPromptController;
     RandrScreenProvider m_screenProvider;
@@ -83,7 +91,18 @@ private:
     SystemWindowLocator m_windowLocator;
     CursorMover m_cursorMover;
     CommandHandler m_commandHandler;
-    HotkeyManager m_hotkeyManager;
+    // The menu and the settings window follow the language and appearance settings.
+    SceneLanguage m_sceneLanguage;
+    SceneColorScheme m_sceneColorScheme;
+    ApplicationLaunchNotifier m_launchNotifier;
+    X11DockIconVisibilityApplier m_dockIconApplier;
+
+    // Lazy: built by start(), in this order, before anything is registered.
+    std::unique_ptr<HotkeyManager> m_hotkeyManager;
+    std::unique_ptr<AppVisibilityController> m_appVisibilityController;
+
+    // The scenes, built from the state objects once they all exist.
+    std::unique_ptr<SettingsWindowHost> m_settingsWindowHost;
 };
 
 }  // namespace lumaro

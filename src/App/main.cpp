@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 
 using namespace lumaro;
@@ -28,7 +29,8 @@ int fail(const QString& message)
 
 int main(int argc, char** argv)
 {
-    TerminationSignals::blockTerminationSignals();
+    // Well under a second, so a termination never needs SIGKILL whatever hangs.
+    TerminationSignals terminationSignals(std::chrono::milliseconds(800));
 
     // Global shortcuts, pointer warps and the window list all need an X server.
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -49,7 +51,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(LUMARO_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumaro.svg")));
-    TerminationSignals terminationSignals;
+    // Our own light and dark palettes are made for Fusion, whatever the desktop's style.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    terminationSignals.startNotifying();
     QObject::connect(
         &terminationSignals, &TerminationSignals::terminationRequested, &application, &QApplication::quit);
 
@@ -73,5 +77,7 @@ int main(int argc, char** argv)
 
     LumaroApp app(defaults, std::move(*connections));
     QTimer::singleShot(0, &application, [&app] { app.start(); });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    terminationSignals.beginExit();
+    return status;
 }

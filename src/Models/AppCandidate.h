@@ -19,6 +19,8 @@ struct AppCandidate {
     bool isFrontmost = false;
     // Position of that window in the front-to-back on-screen window list.
     int windowOrder = 0;
+    // Icon of its desktop entry (a theme name or an absolute path); empty without one.
+    QString iconName {};
 
     // "<bundle identifier>:<process identifier>": stays the same while the process runs, so the
     // App Finder can tell whether the set of candidates changed between two presses.

@@ -37,4 +37,10 @@ double easeIn(double progress)
     return curve.valueForProgress(progress);
 }
 
+double easeInOut(double progress)
+{
+    static const QEasingCurve curve = cubicBezier({0.42, 0}, {0.58, 1});
+    return curve.valueForProgress(progress);
+}
+
 }  // namespace lumaro::overlay_motion

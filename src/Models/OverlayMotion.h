@@ -14,8 +14,10 @@ inline constexpr int pulseRepeats = 2;
 
 // Share of a duration that has passed, clamped to 0...1.
 double progress(milliseconds elapsed, milliseconds duration);
-// Cubic Bézier timing curves: ease-out (0, 0, 0.58, 1) and ease-in (0.42, 0, 1, 1).
+// Cubic Bézier timing curves: ease-out (0, 0, 0.58, 1), ease-in (0.42, 0, 1, 1) and ease-in-out
+// (0.42, 0, 0.58, 1).
 double easeOut(double progress);
 double easeIn(double progress);
+double easeInOut(double progress);
 
 }  // namespace lumaro::overlay_motion

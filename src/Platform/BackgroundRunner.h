@@ -2,9 +2,11 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stop_token>
 #include <thread>
 #include <utility>
@@ -14,11 +16,15 @@ namespace lumaro {
 // Runs blocking jobs on worker threads for an object that lives on one thread, and hands each result
 // back to that thread through a queued call. Only the newest job counts: starting a job or cancelling
 // asks the jobs before it to stop and drops their results. A job checks its stop token between its
-// blocking steps and never throws. Destroying the runner stops its jobs and waits for them, so no
-// completion runs once it is gone.
+// blocking steps and never throws. Destroying the runner stops its jobs and waits for them up to
+// `abandonAfter`; a job still blocked then (on a hung bus, say) is abandoned to end with the process,
+// and no completion runs once the runner is gone.
 class BackgroundRunner : public QObject {
 public:
-    explicit BackgroundRunner(QObject* parent = nullptr);
+    static constexpr std::chrono::milliseconds defaultAbandonAfter {250};
+
+    explicit BackgroundRunner(
+        std::chrono::milliseconds abandonAfter = defaultAbandonAfter, QObject* parent = nullptr);
     ~BackgroundRunner() override;
 
     BackgroundRunner(const BackgroundRunner&) = delete;
@@ -41,10 +47,14 @@ public:
 
 private:
     using Delivery = std::function<void()>;
+    // What the workers share with the runner, which may be gone when a worker ends.
+    struct Shared;
 
     void launch(std::function<Delivery(std::stop_token)> work);
     void finish(std::uint64_t generation, const Delivery& delivery);
 
+    std::chrono::milliseconds m_abandonAfter;
+    std::shared_ptr<Shared> m_shared;
     std::uint64_t m_generation = 0;
     std::map<std::uint64_t, std::jthread> m_workers;
 };

@@ -129,7 +129,7 @@ DesktopEntryCatalog::Record DesktopEntryCatalog::read(const QString& path, const
         values.emplace(line.left(separator).trimmed(), unescaped(line.mid(separator + 1).trimmed()));
     }
 
-    Record record {{id, {}, values[QStringLiteral("StartupWMClass")]}, false};
+    Record record {{id, {}, values[QStringLiteral("StartupWMClass")], values[QStringLiteral("Icon")]}, false};
     for (const QString& key : localizedKeys) {
         if (!values[key].isEmpty()) {
             record.entry.name = values[key];

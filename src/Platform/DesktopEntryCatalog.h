@@ -18,6 +18,8 @@ struct DesktopEntry {
     // Its Name in the catalog's language where the entry has one, else its plain Name.
     QString name;
     QString startupWMClass;
+    // Its Icon: a name in the icon theme or an absolute path; empty without one.
+    QString icon {};
 
     friend bool operator==(const DesktopEntry&, const DesktopEntry&) = default;
 };
@@ -31,6 +33,8 @@ public:
     DesktopEntryCatalog(QStringList directories, const QLocale& locale);
     // The user's and the system's application directories, names in the system's language.
     static DesktopEntryCatalog system();
+
+    const QLocale& locale() const { return m_locale; }
 
     std::optional<DesktopEntry> entry(const QString& id) const;
     // The entry whose StartupWMClass is the window's class, else its instance name.

@@ -83,8 +83,12 @@ std::optional<std::vector<X11ClientWindow>> EwmhWindowList::frontToBack() const
 
         xcb_ewmh_get_atoms_reply_t atoms;
         if (xcb_ewmh_get_wm_state_reply(ewmh, cookie.state, &atoms, nullptr)) {
-            info.hidden = std::find(atoms.atoms, atoms.atoms + atoms.atoms_len, ewmh->_NET_WM_STATE_HIDDEN)
-                != atoms.atoms + atoms.atoms_len;
+            const auto has = [&](xcb_atom_t state) {
+                return std::find(atoms.atoms, atoms.atoms + atoms.atoms_len, state)
+                    != atoms.atoms + atoms.atoms_len;
+            };
+            info.hidden = has(ewmh->_NET_WM_STATE_HIDDEN);
+            info.skipsTaskbar = has(ewmh->_NET_WM_STATE_SKIP_TASKBAR);
             xcb_ewmh_get_atoms_reply_wipe(&atoms);
         }
 

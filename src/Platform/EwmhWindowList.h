@@ -20,6 +20,7 @@ struct X11ClientWindow {
     bool viewable = false;
     bool hidden = false;  // _NET_WM_STATE_HIDDEN (minimized or shaded away)
     bool onCurrentDesktop = true;  // on the current desktop or on all of them
+    bool skipsTaskbar = false;  // _NET_WM_STATE_SKIP_TASKBAR: not one of the application's own windows
     X11WindowKind kind = X11WindowKind::ordinary;
     std::optional<double> alpha;  // _NET_WM_WINDOW_OPACITY as 0...1
     std::optional<int32_t> processIdentifier;

@@ -1,9 +1,10 @@
 #include "Platform/JsonSettingsFormat.h"
 
-#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <cmath>
 
 namespace lumaro {
 
@@ -11,39 +12,32 @@ namespace {
 
 const QString dataTag = QStringLiteral("data");
 const QString dictionaryTag = QStringLiteral("dictionary");
+// 2^63: the first whole number a 64-bit integer cannot hold.
+constexpr double integerLimit = 9223372036854775808.0;
 
-bool readJsonFile(QIODevice& device, QSettings::SettingsMap& map)
+}  // namespace
+
+std::optional<QVariantMap> decodeSettingsDocument(const QByteArray& bytes)
 {
-    const QByteArray bytes = device.readAll();
     if (bytes.trimmed().isEmpty())
-        return true;
+        return QVariantMap();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return false;
+        return std::nullopt;
+    QVariantMap map;
     const QJsonObject root = document.object();
     for (auto it = root.constBegin(); it != root.constEnd(); ++it)
         map.insert(it.key(), decodeSettingsValue(it.value()));
-    return true;
+    return map;
 }
 
-bool writeJsonFile(QIODevice& device, const QSettings::SettingsMap& map)
+QByteArray encodeSettingsDocument(const QVariantMap& map)
 {
     QJsonObject root;
     for (auto it = map.constBegin(); it != map.constEnd(); ++it)
         root.insert(it.key(), encodeSettingsValue(it.value()));
-    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    return device.write(bytes) == bytes.size();
-}
-
-}  // namespace
-
-QSettings::Format jsonSettingsFormat()
-{
-    // Qt keeps registered formats for the life of the process; register ours once.
-    static const QSettings::Format format
-        = QSettings::registerFormat(QStringLiteral("json"), readJsonFile, writeJsonFile);
-    return format;
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
 QJsonValue encodeSettingsValue(const QVariant& value)
@@ -83,11 +77,17 @@ QVariant decodeSettingsValue(const QJsonValue& value)
     case QJsonValue::Bool: return value.toBool();
     case QJsonValue::String: return value.toString();
     case QJsonValue::Double: {
+        // Whole numbers the parser held as integers keep every digit.
+        const QVariant parsed = value.toVariant();
+        if (parsed.typeId() == QMetaType::LongLong)
+            return parsed;
         const double number = value.toDouble();
-        const auto whole = static_cast<qint64>(number);
-        if (static_cast<double>(whole) == number)
-            return whole;
-        return number;
+        if (std::trunc(number) != number)
+            return number;
+        // A whole number beyond the 64-bit range fits no setting: its key falls back.
+        if (number < -integerLimit || number >= integerLimit)
+            return {};
+        return static_cast<qint64>(number);
     }
     case QJsonValue::Array: {
         QVariantList list;

@@ -2,29 +2,43 @@
 
 #include <QObject>
 
+#include <chrono>
+#include <memory>
+
 class QSocketNotifier;
 
 namespace lumaro {
 
 // Turns SIGTERM and SIGINT into a clean quit of the event loop, so the program releases its grabs
-// and its session-bus name like on any other exit. Construct blockTerminationSignals() first,
-// before any thread exists, so no thread takes the signals the ordinary way.
+// and its names like on any other exit, and makes sure the process ends within `exitDeadline` of the
+// signal, or of the start of the exit, whatever hangs: a signal during start-up or a worker stuck on a
+// hung bus never keeps the program alive. Make it first thing in main, before any other thread exists,
+// so no thread takes the signals the ordinary way.
 class TerminationSignals final : public QObject {
     Q_OBJECT
 
 public:
-    explicit TerminationSignals(QObject* parent = nullptr);
+    explicit TerminationSignals(std::chrono::milliseconds exitDeadline);
     ~TerminationSignals() override;
 
-    static void blockTerminationSignals();
+    TerminationSignals(const TerminationSignals&) = delete;
+    TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+    // Starts telling terminationRequested on the event loop, which needs the application object; a
+    // signal that came earlier is told as soon as the loop runs.
+    void startNotifying();
+    // The exit has begun: the process ends by the deadline even if its clean-up hangs.
+    void beginExit();
 
 signals:
     void terminationRequested();
 
 private:
-    void readSignal();
+    struct Watch;
 
-    int m_descriptor = -1;
+    void readNotifications();
+
+    std::shared_ptr<Watch> m_watch;
     QSocketNotifier* m_notifier = nullptr;
 };
 

@@ -241,6 +241,17 @@ void X11KeyGrabber::ungrabAll()
     m_presses.reset();
 }
 
+bool X11KeyGrabber::isKeyDown(std::uint32_t keysym)
+{
+    if (!m_connection)
+        return false;
+    const auto keymap = owned(xcb_query_keymap_reply(m_connection, xcb_query_keymap(m_connection), nullptr));
+    if (!keymap)
+        return false;
+    return std::ranges::any_of(keycodesOf(keysym),
+        [&](std::uint8_t keycode) { return (keymap->keys[keycode / 8] >> (keycode % 8)) & 1; });
+}
+
 void X11KeyGrabber::refreshKeymap()
 {
     const std::uint16_t oldNumLockMask = m_numLockMask;

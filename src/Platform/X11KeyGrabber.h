@@ -42,6 +42,8 @@ public:
     virtual int grab(const KeyChord& chord) = 0;
     virtual void ungrabAll() = 0;
     virtual void setPressHandler(PressHandler handler) = 0;
+    // Whether a key producing the symbol is down right now; false when that cannot be read.
+    virtual bool isKeyDown(std::uint32_t keysym) = 0;
 };
 
 // Tells first presses from auto-repeat while a grab is active: a press of a key already down is a
@@ -69,6 +71,7 @@ public:
     int grab(const KeyChord& chord) override;
     void ungrabAll() override;
     void setPressHandler(PressHandler handler) override { m_pressHandler = std::move(handler); }
+    bool isKeyDown(std::uint32_t keysym) override;
 
 private:
     struct Grab {

@@ -80,6 +80,17 @@ template <typename Settings> Settings decodedOrDefault(const std::optional<QByte
     }
 }
 
+std::optional<QJsonObject> parsedObject(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QByteArray)
+        return std::nullopt;
+    try {
+        return json::parseObject(value.toByteArray());
+    } catch (const json::DecodingError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(UserDefaults& defaults, QObject* parent)
@@ -101,20 +112,20 @@ SettingsStore::SettingsStore(UserDefaults& defaults, QObject* parent)
     const bool storedShowMenuBarIcon = defaults.boolean(showMenuBarIconKey).value_or(true);
     m_showMenuBarIcon = storedShowMenuBarIcon || m_hideDockIcon;
     if (m_showMenuBarIcon != storedShowMenuBarIcon)
-        m_defaults.setBool(showMenuBarIconKey, true);
+        save(showMenuBarIconKey, true);
 }
 
 void SettingsStore::loadDisplayPreferences()
 {
-    const auto data = m_defaults.data(displayPreferencesKey);
-    if (!data)
+    const QVariant value = m_defaults.object(displayPreferencesKey);
+    if (!value.isValid())
         return;
-    QJsonObject stored;
-    try {
-        stored = json::parseObject(*data);
-    } catch (const json::DecodingError&) {
+    const auto parsed = parsedObject(value);
+    if (!parsed) {
+        m_unparseableDisplayPreferences = value;
         return;
     }
+    const QJsonObject& stored = *parsed;
     for (auto it = stored.constBegin(); it != stored.constEnd(); ++it) {
         try {
             m_displayPreferences.insert_or_assign(it.key(), DisplayPreference::fromJson(it.value()));
@@ -126,20 +137,60 @@ void SettingsStore::loadDisplayPreferences()
 
 void SettingsStore::saveJson(const QString& key, const QJsonObject& object)
 {
-    m_defaults.setData(key, json::serialize(object));
+    save(key, json::serialize(object));
+}
+
+void SettingsStore::save(const QString& key, const QVariant& value)
+{
+    m_defaults.setObject(key, value);
+    publishWriteError();
+}
+
+void SettingsStore::publishWriteError()
+{
+    auto error = m_defaults.writeError();
+    if (error == m_writeError)
+        return;
+    m_writeError = std::move(error);
+    if (m_writeError) {
+        qWarning("Settings could not be saved to %s: %s", qUtf8Printable(m_writeError->filePath),
+            qUtf8Printable(m_writeError->detail));
+    }
+    emit writeErrorChanged(m_writeError);
+}
+
+bool SettingsStore::keepUnreadableDisplayPreferences()
+{
+    if (!m_unparseableDisplayPreferences.isValid())
+        return true;
+    QString copyKey;
+    for (int number = 1; copyKey.isEmpty(); ++number) {
+        const QString candidate = displayPreferencesKey + QStringLiteral(".unreadable-%1").arg(number);
+        const QVariant existing = m_defaults.object(candidate);
+        if (!existing.isValid() || existing == m_unparseableDisplayPreferences)
+            copyKey = candidate;
+    }
+    save(copyKey, m_unparseableDisplayPreferences);
+    if (m_writeError)
+        return false;
+    qWarning(
+        "The stored display preferences could not be read; they were kept as \"%s\" in the settings file.",
+        qUtf8Printable(copyKey));
+    m_unparseableDisplayPreferences = QVariant();
+    return true;
 }
 
 void SettingsStore::setAppearance(AppearanceMode appearance)
 {
     m_appearance = appearance;
-    m_defaults.setString(appearanceKey, rawValue(appearance));
+    save(appearanceKey, rawValue(appearance));
     emit appearanceChanged(appearance);
 }
 
 void SettingsStore::setLanguage(AppLanguage language)
 {
     m_language = language;
-    m_defaults.setString(languageKey, rawValue(language));
+    save(languageKey, rawValue(language));
     emit languageChanged(language);
 }
 
@@ -149,7 +200,9 @@ void SettingsStore::setDisplayPreferences(DisplayPreferenceMap preferences)
     QJsonObject stored = m_unreadableDisplayPreferences;
     for (const auto& [key, preference] : m_displayPreferences)
         stored.insert(key, preference.toJson());
-    saveJson(displayPreferencesKey, stored);
+    // The unreadable map is replaced only once a copy of it is safely stored.
+    if (keepUnreadableDisplayPreferences())
+        saveJson(displayPreferencesKey, stored);
     emit displayPreferencesChanged(m_displayPreferences);
 }
 
@@ -177,14 +230,14 @@ void SettingsStore::assignWindowControlSettings(WindowControlSettings settings)
 void SettingsStore::assignHideDockIcon(bool hide)
 {
     m_hideDockIcon = hide;
-    m_defaults.setBool(hideDockIconKey, hide);
+    save(hideDockIconKey, hide);
     emit hideDockIconChanged(hide);
 }
 
 void SettingsStore::assignShowMenuBarIcon(bool show)
 {
     m_showMenuBarIcon = show;
-    m_defaults.setBool(showMenuBarIconKey, show);
+    save(showMenuBarIconKey, show);
     emit showMenuBarIconChanged(show);
 }
 

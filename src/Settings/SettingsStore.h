@@ -20,7 +20,8 @@ using DisplayPreferenceMap = std::map<QString, DisplayPreference>;
 
 // The one settings object: loads every setting with validation and defaults, publishes each one
 // through its change signal (emitted on every assignment, equal values included) and writes each
-// one back at the moment it is assigned.
+// one back at the moment it is assigned. A failed write is logged once and published through
+// writeError until a write succeeds.
 class SettingsStore final : public QObject {
     Q_OBJECT
 
@@ -39,6 +40,8 @@ public:
     const WindowControlSettings& windowControlSettings() const { return m_windowControlSettings; }
     bool hideDockIcon() const { return m_hideDockIcon; }
     bool showMenuBarIcon() const { return m_showMenuBarIcon; }
+    // Why the latest change could not be saved; none while changes are saved.
+    const std::optional<SettingsWriteError>& writeError() const { return m_writeError; }
 
     // Editing operations; an invalid request does nothing.
     void setHotkeyModifier(HotkeyGroup group, int position, HotkeyModifier modifier);
@@ -62,6 +65,8 @@ signals:
     void windowControlSettingsChanged(const lumaro::WindowControlSettings& settings);
     void hideDockIconChanged(bool hidden);
     void showMenuBarIconChanged(bool shown);
+    // Emitted only when the failure changes, its end included.
+    void writeErrorChanged(const std::optional<lumaro::SettingsWriteError>& error);
 
 private:
     void loadDisplayPreferences();
@@ -70,6 +75,9 @@ private:
     void assignHideDockIcon(bool hide);
     void assignShowMenuBarIcon(bool show);
     void saveJson(const QString& key, const QJsonObject& object);
+    void save(const QString& key, const QVariant& value);
+    bool keepUnreadableDisplayPreferences();
+    void publishWriteError();
 
     UserDefaults& m_defaults;
     AppearanceMode m_appearance = AppearanceMode::system;
@@ -78,6 +86,10 @@ private:
     // Stored display records that could not be read; written back untouched so one bad record
     // never erases the choices of other displays.
     QJsonObject m_unreadableDisplayPreferences;
+    // A stored map that could not be read at all; kept in the file under a numbered key before the
+    // map is first written.
+    QVariant m_unparseableDisplayPreferences;
+    std::optional<SettingsWriteError> m_writeError;
     HotkeySettings m_hotkeySettings;
     AppFinderSettings m_appFinderSettings;
     WindowControlSettings m_windowControlSettings;

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 namespace lumaro {
 
@@ -34,22 +36,62 @@ std::optional<bool> UserDefaults::boolean(const QString& key) const
     return value.toBool();
 }
 
+namespace {
+
+// Reads a settings file without ever waiting on it: anything but a regular file is not read.
+std::optional<QByteArray> readRegularFile(const QString& path, QString* reason)
+{
+    if (!QFileInfo(path).isFile()) {
+        *reason = QStringLiteral("not a regular file");
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *reason = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* reason)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    *reason = file.errorString();
+    return false;
+}
+
+// Writes a new file that did not exist, through to the disk; false when it existed or failed.
+bool writeNewFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const bool written = file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
+    file.close();
+    if (!written)
+        file.remove();
+    return written;
+}
+
+// Copies are numbered from one; the search ends well before any folder could fill up.
+constexpr int maximumCopyNumber = 999;
+
+}  // namespace
+
 JsonFileUserDefaults::JsonFileUserDefaults(QString configDirectory, QString domain)
     : m_configDirectory(std::move(configDirectory))
     , m_domain(std::move(domain))
-    , m_settings(open(m_domain))
 {
-    // An unreadable file is kept aside rather than overwritten by the next change.
-    if (m_settings->status() == QSettings::FormatError) {
-        const QString path = filePath();
-        QFile::remove(path + QStringLiteral(".unreadable"));
-        QFile::copy(path, path + QStringLiteral(".unreadable"));
-        qWarning("Settings file %s could not be read; a copy was kept as %s.unreadable", qUtf8Printable(path),
-            qUtf8Printable(path));
-    }
+    load();
 }
-
-JsonFileUserDefaults::~JsonFileUserDefaults() = default;
 
 QString JsonFileUserDefaults::standardConfigDirectory()
 {
@@ -66,45 +108,130 @@ QString JsonFileUserDefaults::pathOf(const QString& domain) const
     return QDir(m_configDirectory).filePath(domain + QStringLiteral(".json"));
 }
 
-std::unique_ptr<QSettings> JsonFileUserDefaults::open(const QString& domain) const
+void JsonFileUserDefaults::load()
 {
-    QDir().mkpath(m_configDirectory);
-    return std::make_unique<QSettings>(pathOf(domain), jsonSettingsFormat());
+    const QString path = filePath();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        m_storedBytes = QByteArray();
+        return;
+    }
+    QString reason;
+    const auto bytes = readRegularFile(path, &reason);
+    if (bytes) {
+        if (auto values = decodeSettingsDocument(*bytes)) {
+            m_values = std::move(*values);
+            m_storedBytes = encodeSettingsDocument(m_values);
+            return;
+        }
+        if (const auto copy = keepCopy(*bytes)) {
+            qWarning("Settings file %s could not be read; a copy was kept as %s.", qUtf8Printable(path),
+                qUtf8Printable(*copy));
+            return;
+        }
+        reason = QStringLiteral("not valid settings data, and no copy of it could be kept");
+    }
+    m_keptUnreadableReason = reason;
+    qWarning("Settings file %s could not be read (%s); it is left untouched, and changes are not saved.",
+        qUtf8Printable(path), qUtf8Printable(reason));
+}
+
+std::optional<QString> JsonFileUserDefaults::keepCopy(const QByteArray& bytes) const
+{
+    const QString path = filePath();
+    for (int number = 1; number <= maximumCopyNumber; ++number) {
+        const QString copyPath = path + QStringLiteral(".unreadable-%1").arg(number);
+        const QFileInfo copy(copyPath);
+        if (copy.exists() || copy.isSymLink()) {
+            // A copy of the same bytes from an earlier start already keeps them.
+            QString ignored;
+            if (readRegularFile(copyPath, &ignored) == bytes)
+                return copyPath;
+            continue;
+        }
+        if (!writeNewFile(copyPath, bytes))
+            return std::nullopt;
+        QString ignored;
+        if (readRegularFile(copyPath, &ignored) == bytes)
+            return copyPath;
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 QVariant JsonFileUserDefaults::object(const QString& key) const
 {
-    return m_settings->value(key);
+    return m_values.value(key);
 }
 
 void JsonFileUserDefaults::setObject(const QString& key, const QVariant& value)
 {
-    m_settings->setValue(key, value);
-    m_settings->sync();
+    QVariantMap values = m_values;
+    if (value.isValid())
+        values.insert(key, value);
+    else
+        values.remove(key);
+    replaceValues(std::move(values));
+}
+
+void JsonFileUserDefaults::replaceValues(QVariantMap values)
+{
+    m_values = std::move(values);
+    const QByteArray bytes = encodeSettingsDocument(m_values);
+    if (m_storedBytes == bytes) {
+        m_writeError.reset();
+        return;
+    }
+    write(bytes);
+}
+
+void JsonFileUserDefaults::write(const QByteArray& bytes)
+{
+    const QString path = filePath();
+    if (m_keptUnreadableReason) {
+        m_writeError = SettingsWriteError {
+            SettingsWriteError::Kind::unreadableFileKept, path, *m_keptUnreadableReason};
+        return;
+    }
+    QString reason;
+    if (!writeAtomically(path, bytes, &reason)) {
+        // What the file holds now is unknown, so the next change writes again whatever it is.
+        m_storedBytes.reset();
+        m_writeError = SettingsWriteError {SettingsWriteError::Kind::writeFailed, path, reason};
+        return;
+    }
+    m_storedBytes = bytes;
+    m_writeError.reset();
 }
 
 std::optional<QVariantMap> JsonFileUserDefaults::persistentDomain(const QString& domain) const
 {
-    if (!QFileInfo::exists(pathOf(domain)))
+    const QString path = pathOf(domain);
+    if (domain == m_domain) {
+        if (!QFileInfo::exists(path) && m_values.isEmpty())
+            return std::nullopt;
+        return m_values;
+    }
+    if (!QFileInfo::exists(path))
         return std::nullopt;
-    const auto settings = domain == m_domain ? nullptr : open(domain);
-    QSettings& source = settings ? *settings : *m_settings;
-    source.sync();
-    QVariantMap values;
-    const QStringList keys = source.allKeys();
-    for (const QString& key : keys)
-        values.insert(key, source.value(key));
-    return values;
+    QString reason;
+    const auto bytes = readRegularFile(path, &reason);
+    const auto values = bytes ? decodeSettingsDocument(*bytes) : std::nullopt;
+    if (!values)
+        qWarning("Settings file %s could not be read; it is left untouched.", qUtf8Printable(path));
+    return values.value_or(QVariantMap());
 }
 
 void JsonFileUserDefaults::setPersistentDomain(const QVariantMap& values, const QString& domain)
 {
-    const auto settings = domain == m_domain ? nullptr : open(domain);
-    QSettings& target = settings ? *settings : *m_settings;
-    target.clear();
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        target.setValue(it.key(), it.value());
-    target.sync();
+    if (domain == m_domain) {
+        replaceValues(values);
+        return;
+    }
+    QString reason;
+    const QString path = pathOf(domain);
+    if (!writeAtomically(path, encodeSettingsDocument(values), &reason))
+        qWarning("Settings file %s could not be written: %s", qUtf8Printable(path), qUtf8Printable(reason));
 }
 
 }  // namespace lumaro

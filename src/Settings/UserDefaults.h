@@ -8,9 +8,24 @@
 #include <memory>
 #include <optional>
 
-class QSettings;
-
 namespace lumaro {
+
+// Why the latest change of the settings could not be written; the change is kept in memory and written
+// with the next one.
+struct SettingsWriteError {
+    enum class Kind {
+        // Writing the file failed.
+        writeFailed,
+        // The file could not be read and no intact copy of it could be kept, so it is left untouched.
+        unreadableFileKept,
+    };
+    Kind kind = Kind::writeFailed;
+    QString filePath;
+    // The system's own words for the failure, as plain text; may be empty.
+    QString detail;
+
+    friend bool operator==(const SettingsWriteError&, const SettingsWriteError&) = default;
+};
 
 // Key-value preferences of one domain. Values keep their kind: a text, a data value, a Boolean,
 // a number, a list or a map each come back as what was stored.
@@ -26,6 +41,9 @@ public:
     virtual std::optional<QVariantMap> persistentDomain(const QString& domain) const = 0;
     virtual void setPersistentDomain(const QVariantMap& values, const QString& domain) = 0;
 
+    // Why the latest write of the own domain failed; none once a write succeeded.
+    virtual std::optional<SettingsWriteError> writeError() const = 0;
+
     // Typed reads: none unless the key holds a value of exactly that kind.
     std::optional<QString> string(const QString& key) const;
     std::optional<QByteArray> data(const QString& key) const;
@@ -36,12 +54,13 @@ public:
     void setBool(const QString& key, bool value) { setObject(key, value); }
 };
 
-// One JSON file per domain in a configuration directory ("<directory>/<domain>.json"),
-// written atomically and flushed after every change.
+// One JSON file per domain in a configuration directory ("<directory>/<domain>.json"), replaced
+// atomically on every change; a change that leaves every value as it was writes nothing. A file that
+// cannot be read is never overwritten unless an intact copy of it was kept beside it first, under the
+// next free number ("<file>.unreadable-1", "-2", ...); without one, changes stay in memory.
 class JsonFileUserDefaults final : public UserDefaults {
 public:
     JsonFileUserDefaults(QString configDirectory, QString domain);
-    ~JsonFileUserDefaults() override;
 
     // The user's configuration directory ($XDG_CONFIG_HOME, else ~/.config).
     static QString standardConfigDirectory();
@@ -50,16 +69,26 @@ public:
     void setObject(const QString& key, const QVariant& value) override;
     std::optional<QVariantMap> persistentDomain(const QString& domain) const override;
     void setPersistentDomain(const QVariantMap& values, const QString& domain) override;
+    std::optional<SettingsWriteError> writeError() const override { return m_writeError; }
 
     QString filePath() const;
 
 private:
     QString pathOf(const QString& domain) const;
-    std::unique_ptr<QSettings> open(const QString& domain) const;
+    void load();
+    // Keeps an intact numbered copy of the bytes of the unreadable file; the copy's path, or none.
+    std::optional<QString> keepCopy(const QByteArray& bytes) const;
+    void replaceValues(QVariantMap values);
+    void write(const QByteArray& bytes);
 
     QString m_configDirectory;
     QString m_domain;
-    std::unique_ptr<QSettings> m_settings;
+    QVariantMap m_values;
+    // What the file holds as far as this object knows; none when that is unknown or unreadable.
+    std::optional<QByteArray> m_storedBytes;
+    // Set while the file on disk is unreadable and no copy of it exists: it must not be replaced.
+    std::optional<QString> m_keptUnreadableReason;
+    std::optional<SettingsWriteError> m_writeError;
 };
 
 }  // namespace lumaro

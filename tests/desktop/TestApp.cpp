@@ -49,6 +49,8 @@ bool TestApp::start()
             QStringLiteral("AT_SPI_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/at-spi-bus"));
     }
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (!m_instanceName.isEmpty())
+        environment.insert(QStringLiteral("RESOURCE_NAME"), m_instanceName);
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList arguments {QStringLiteral("--title"), m_title, QStringLiteral("--geometry"),

@@ -26,6 +26,10 @@ public:
     // on, so every Qt program would register on the accessibility bus; this one finds no bus to register on.
     void hideFromAccessibility() { m_isAccessible = false; }
 
+    // Before start(): the instance half of the window's WM_CLASS, which a desktop entry's StartupWMClass
+    // can name.
+    void setInstanceName(const QString& name) { m_instanceName = name; }
+
     // Starts the program and waits until the window manager shows its window (or has minimized it).
     bool start();
 
@@ -43,6 +47,7 @@ private:
     RootRect m_clientArea;
     bool m_minimized;
     bool m_isAccessible = true;
+    QString m_instanceName;
     QProcess m_process;
     xcb_window_t m_window = XCB_WINDOW_NONE;
 };

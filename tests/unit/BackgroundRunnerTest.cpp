@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -131,6 +133,29 @@ TEST(BackgroundRunnerTest, destroyingTheRunnerStopsAndAwaitsItsJobAndNothingComp
 
     EXPECT_TRUE(job.didSeeStop());
     EXPECT_TRUE(job.hasEnded());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(completed);
+}
+
+TEST(BackgroundRunnerTest, aJobStillBlockedWhenTheRunnerGoesIsAbandonedAndNeverCompletes)
+{
+    auto runner = std::make_unique<BackgroundRunner>(std::chrono::milliseconds(0));
+    // A job blocked where no stop request reaches it, like a call on a hung bus.
+    auto release = std::make_shared<std::latch>(1);
+    auto ended = std::make_shared<std::latch>(1);
+    bool completed = false;
+    runner->start(
+        [release, ended](std::stop_token) {
+            release->wait();
+            ended->count_down();
+            return 1;
+        },
+        [&](int) { completed = true; });
+
+    runner.reset();
+
+    release->count_down();
+    ended->wait();
     QCoreApplication::processEvents();
     EXPECT_FALSE(completed);
 }

@@ -223,16 +223,27 @@ TEST_F(ScreenManagerTest, NumberGivenAwayWhileDisconnectedGoesToTheEarlierDispla
     EXPECT_EQ(numbersOf(manager->displays()), (std::vector<std::optional<int>> {1, 2, 3}));
 }
 
-TEST_F(ScreenManagerTest, StoresEveryDisplayWithOneWritePerDisplayAndLeavesOtherRecords)
+TEST_F(ScreenManagerTest, StoresEveryDisplayInOneWriteOnlyWhenARecordChangesAndLeavesOtherRecords)
 {
     const DisplayPreference away {77, QStringLiteral("Projector"), 5, true, JumpPoint::activeWindowFocus};
     storeRecords({away});
-    provider.displays = {displayAt(1, 0), displayAt(2, 100), displayAt(3, 200)};
+    provider.displays = {displayAt(1, 0), displayAt(2, 100)};
+    defaults.writtenKeys.clear();
     const auto manager = makeManager();
+    EXPECT_EQ(store.displayPreferences().size(), 3u);
 
+    // A display unplugged and plugged back in changes no record.
+    provider.displays = {displayAt(1, 0)};
     manager->refresh();
-    EXPECT_EQ(mapWrites(), 3);
-    EXPECT_EQ(published.size(), 1u);
+    provider.displays = {displayAt(1, 0), displayAt(2, 100)};
+    manager->refresh();
+    EXPECT_EQ(mapWrites(), 0);
+
+    provider.displays.push_back(displayAt(3, 200));
+    manager->refresh();
+    EXPECT_EQ(mapWrites(), 1);
+    EXPECT_EQ(published.size(), 3u);
+    EXPECT_EQ(storedRecord(3), managedRecord(3, 3));
     EXPECT_EQ(storedRecord(77), away);
 }
 
@@ -283,7 +294,7 @@ TEST_F(ScreenManagerTest, AssigningATakenNumberUnnumbersItsHolderForGood)
     EXPECT_EQ(storedRecord(1), unmanagedRecord(1, std::nullopt));
     EXPECT_EQ(storedRecord(2), managedRecord(2, 1));
     EXPECT_EQ(published.size(), 1u);
-    EXPECT_EQ(mapWrites(), 2);
+    EXPECT_EQ(mapWrites(), 1);
 
     manager->refresh();
     EXPECT_EQ(numbersOf(manager->displays()), (std::vector<std::optional<int>> {std::nullopt, 1}));

@@ -265,3 +265,48 @@ TEST(SettingsStoreTest, StoredFalseSurvivesAFreshStoreOnTheSameFile)
     EXPECT_FALSE(store.windowControlSettings().showsMoveFeedback);
     EXPECT_EQ(store.appearance(), AppearanceMode::dark);
 }
+
+TEST(SettingsStoreTest, AFailedWriteIsPublishedOnceUntilAWriteSucceeds)
+{
+    FakeUserDefaults defaults;
+    SettingsStore store(defaults);
+    QSignalSpy changes(&store, &SettingsStore::writeErrorChanged);
+    const SettingsWriteError failure {
+        SettingsWriteError::Kind::writeFailed, QStringLiteral("/settings.json"), QStringLiteral("Disk full")};
+
+    defaults.failure = failure;
+    store.setAppearance(AppearanceMode::dark);
+    store.setLanguage(AppLanguage::japanese);
+    EXPECT_EQ(store.writeError(), failure);
+    EXPECT_EQ(changes.size(), 1);
+
+    defaults.failure.reset();
+    store.setAppearance(AppearanceMode::light);
+    EXPECT_EQ(store.writeError(), std::nullopt);
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_EQ(changes.last().first().value<std::optional<SettingsWriteError>>(), std::nullopt);
+}
+
+TEST(SettingsStoreTest, AnUnparseableDisplayMapIsKeptUnderANumberedKeyBeforeItIsReplaced)
+{
+    FakeUserDefaults defaults;
+    defaults.setData(QStringLiteral("displayPreferences.unreadable-1"), jsonData("older"));
+    defaults.setData(QStringLiteral("displayPreferences"), jsonData(R"({"7":{"displayID":7,)"));
+    SettingsStore store(defaults);
+    EXPECT_TRUE(store.displayPreferences().empty());
+    const DisplayPreferenceMap preferences {
+        {QStringLiteral("12"), DisplayPreference {12, std::nullopt, 1, true, JumpPoint::screenCenter}}};
+
+    // While the copy cannot be written, the unreadable map stays as it is.
+    defaults.failure = SettingsWriteError {};
+    store.setDisplayPreferences(preferences);
+    EXPECT_EQ(store.displayPreferences(), preferences);
+    EXPECT_EQ(defaults.data(QStringLiteral("displayPreferences")), jsonData(R"({"7":{"displayID":7,)"));
+
+    defaults.failure.reset();
+    store.setDisplayPreferences(preferences);
+    EXPECT_EQ(defaults.data(QStringLiteral("displayPreferences.unreadable-1")), jsonData("older"));
+    EXPECT_EQ(defaults.data(QStringLiteral("displayPreferences.unreadable-2")),
+        jsonData(R"({"7":{"displayID":7,)"));
+    EXPECT_EQ(storedObject(defaults, QStringLiteral("displayPreferences")).keys(), QStringList {"12"});
+}

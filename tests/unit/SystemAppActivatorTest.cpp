@@ -46,7 +46,17 @@ TEST(SystemAppActivatorTest, TargetsTheTopmostOrdinaryWindowPreferringOnesOnScre
         {"only a dock", {ofKind(1, X11WindowKind::dock)}, std::nullopt},
         {"topmost of several", {window(1, otherProcess), window(2), window(3)}, ActivationTarget {2, {2, 3}}},
         {"a minimized window above a visible one", {minimized(1), window(2)}, ActivationTarget {2, {1, 2}}},
-        {"only minimized windows", {minimized(1), minimized(2)}, ActivationTarget {1, {1, 2}}},
+        {"only minimized windows: all of them come back, the topmost last",
+            {minimized(1), minimized(2), window(3, otherProcess), minimized(4)},
+            ActivationTarget {1, {1, 2, 4}, {4, 2}}},
+        {"a window on another desktop is not unhidden",
+            {minimized(1),
+                [] {
+                    auto info = window(2);
+                    info.onCurrentDesktop = false;
+                    return info;
+                }()},
+            ActivationTarget {1, {1, 2}}},
         {"a menu above the window", {ofKind(1, X11WindowKind::other), window(2)},
             ActivationTarget {2, {1, 2}}},
     };

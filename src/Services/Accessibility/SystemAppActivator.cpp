@@ -28,7 +28,11 @@ bool SystemAppActivator::activate(qint32 processIdentifier)
     if (!found)
         return false;
     const auto timestamp = userTimestamp();
-    return timestamp && m_activation.requestActivation(found->window, *timestamp)
+    if (!timestamp)
+        return false;
+    for (const xcb_window_t window : found->unhidden)
+        m_activation.requestActivation(window, *timestamp);
+    return m_activation.requestActivation(found->window, *timestamp)
         && m_activation.waitForActiveWindow(found->processWindows, confirmationBound);
 }
 
@@ -37,6 +41,7 @@ std::optional<ActivationTarget> SystemAppActivator::target(
 {
     ActivationTarget result;
     std::optional<xcb_window_t> topmost;
+    std::vector<xcb_window_t> minimized;
     for (const X11ClientWindow& window : frontToBack) {
         if (window.processIdentifier != processIdentifier)
             continue;
@@ -47,11 +52,18 @@ std::optional<ActivationTarget> SystemAppActivator::target(
             topmost = window.window;
         if (result.window == XCB_WINDOW_NONE && window.isOnScreen())
             result.window = window.window;
+        if (window.hidden)
+            minimized.push_back(window.window);
     }
     if (!topmost)
         return std::nullopt;
-    if (result.window == XCB_WINDOW_NONE)
+    if (result.window == XCB_WINDOW_NONE) {
         result.window = *topmost;
+        for (auto window = minimized.rbegin(); window != minimized.rend(); ++window) {
+            if (*window != result.window)
+                result.unhidden.push_back(*window);
+        }
+    }
     return result;
 }
 

@@ -18,12 +18,16 @@ namespace lumaro {
 struct ActivationTarget {
     xcb_window_t window = XCB_WINDOW_NONE;
     std::vector<xcb_window_t> processWindows;
+    // When the process shows no window: its other minimized windows, back to front, brought back before
+    // the target so the application comes back whole.
+    std::vector<xcb_window_t> unhidden {};
 
     friend bool operator==(const ActivationTarget&, const ActivationTarget&) = default;
 };
 
 // Asks the window manager to activate the process's topmost window, as a pager acting for the user,
-// and confirms it through the active window. A minimized window is restored by the same request.
+// and confirms it through the active window. A process without a window on screen is unhidden: its
+// minimized windows come back, the topmost last, by the same requests.
 class SystemAppActivator : public AppActivating {
 public:
     // The timestamp of the user's latest key event; 0 when there has been none.
@@ -36,7 +40,7 @@ public:
     bool activate(qint32 processIdentifier) override;
 
     // The process's topmost ordinary window on screen, else its topmost ordinary window (minimized or
-    // on another desktop); none when the process has no ordinary window.
+    // on another desktop) with its other minimized ones; none when the process has no ordinary window.
     static std::optional<ActivationTarget> target(
         const std::vector<X11ClientWindow>& frontToBack, qint32 processIdentifier);
 

@@ -201,16 +201,23 @@ std::vector<DisplayInfo>::iterator ScreenManager::findDisplay(const QString& id)
 
 void ScreenManager::persistConnectedDisplays()
 {
-    for (const DisplayInfo& display : m_displays)
-        persist(display);
+    persist(m_displays);
 }
 
-// Records of displays that are not connected stay as they are.
 void ScreenManager::persist(const DisplayInfo& display)
 {
+    persist(std::vector {display});
+}
+
+// One write for all the displays, none when their records already hold these choices. Records of
+// displays that are not connected stay as they are.
+void ScreenManager::persist(const std::vector<DisplayInfo>& displays)
+{
     DisplayPreferenceMap preferences = m_settingsStore.displayPreferences();
-    preferences.insert_or_assign(display.id(), preferenceOf(display));
-    m_settingsStore.setDisplayPreferences(std::move(preferences));
+    for (const DisplayInfo& display : displays)
+        preferences.insert_or_assign(display.id(), preferenceOf(display));
+    if (preferences != m_settingsStore.displayPreferences())
+        m_settingsStore.setDisplayPreferences(std::move(preferences));
 }
 
 }  // namespace lumaro

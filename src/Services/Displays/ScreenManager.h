@@ -59,6 +59,7 @@ private:
     std::vector<DisplayInfo>::iterator findDisplay(const QString& id);
     void persistConnectedDisplays();
     void persist(const DisplayInfo& display);
+    void persist(const std::vector<DisplayInfo>& displays);
 
     ScreenProviding& m_provider;
     SettingsStore& m_settingsStore;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Platform/ApplicationIdentity.h"
 #include "Platform/DesktopEntryCatalog.h"
 #include "Platform/X11Connection.h"
+#include "Platform/X11WindowIdentityReader.h"
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 
 #include <QString>
@@ -16,15 +18,7 @@ namespace lumaro {
 // that owns it, named by its desktop entry or its window class.
 class SystemActiveApplicationProvider final : public ActiveApplicationProviding {
 public:
-    // What a window tells about the application it belongs to; texts come from another client as they
-    // stand.
-    struct WindowIdentity {
-        // The two halves of WM_CLASS.
-        QString instance;
-        QString windowClass;
-        QString gtkApplicationId;
-        QString kdeDesktopFile;
-    };
+    using WindowIdentity = lumaro::WindowIdentity;
 
     // Reads the windows through its own connection; without one there is never an active application.
     SystemActiveApplicationProvider(std::int32_t excludedProcessIdentifier,
@@ -41,15 +35,10 @@ public:
     static QString applicationName(const WindowIdentity& identity, const DesktopEntryCatalog& desktopEntries);
 
 private:
-    std::optional<std::int32_t> owner(xcb_window_t window) const;
-    WindowIdentity identity(xcb_window_t window) const;
-    QString text(xcb_window_t window, xcb_atom_t property) const;
-
     std::int32_t m_excludedProcessIdentifier;
     std::unique_ptr<X11Connection> m_x11;
     DesktopEntryCatalog m_desktopEntries;
-    xcb_atom_t m_gtkApplicationIdAtom = XCB_ATOM_NONE;
-    xcb_atom_t m_kdeDesktopFileAtom = XCB_ATOM_NONE;
+    std::optional<X11WindowIdentityReader> m_identities;
 };
 
 }  // namespace lumaro

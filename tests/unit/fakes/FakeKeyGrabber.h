@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace lumaro::testing {
@@ -27,6 +28,7 @@ public:
 
     void ungrabAll() override { grabbed.clear(); }
     void setPressHandler(PressHandler handler) override { m_handler = std::move(handler); }
+    bool isKeyDown(std::uint32_t keysym) override { return keysDown.contains(keysym); }
 
     // A press as the X layer reports it, grabbed or not: an event can still be on its way after
     // its chord was released.
@@ -42,6 +44,7 @@ public:
     int connectCalls = 0;
     std::map<KeyChord, int> refusals;
     std::vector<KeyChord> grabbed;
+    std::set<std::uint32_t> keysDown;
 
 private:
     PressHandler m_handler;

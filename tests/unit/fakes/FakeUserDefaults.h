@@ -34,7 +34,12 @@ public:
         writtenDomains.append(domain);
     }
 
+    std::optional<SettingsWriteError> writeError() const override { return failure; }
+
     void removeDomain(const QString& domain) { m_domains.remove(domain); }
+
+    // What every write reports while set; the values are kept in memory all the same.
+    std::optional<SettingsWriteError> failure;
 
     QStringList writtenKeys;
     QStringList writtenDomains;

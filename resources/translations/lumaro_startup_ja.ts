@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>Lumaro</name>
+    <message>
+        <source>The folder %@ cannot be written to.</source>
+        <translation>フォルダ %@ に書き込めません。</translation>
+    </message>
+    <message>
+        <source>%@ belongs to another program and was left unchanged.</source>
+        <translation>%@ は別のプログラムのものなので、変更していません。</translation>
+    </message>
+    <message>
+        <source>%@ cannot be read and was left unchanged.</source>
+        <translation>%@ を読み取れないため、変更していません。</translation>
+    </message>
+    <message>
+        <source>The startup entry %@ could not be written.</source>
+        <translation>自動起動エントリ %@ を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The startup entry %@ could not be removed.</source>
+        <translation>自動起動エントリ %@ を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>(%@)</source>
+        <translation>（%@）</translation>
+    </message>
+</context>
+</TS>

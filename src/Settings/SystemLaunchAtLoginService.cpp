@@ -1,0 +1,102 @@
+#include "Settings/SystemLaunchAtLoginService.h"
+
+#include "Platform/Localizer.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace lumaro {
+
+namespace {
+
+struct SettingsProgram {
+    const char* name;
+    const char* argument;
+};
+
+// The desktops' own startup-applications settings, tried in this order.
+constexpr SettingsProgram startupSettingsPrograms[] = {
+    {"gnome-session-properties", nullptr},
+    {"systemsettings", "kcm_autostart"},
+};
+
+}  // namespace
+
+SystemLaunchAtLoginService::SystemLaunchAtLoginService(AutostartEntry entry, const Localizer& localizer)
+    : m_entry(std::move(entry))
+    , m_localizer(localizer)
+{
+}
+
+QString SystemLaunchAtLoginService::entryFileName(const QString& applicationId)
+{
+    return applicationId + QStringLiteral(".desktop");
+}
+
+LaunchAtLoginStatus SystemLaunchAtLoginService::status() const
+{
+    switch (m_entry.state()) {
+    case AutostartEntry::State::ours: return LaunchAtLoginStatus::enabled;
+    case AutostartEntry::State::absent:
+    case AutostartEntry::State::disabledByDesktop: return LaunchAtLoginStatus::disabled;
+    case AutostartEntry::State::foreign:
+    case AutostartEntry::State::unreadable:
+    case AutostartEntry::State::unusableDirectory: return LaunchAtLoginStatus::unavailable;
+    }
+    return LaunchAtLoginStatus::unavailable;
+}
+
+std::optional<QString> SystemLaunchAtLoginService::registerLoginItem()
+{
+    return describe(m_entry.write());
+}
+
+std::optional<QString> SystemLaunchAtLoginService::unregisterLoginItem()
+{
+    return describe(m_entry.remove());
+}
+
+bool SystemLaunchAtLoginService::openSystemSettings()
+{
+    for (const SettingsProgram& program : startupSettingsPrograms) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program.name));
+        if (path.isEmpty())
+            continue;
+        QStringList arguments;
+        if (program.argument)
+            arguments << QString::fromLatin1(program.argument);
+        return QProcess::startDetached(path, arguments);
+    }
+    return false;
+}
+
+std::optional<QString> SystemLaunchAtLoginService::describe(const AutostartEntry::Result& result) const
+{
+    const QString file = QDir::toNativeSeparators(m_entry.filePath());
+    const QString directory = QDir::toNativeSeparators(m_entry.directory());
+    QString message;
+    switch (result.failure) {
+    case AutostartEntry::Failure::none: return std::nullopt;
+    case AutostartEntry::Failure::unusableDirectory:
+        message = m_localizer.text("The folder %@ cannot be written to.", {directory});
+        break;
+    case AutostartEntry::Failure::foreignFile:
+        message = m_localizer.text("%@ belongs to another program and was left unchanged.", {file});
+        break;
+    case AutostartEntry::Failure::unreadableFile:
+        message = m_localizer.text("%@ cannot be read and was left unchanged.", {file});
+        break;
+    case AutostartEntry::Failure::writeFailed:
+        message = m_localizer.text("The startup entry %@ could not be written.", {file});
+        break;
+    case AutostartEntry::Failure::removeFailed:
+        message = m_localizer.text("The startup entry %@ could not be removed.", {file});
+        break;
+    }
+    if (!result.detail.isEmpty())
+        message += u' ' + m_localizer.text("(%@)", {result.detail});
+    return message;
+}
+
+}  // namespace lumaro

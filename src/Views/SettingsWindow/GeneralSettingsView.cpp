@@ -1,0 +1,10 @@
+#include "Views/SettingsWindow/GeneralSettingsView.h"
+
+namespace lumaro {
+
+GeneralSettingsView::GeneralSettingsView(const SettingsWindowEnvironment&, PlainTabBinding, QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+}  // namespace lumaro

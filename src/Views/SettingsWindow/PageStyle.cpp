@@ -1,0 +1,57 @@
+#include "Views/SettingsWindow/PageStyle.h"
+
+#include <QWidget>
+
+namespace lumaro::PageStyle {
+
+namespace {
+
+bool isDark(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+}  // namespace
+
+QColor secondaryText(const QPalette& palette)
+{
+    return palette.color(QPalette::Active, QPalette::PlaceholderText);
+}
+
+QColor tertiaryText(const QPalette& palette)
+{
+    QColor color = palette.color(QPalette::Active, QPalette::WindowText);
+    color.setAlphaF(isDark(palette) ? 0.45 : 0.38);
+    return color;
+}
+
+QColor warning(const QPalette& palette)
+{
+    return isDark(palette) ? QColor(255, 159, 10) : QColor(201, 103, 0);
+}
+
+QFont caption(const QFont& base)
+{
+    QFont font = base;
+    font.setPointSizeF(base.pointSizeF() * 0.88);
+    return font;
+}
+
+QFont caption2(const QFont& base)
+{
+    QFont font = base;
+    font.setPointSizeF(base.pointSizeF() * 0.8);
+    return font;
+}
+
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, color);
+        palette.setColor(group, QPalette::Text, color);
+    }
+    widget->setPalette(palette);
+}
+
+}  // namespace lumaro::PageStyle

@@ -1,0 +1,142 @@
+#include "Views/SettingsWindow/PreferencesView.h"
+
+#include "Views/SettingsWindow/DisplaySettingsView.h"
+#include "Views/SettingsWindow/GeneralSettingsView.h"
+#include "Views/SettingsWindow/ShortcutsSettingsView.h"
+#include "Views/SettingsWindow/StartHereSettingsView.h"
+#include "Views/SettingsWindow/WindowActionsSettingsView.h"
+#include "Views/Shell/NamedImages.h"
+#include "Views/Shell/SceneColorScheme.h"
+#include "Views/Shell/SceneLanguage.h"
+
+#include <QProxyStyle>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace lumaro {
+
+namespace {
+
+struct Tab {
+    const QString& identifier;
+    const char* label;
+    const char* symbol;
+};
+
+const std::array<Tab, 5>& tabTable()
+{
+    static const std::array<Tab, 5> table {{
+        {PreferencesTabSelection::startHere, "Start Here", "play.circle"},
+        {PreferencesTabSelection::screens, "Screens", "display.2"},
+        {PreferencesTabSelection::cursorAndApps, "Cursor & Apps", "cursorarrow.motionlines"},
+        {PreferencesTabSelection::windows, "Windows", "macwindow.on.rectangle"},
+        {PreferencesTabSelection::settings, "Settings", "gearshape"},
+    }};
+    return table;
+}
+
+// The application's style, with the tabs centred above the pages as a settings window shows them.
+class CenteredTabsStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+        QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_TabBar_Alignment)
+            return Qt::AlignCenter;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Tab labels treat "&" as a mnemonic marker; ours are plain text.
+QString plainLabel(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+}  // namespace
+
+PreferencesView::PreferencesView(const SettingsWindowEnvironment& environment, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_environment(environment)
+    , m_selection(environment.defaults)
+    , m_tabs(new QTabWidget(this))
+{
+    setObjectName(QStringLiteral("settingsWindow"));
+    setFixedSize(contentSize);
+    m_tabs->setObjectName(QStringLiteral("settingsTabs"));
+    m_tabs->setDocumentMode(true);
+    m_tabs->setUsesScrollButtons(false);
+    auto* tabsStyle = new CenteredTabsStyle;
+    tabsStyle->setParent(this);
+    m_tabs->setStyle(tabsStyle);
+    m_tabs->tabBar()->setStyle(tabsStyle);
+    m_tabs->tabBar()->setExpanding(false);
+
+    const PlainTabBinding tabBinding(m_selection);
+    // Pages may keep the window's own copy of the environment: it lives exactly as long as they do.
+    const std::array<QWidget*, 5> pages {new StartHereSettingsView(m_environment, tabBinding),
+        new DisplaySettingsView(m_environment), new ShortcutsSettingsView(m_environment),
+        new WindowActionsSettingsView(m_environment), new GeneralSettingsView(m_environment, tabBinding)};
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        pages[i]->setObjectName(tabTable()[i].identifier);
+        m_tabs->addTab(pages[i], QString());
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 6, 0, 0);
+    layout->addWidget(m_tabs);
+
+    // The usual way to close a window from the keyboard.
+    auto* close = new QShortcut(QKeySequence::Close, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+
+    environment.colorScheme.follow(this);
+    showTexts();
+    showSymbols();
+    showSelection();
+    connect(&environment.language, &SceneLanguage::changed, this, &PreferencesView::showTexts);
+    connect(&environment.colorScheme, &SceneColorScheme::changed, this, &PreferencesView::showSymbols);
+    connect(&m_selection, &PreferencesTabSelection::changed, this, &PreferencesView::showSelection);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &PreferencesView::tabPicked);
+}
+
+void PreferencesView::showTexts()
+{
+    const Localizer& localizer = m_environment.language.localizer();
+    setWindowTitle(localizer.text("Lumaro Settings"));
+    for (std::size_t i = 0; i < tabTable().size(); ++i) {
+        const QString label = localizer.text(tabTable()[i].label);
+        m_tabs->setTabText(int(i), plainLabel(label));
+        m_tabs->setTabToolTip(int(i), label);
+    }
+}
+
+void PreferencesView::showSymbols()
+{
+    const QPalette palette = SceneColorScheme::palette(m_environment.colorScheme.colorScheme());
+    for (std::size_t i = 0; i < tabTable().size(); ++i)
+        m_tabs->setTabIcon(
+            int(i), NamedImages::symbolIcon(QString::fromLatin1(tabTable()[i].symbol), palette));
+}
+
+void PreferencesView::showSelection()
+{
+    // A stored identifier that names no tab shows the first one; nothing rewrites it.
+    const int index = int(PreferencesTabSelection::tabs().indexOf(m_selection.selectedTab()));
+    m_showingSelection = true;
+    m_tabs->setCurrentIndex(std::max(index, 0));
+    m_showingSelection = false;
+}
+
+void PreferencesView::tabPicked(int index)
+{
+    if (m_showingSelection || index < 0)
+        return;
+    m_selection.pickTab(PreferencesTabSelection::tabs().at(index));
+}
+
+}  // namespace lumaro

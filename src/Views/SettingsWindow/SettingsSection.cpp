@@ -1,0 +1,86 @@
+#include "Views/SettingsWindow/SettingsSection.h"
+
+#include "Views/SettingsWindow/SettingsPageStyle.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace lumaro {
+
+namespace {
+
+constexpr double boxCornerRadius = 7;
+constexpr int boxHorizontalPadding = 12;
+constexpr int boxVerticalPadding = 4;
+
+// The rounded box behind a section's rows, with a hairline between each two rows.
+class SectionBox final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QPainterPath shape;
+        shape.addRoundedRect(bounds, boxCornerRadius, boxCornerRadius);
+        const bool dark = palette().color(QPalette::Window).lightness() < 128;
+        painter.fillPath(
+            shape, dark ? SettingsPageStyle::primary(palette(), 0.05) : palette().color(QPalette::Base));
+        painter.setPen(QPen(SettingsPageStyle::primary(palette(), dark ? 0.12 : 0.1), 1));
+        painter.drawPath(shape);
+
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(SettingsPageStyle::primary(palette(), dark ? 0.1 : 0.08), 1));
+        const QWidget* previous = nullptr;
+        for (const QObject* child : children()) {
+            const auto* row = qobject_cast<const QWidget*>(child);
+            if (!row || row->isHidden())
+                continue;
+            if (previous) {
+                const int y = (previous->geometry().bottom() + row->geometry().top() + 1) / 2;
+                painter.drawLine(boxHorizontalPadding, y, width() - boxHorizontalPadding, y);
+            }
+            previous = row;
+        }
+    }
+};
+
+}  // namespace
+
+SettingsSection::SettingsSection(QWidget* parent)
+    : QWidget(parent)
+    , m_title(new QLabel(this))
+    , m_box(new SectionBox(this))
+    , m_rows(new QVBoxLayout(m_box))
+{
+    m_title->setFont(SettingsPageStyle::bodyFont(QFont::DemiBold));
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setContentsMargins(2, 0, 0, 0);
+    m_rows->setContentsMargins(
+        boxHorizontalPadding, boxVerticalPadding, boxHorizontalPadding, boxVerticalPadding);
+    m_rows->setSpacing(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(m_title);
+    layout->addWidget(m_box);
+}
+
+void SettingsSection::setTitle(const QString& title)
+{
+    m_title->setText(title);
+    m_box->setAccessibleName(title);
+}
+
+void SettingsSection::addRow(QWidget* row)
+{
+    m_rows->addWidget(row);
+}
+
+}  // namespace lumaro

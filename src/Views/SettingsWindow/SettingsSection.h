@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace lumaro {
+
+// One section of a settings page in the grouped style: a header above a rounded box whose rows are
+// parted by hairlines. Pages stack these in their scroll area.
+class SettingsSection final : public QWidget {
+    Q_OBJECT
+public:
+    explicit SettingsSection(QWidget* parent = nullptr);
+
+    void setTitle(const QString& title);
+    // The row goes to the end of the box; the box owns it from then on.
+    void addRow(QWidget* row);
+
+private:
+    QLabel* m_title;
+    QWidget* m_box;
+    QVBoxLayout* m_rows;
+};
+
+}  // namespace lumaro

@@ -1,0 +1,72 @@
+#include "Views/Shell/NamedImages.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QPainter>
+
+#include <cmath>
+#include <optional>
+
+namespace lumaro::NamedImages {
+
+namespace {
+
+Q_LOGGING_CATEGORY(imagesLog, "com.velderan.pintrel.Images")
+
+// pixelSize: the size to render at, or none for the picture's own size times scale.
+QImage render(const QString& path, const QString& name, std::optional<QSize> pixelSize, double scale = 1.0)
+{
+    if (!QFile::exists(path)) {
+        qCWarning(imagesLog, "No picture is named \"%s\"", qUtf8Printable(name));
+        return {};
+    }
+    QImageReader reader(path);
+    reader.setScaledSize(pixelSize.value_or((QSizeF(reader.size()) * scale).toSize()));
+    QImage rendered = reader.read();
+    if (rendered.isNull())
+        qCWarning(imagesLog, "The picture \"%s\" cannot be drawn: %s", qUtf8Printable(name),
+            qUtf8Printable(reader.errorString()));
+    return rendered;
+}
+
+}  // namespace
+
+QPixmap symbol(const QString& name, int size, const QColor& color, qreal devicePixelRatio)
+{
+    const int pixels = int(std::ceil(size * devicePixelRatio));
+    QImage shape = render(QStringLiteral(":/symbols/%1.svg").arg(name), name, QSize(pixels, pixels));
+    if (shape.isNull())
+        return {};
+    shape = shape.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The drawing's coverage stays; its colour becomes the requested one.
+    QPainter painter(&shape);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(shape.rect(), color);
+    painter.end();
+    QPixmap pixmap = QPixmap::fromImage(shape);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+QIcon symbolIcon(const QString& name, const QPalette& palette, int size)
+{
+    QIcon icon;
+    const auto add = [&](QPalette::ColorGroup group, QPalette::ColorRole role, QIcon::Mode mode) {
+        const QPixmap pixmap = symbol(name, size, palette.color(group, role));
+        if (!pixmap.isNull())
+            icon.addPixmap(pixmap, mode);
+    };
+    add(QPalette::Active, QPalette::WindowText, QIcon::Normal);
+    add(QPalette::Active, QPalette::WindowText, QIcon::Active);
+    add(QPalette::Disabled, QPalette::WindowText, QIcon::Disabled);
+    add(QPalette::Active, QPalette::HighlightedText, QIcon::Selected);
+    return icon;
+}
+
+QImage image(const QString& name, double scale)
+{
+    return render(QStringLiteral(":/images/%1.svg").arg(name), name, std::nullopt, scale);
+}
+
+}  // namespace lumaro::NamedImages

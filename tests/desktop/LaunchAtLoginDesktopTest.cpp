@@ -1,0 +1,112 @@
+#include "DesktopTest.h"
+#include "Platform/Localizer.h"
+#include "Settings/LaunchAtLoginController.h"
+#include "Settings/SystemLaunchAtLoginService.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+using namespace lumaro;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString busName = QStringLiteral(LUMARO_APPLICATION_ID);
+
+std::optional<uint> busNameOwnerProcess()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.interface()->isServiceRegistered(busName).value())
+        return std::nullopt;
+    const auto pid = bus.interface()->servicePid(busName);
+    return pid.isValid() ? std::optional<uint>(pid.value()) : std::nullopt;
+}
+
+class LaunchAtLoginDesktopTest : public DesktopTest {
+protected:
+    void SetUp() override
+    {
+        DesktopTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(home.isValid());
+        // A program folder whose name needs quoting and escaping in the Exec line. GLib checks the
+        // program before it expands "%%", so a '%' in the path is left to the unit tests' table.
+        programDirectory = home.path() + QStringLiteral("/Lumaro $HOME \"quoted\" `tick` it's \\ (1)");
+        ASSERT_TRUE(QDir().mkpath(programDirectory));
+        ASSERT_TRUE(QFile::link(QStringLiteral(LUMARO_BINARY), programDirectory + QStringLiteral("/lumaro")));
+    }
+
+    void TearDown() override
+    {
+        if (const auto pid = busNameOwnerProcess())
+            ::kill(static_cast<pid_t>(*pid), SIGTERM);
+        waitUntil([] { return !busNameOwnerProcess(); }, 5s);
+    }
+
+    AutostartEntry entry() const
+    {
+        return AutostartEntry(home.path() + QStringLiteral("/config/autostart"),
+            SystemLaunchAtLoginService::entryFileName(busName), programDirectory + QStringLiteral("/lumaro"));
+    }
+
+    QTemporaryDir home;
+    QString programDirectory;
+    const Localizer localizer {QLocale(QStringLiteral("en_US"))};
+};
+
+}  // namespace
+
+TEST_F(LaunchAtLoginDesktopTest, TheEntryIsValidAndItsExecLineStartsLumaro)
+{
+    LaunchAtLoginController controller(std::make_unique<SystemLaunchAtLoginService>(entry(), localizer));
+    ASSERT_EQ(controller.status(), LaunchAtLoginStatus::disabled);
+    controller.setEnabled(true);
+    ASSERT_EQ(controller.status(), LaunchAtLoginStatus::enabled) << controller.errorMessage()->toStdString();
+
+    QProcess validate;
+    validate.start(QStringLiteral("desktop-file-validate"), {entry().filePath()});
+    ASSERT_TRUE(validate.waitForFinished());
+    EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(validate.readAllStandardOutput().trimmed().isEmpty());
+
+    // GLib's own desktop-entry parser runs the Exec line.
+    ASSERT_FALSE(busNameOwnerProcess()) << "another lumaro is running";
+    QProcess launch;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+    launch.setProcessEnvironment(environment);
+    launch.start(QStringLiteral("gio"), {QStringLiteral("launch"), entry().filePath()});
+    ASSERT_TRUE(launch.waitForFinished());
+    EXPECT_EQ(launch.exitCode(), 0) << launch.readAllStandardError().toStdString();
+    EXPECT_TRUE(waitUntil([] { return busNameOwnerProcess().has_value(); }, 15s));
+
+    controller.setEnabled(false);
+    EXPECT_EQ(controller.status(), LaunchAtLoginStatus::disabled);
+    EXPECT_FALSE(QFile::exists(entry().filePath()));
+}
+
+TEST_F(LaunchAtLoginDesktopTest, SomeoneElsesEntryIsReportedUnavailableAndLeftUntouched)
+{
+    const QByteArray foreign = "[Desktop Entry]\nType=Application\nName=Other\nExec=other --flag\n";
+    QDir().mkpath(entry().directory());
+    QFile file(entry().filePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(foreign);
+    file.close();
+
+    LaunchAtLoginController controller(std::make_unique<SystemLaunchAtLoginService>(entry(), localizer));
+    EXPECT_EQ(controller.status(), LaunchAtLoginStatus::unavailable);
+    controller.setEnabled(true);
+    EXPECT_EQ(controller.status(), LaunchAtLoginStatus::unavailable);
+    ASSERT_TRUE(controller.errorMessage());
+    EXPECT_TRUE(controller.errorMessage()->contains(QStringLiteral("belongs to another program")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), foreign);
+}

@@ -1,0 +1,154 @@
+#include "Platform/AutostartEntry.h"
+#include "Platform/Localizer.h"
+#include "Settings/SystemLaunchAtLoginService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace lumaro;
+
+TEST(AutostartEntryTest, QuotesAndEscapesTheProgramPathForTheExecLine)
+{
+    struct Case {
+        const char* path;
+        const char* exec;  // as it stands in the file
+    };
+    const Case cases[] = {
+        {"/usr/bin/lumaro", "/usr/bin/lumaro"},
+        {"/opt/My Apps/lumaro", "\"/opt/My Apps/lumaro\""},
+        {"/opt/100%/lumaro", "/opt/100%%/lumaro"},
+        {"/opt/100% sure/lumaro", "\"/opt/100%% sure/lumaro\""},
+        {"/opt/$HOME/lumaro", "\"/opt/\\\\$HOME/lumaro\""},
+        {"/opt/say \"hi\"/lumaro", "\"/opt/say \\\\\"hi\\\\\"/lumaro\""},
+        {"/opt/back\\slash/lumaro", "\"/opt/back\\\\\\\\slash/lumaro\""},
+        {"/opt/`cmd`/lumaro", "\"/opt/\\\\`cmd\\\\`/lumaro\""},
+        {"/opt/it's/lumaro", "\"/opt/it's/lumaro\""},
+        {"/opt/a;b&c|d/lumaro", "\"/opt/a;b&c|d/lumaro\""},
+        {"/opt/new\nline/lumaro", "\"/opt/new\\nline/lumaro\""},
+        {"/opt/日本語/lumaro", "/opt/日本語/lumaro"},
+    };
+    for (const Case& c : cases) {
+        const QString exec
+            = AutostartEntry::escapeValue(AutostartEntry::quoteExecArgument(QString::fromUtf8(c.path)));
+        EXPECT_EQ(exec, QString::fromUtf8(c.exec)) << c.path;
+    }
+}
+
+namespace {
+
+struct AutostartFolder : ::testing::Test {
+    QTemporaryDir root;
+    QString directory() const { return root.path() + QStringLiteral("/config/autostart"); }
+    AutostartEntry entry() const
+    {
+        return AutostartEntry(directory(), QStringLiteral("com.velderan.lumaro.desktop"),
+            QStringLiteral("/opt/Lumaro Test/lumaro"));
+    }
+    void put(const QByteArray& contents) const
+    {
+        QDir().mkpath(directory());
+        QFile file(entry().filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    QByteArray contents() const
+    {
+        QFile file(entry().filePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+}  // namespace
+
+TEST_F(AutostartFolder, WritesReadsAndRemovesOurEntry)
+{
+    EXPECT_EQ(entry().state(), AutostartEntry::State::absent);
+    ASSERT_TRUE(entry().write().ok());
+    EXPECT_EQ(entry().state(), AutostartEntry::State::ours);
+    EXPECT_TRUE(contents().contains("\nExec=\"/opt/Lumaro Test/lumaro\"\n"));
+    EXPECT_TRUE(contents().contains("\nX-GNOME-Autostart-enabled=true\n"));
+
+    ASSERT_TRUE(entry().remove().ok());
+    EXPECT_EQ(entry().state(), AutostartEntry::State::absent);
+    EXPECT_FALSE(QFile::exists(entry().filePath()));
+    EXPECT_TRUE(entry().remove().ok());
+}
+
+TEST_F(AutostartFolder, AHiddenEntryCountsAsAbsentAndAnEntrySwitchedOffByTheDesktopAsDisabled)
+{
+    put("[Desktop Entry]\nType=Application\nName=Other\nExec=other\nHidden=true\n");
+    EXPECT_EQ(entry().state(), AutostartEntry::State::absent);
+    ASSERT_TRUE(entry().write().ok());
+    EXPECT_EQ(entry().state(), AutostartEntry::State::ours);
+
+    put(contents().replace("X-GNOME-Autostart-enabled=true", "X-GNOME-Autostart-enabled=false"));
+    EXPECT_EQ(entry().state(), AutostartEntry::State::disabledByDesktop);
+}
+
+TEST_F(AutostartFolder, SomeoneElsesFileIsNeverReplacedOrRemoved)
+{
+    const QByteArray cases[] = {
+        "[Desktop Entry]\nType=Application\nName=Other\nExec=other\n",
+        "not a desktop entry at all",
+        "[Desktop Entry]\nType=Application\nX-Velderan-Lumaro-Autostart=false\nExec=other\n",
+    };
+    for (const QByteArray& foreign : cases) {
+        put(foreign);
+        EXPECT_EQ(entry().state(), AutostartEntry::State::foreign) << foreign.constData();
+        EXPECT_EQ(entry().write().failure, AutostartEntry::Failure::foreignFile);
+        EXPECT_EQ(entry().remove().failure, AutostartEntry::Failure::foreignFile);
+        EXPECT_EQ(contents(), foreign);
+    }
+}
+
+TEST_F(AutostartFolder, ALinkOrAFolderAtTheEntryPathIsLeftAlone)
+{
+    QDir().mkpath(directory());
+    QFile target(root.path() + QStringLiteral("/target.desktop"));
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.write(AutostartEntry::contents(QStringLiteral("/usr/bin/lumaro")).toUtf8());
+    target.close();
+    ASSERT_TRUE(QFile::link(target.fileName(), entry().filePath()));
+    EXPECT_EQ(entry().state(), AutostartEntry::State::foreign);
+    EXPECT_EQ(entry().write().failure, AutostartEntry::Failure::foreignFile);
+    ASSERT_TRUE(QFile::remove(entry().filePath()));
+
+    ASSERT_TRUE(QDir().mkpath(entry().filePath()));
+    EXPECT_EQ(entry().state(), AutostartEntry::State::foreign);
+    EXPECT_EQ(entry().remove().failure, AutostartEntry::Failure::foreignFile);
+    EXPECT_TRUE(QFileInfo(entry().filePath()).isDir());
+}
+
+TEST_F(AutostartFolder, AnUnusableFolderMakesLaunchAtLoginUnavailableWithAClearMessage)
+{
+    // A file where the autostart folder should be: nothing can be written below it.
+    QDir().mkpath(root.path() + QStringLiteral("/config"));
+    QFile blocker(directory());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    const Localizer localizer(QLocale(QStringLiteral("en_US")));
+    SystemLaunchAtLoginService service(entry(), localizer);
+    EXPECT_EQ(service.status(), LaunchAtLoginStatus::unavailable);
+    const auto failure = service.registerLoginItem();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(*failure, QStringLiteral("The folder %1 cannot be written to.").arg(directory()));
+    EXPECT_TRUE(QFileInfo(directory()).isFile());
+}
+
+TEST_F(AutostartFolder, TheServiceReportsOurEntryAsEnabledAndSomeoneElsesAsUnavailable)
+{
+    const Localizer localizer(QLocale(QStringLiteral("en_US")));
+    SystemLaunchAtLoginService service(entry(), localizer);
+    EXPECT_EQ(service.status(), LaunchAtLoginStatus::disabled);
+    EXPECT_FALSE(service.registerLoginItem());
+    EXPECT_EQ(service.status(), LaunchAtLoginStatus::enabled);
+    EXPECT_FALSE(service.unregisterLoginItem());
+
+    put("[Desktop Entry]\nType=Application\nName=Other\nExec=other\n");
+    EXPECT_EQ(service.status(), LaunchAtLoginStatus::unavailable);
+    EXPECT_EQ(service.registerLoginItem(),
+        QStringLiteral("%1 belongs to another program and was left unchanged.").arg(entry().filePath()));
+}

@@ -1,0 +1,163 @@
+#include "Settings/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace lumaro;
+
+namespace {
+
+const QString domain = QStringLiteral("com.velderan.lumaro");
+
+class JsonFileUserDefaultsTest : public ::testing::Test {
+protected:
+    QString settingsPath() const { return directory.filePath(domain + QStringLiteral(".json")); }
+    QString copyPath(int number) const
+    {
+        return settingsPath() + QStringLiteral(".unreadable-%1").arg(number);
+    }
+
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void put(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QTemporaryDir directory;
+};
+
+// Limits the size of any file this process writes, so no copy of a larger file can be made, whatever
+// the user's rights.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_previous {};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST_F(JsonFileUserDefaultsTest, AnUnreadableFileIsKeptUnderTheNextNumberBeforeItIsReplaced)
+{
+    put(copyPath(1), "an older copy");
+    put(settingsPath(), "{\"appearance\": ");
+    {
+        JsonFileUserDefaults defaults(directory.path(), domain);
+        EXPECT_EQ(contents(copyPath(2)), "{\"appearance\": ");
+        defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+        EXPECT_EQ(defaults.writeError(), std::nullopt);
+    }
+    EXPECT_EQ(contents(copyPath(1)), "an older copy");
+    EXPECT_EQ(JsonFileUserDefaults(directory.path(), domain).string(QStringLiteral("appearance")),
+        QStringLiteral("dark"));
+
+    // The same unreadable bytes on a later start are already kept; other bytes get a number of their own.
+    put(settingsPath(), "{\"appearance\": ");
+    JsonFileUserDefaults(directory.path(), domain).setBool(QStringLiteral("hideDockIcon"), true);
+    EXPECT_FALSE(QFile::exists(copyPath(3)));
+    put(settingsPath(), "garbage");
+    JsonFileUserDefaults(directory.path(), domain).setBool(QStringLiteral("hideDockIcon"), true);
+    EXPECT_EQ(contents(copyPath(3)), "garbage");
+    EXPECT_EQ(contents(copyPath(2)), "{\"appearance\": ");
+}
+
+TEST_F(JsonFileUserDefaultsTest, AnUnreadableFileThatCannotBeCopiedIsNeverOverwritten)
+{
+    const QByteArray unreadable = "{\"appearance\": " + QByteArray(4096, ' ');
+    put(settingsPath(), unreadable);
+    JsonFileUserDefaults defaults = [&] {
+        const FileSizeLimit limit(1024);
+        return JsonFileUserDefaults(directory.path(), domain);
+    }();
+    EXPECT_FALSE(QFile::exists(copyPath(1)));
+
+    defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+    EXPECT_EQ(defaults.string(QStringLiteral("appearance")), QStringLiteral("dark"));
+    ASSERT_TRUE(defaults.writeError());
+    EXPECT_EQ(defaults.writeError()->kind, SettingsWriteError::Kind::unreadableFileKept);
+    EXPECT_EQ(defaults.writeError()->filePath, settingsPath());
+    EXPECT_EQ(contents(settingsPath()), unreadable);
+}
+
+TEST_F(JsonFileUserDefaultsTest, SomethingOtherThanAFileAtTheSettingsPathIsNeitherWaitedOnNorReplaced)
+{
+    const QString fifo = settingsPath();
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    JsonFileUserDefaults fifoDefaults(directory.path(), domain);
+    fifoDefaults.setBool(QStringLiteral("hideDockIcon"), false);
+    ASSERT_TRUE(fifoDefaults.writeError());
+    EXPECT_EQ(fifoDefaults.writeError()->kind, SettingsWriteError::Kind::unreadableFileKept);
+    ASSERT_TRUE(QFile::remove(fifo));
+
+    ASSERT_TRUE(QDir(directory.path()).mkdir(domain + QStringLiteral(".json")));
+    JsonFileUserDefaults folderDefaults(directory.path(), domain);
+    folderDefaults.setBool(QStringLiteral("hideDockIcon"), false);
+    ASSERT_TRUE(folderDefaults.writeError());
+    EXPECT_EQ(folderDefaults.writeError()->kind, SettingsWriteError::Kind::unreadableFileKept);
+    EXPECT_TRUE(QFileInfo(settingsPath()).isDir());
+}
+
+TEST_F(JsonFileUserDefaultsTest, AFailedWriteIsReportedAndTheChangeIsWrittenWithTheNextOne)
+{
+    // A file where the configuration folder should be makes every write fail, whatever the user's rights.
+    const QString blocker = directory.filePath(QStringLiteral("config"));
+    put(blocker, "not a folder");
+    JsonFileUserDefaults defaults(blocker, domain);
+
+    defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+    ASSERT_TRUE(defaults.writeError());
+    EXPECT_EQ(defaults.writeError()->kind, SettingsWriteError::Kind::writeFailed);
+    EXPECT_FALSE(defaults.writeError()->detail.isEmpty());
+    EXPECT_EQ(defaults.string(QStringLiteral("appearance")), QStringLiteral("dark"));
+
+    ASSERT_TRUE(QFile::remove(blocker));
+    defaults.setBool(QStringLiteral("hideDockIcon"), false);
+    EXPECT_EQ(defaults.writeError(), std::nullopt);
+    const JsonFileUserDefaults reread(blocker, domain);
+    EXPECT_EQ(reread.string(QStringLiteral("appearance")), QStringLiteral("dark"));
+    EXPECT_EQ(reread.boolean(QStringLiteral("hideDockIcon")), false);
+}
+
+TEST_F(JsonFileUserDefaultsTest, AChangeThatLeavesEveryValueAsItWasWritesNothing)
+{
+    JsonFileUserDefaults defaults(directory.path(), domain);
+    defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+    // Written by hand with the same values: a write would lay it out anew.
+    const QByteArray byHand = "{\"appearance\":\"dark\"}";
+    put(settingsPath(), byHand);
+
+    defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+    defaults.setPersistentDomain({{QStringLiteral("appearance"), QStringLiteral("dark")}}, domain);
+    EXPECT_EQ(contents(settingsPath()), byHand);
+
+    defaults.setString(QStringLiteral("appearance"), QStringLiteral("light"));
+    EXPECT_NE(contents(settingsPath()), byHand);
+}

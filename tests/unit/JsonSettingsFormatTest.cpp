@@ -1,0 +1,53 @@
+#include "Platform/JsonSettingsFormat.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumaro;
+
+namespace {
+
+struct NumberCase {
+    const char* name;
+    const char* document;
+    QVariant expected;
+};
+
+}  // namespace
+
+TEST(JsonSettingsFormatTest, NumbersDecodeExactlyOrAsInvalidValuesOutsideTheIntegerRange)
+{
+    const NumberCase cases[] = {
+        {"above 2^53", R"({"n": 9007199254740993})", QVariant::fromValue(qint64(9007199254740993))},
+        {"largest integer", R"({"n": 9223372036854775807})",
+            QVariant::fromValue(qint64(9223372036854775807))},
+        {"smallest integer", R"({"n": -9223372036854775808})",
+            QVariant::fromValue(std::numeric_limits<qint64>::min())},
+        {"whole in exponent form", R"({"n": 1e3})", QVariant::fromValue(qint64(1000))},
+        {"fraction", R"({"n": 1.5})", QVariant(1.5)},
+        {"2^63", R"({"n": 9223372036854775808})", QVariant()},
+        {"far beyond", R"({"n": 1e300})", QVariant()},
+        {"far below", R"({"n": -1e300})", QVariant()},
+    };
+    for (const auto& [name, document, expected] : cases) {
+        SCOPED_TRACE(name);
+        const auto values = decodeSettingsDocument(QByteArray(document));
+        ASSERT_TRUE(values);
+        const QVariant decoded = values->value(QStringLiteral("n"));
+        EXPECT_EQ(decoded.typeId(), expected.typeId());
+        EXPECT_EQ(decoded, expected);
+    }
+}
+
+TEST(JsonSettingsFormatTest, IntegersAndKindsSurviveARoundTrip)
+{
+    const QVariantMap values {
+        {QStringLiteral("big"), QVariant::fromValue(qint64(9007199254740993))},
+        {QStringLiteral("flag"), false},
+        {QStringLiteral("data"), QByteArray("\x00\x01", 2)},
+        {QStringLiteral("map"), QVariantMap {{QStringLiteral("a"), QVariant::fromValue(qint64(-1))}}},
+    };
+    EXPECT_EQ(decodeSettingsDocument(encodeSettingsDocument(values)), values);
+    EXPECT_EQ(decodeSettingsDocument("  \n"), QVariantMap());
+    EXPECT_EQ(decodeSettingsDocument("[1]"), std::nullopt);
+    EXPECT_EQ(decodeSettingsDocument("{\"a\":"), std::nullopt);
+}

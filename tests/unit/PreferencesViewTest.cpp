@@ -1,0 +1,156 @@
+#include "Views/SettingsWindow/PreferencesView.h"
+
+#include "fakes/FakeUserDefaults.h"
+#include "fakes/SettingsWindowServices.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace lumaro;
+
+namespace {
+
+const QString tabKey = QStringLiteral("selectedPreferencesTab");
+const QString workflowKey = QStringLiteral("selectedWorkflowPage");
+
+class PreferencesViewTest : public ::testing::Test {
+protected:
+    PreferencesView& open()
+    {
+        view = std::make_unique<PreferencesView>(services.environment());
+        view->show();
+        return *view;
+    }
+
+    QTabWidget& tabs() { return *view->findChild<QTabWidget*>(QStringLiteral("settingsTabs")); }
+    QString shownTab() { return tabs().currentWidget()->objectName(); }
+    QPushButton& button(const char* name)
+    {
+        return *view->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+    lumaro::testing::FakeUserDefaults defaults;
+    lumaro::testing::SettingsWindowServices services {defaults};
+    std::unique_ptr<PreferencesView> view;
+};
+
+}  // namespace
+
+TEST_F(PreferencesViewTest, AFixedSizeTitledWindowWithTheFiveTabsInOrder)
+{
+    open();
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("Lumaro Settings"));
+    EXPECT_EQ(view->minimumSize(), QSize(760, 470));
+    EXPECT_EQ(view->maximumSize(), QSize(760, 470));
+    const QStringList labels {"Start Here", "Screens", "Cursor && Apps", "Windows", "Settings"};
+    const QStringList names {"startHere", "screens", "cursorAndApps", "windows", "settings"};
+    ASSERT_EQ(tabs().count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(tabs().tabText(i), labels[i]);
+        EXPECT_EQ(tabs().widget(i)->objectName(), names[i]);
+        EXPECT_FALSE(tabs().tabIcon(i).isNull()) << names[i].toStdString();
+    }
+    EXPECT_EQ(shownTab(), QStringLiteral("startHere"));
+    EXPECT_TRUE(defaults.writtenKeys.isEmpty());
+}
+
+TEST_F(PreferencesViewTest, OpensOnTheStoredTabMappedAndWritesNothing)
+{
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"windows", "windows"}, {"displays", "screens"}, {"workflows", "cursorAndApps"},
+        {"somethingElse", "startHere"}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.stored);
+        defaults.setString(tabKey, QString::fromLatin1(entry.stored));
+        defaults.writtenKeys.clear();
+        open();
+        EXPECT_EQ(shownTab(), entry.shown);
+        EXPECT_TRUE(defaults.writtenKeys.isEmpty());
+        EXPECT_EQ(defaults.string(tabKey), entry.stored);
+    }
+}
+
+TEST_F(PreferencesViewTest, APickFromTheTabBarByKeyboardStoresTheTabAndTheWorkflowPage)
+{
+    open();
+    QTabBar* bar = tabs().tabBar();
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(shownTab(), QStringLiteral("screens"));
+    EXPECT_EQ(defaults.string(tabKey), QStringLiteral("screens"));
+    EXPECT_FALSE(defaults.string(workflowKey));
+
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(shownTab(), QStringLiteral("windows"));
+    EXPECT_EQ(defaults.string(tabKey), QStringLiteral("windows"));
+    EXPECT_EQ(defaults.string(workflowKey), QStringLiteral("windows"));
+}
+
+TEST_F(PreferencesViewTest, StartHereButtonsSwitchTheTabWithoutTheWorkflowPage)
+{
+    defaults.setString(workflowKey, QStringLiteral("cursorAndApps"));
+    const struct {
+        const char* button;
+        const char* tab;
+    } cases[] = {{"startHereMoveCursorButton", "cursorAndApps"},
+        {"startHereShowScreensButton", "cursorAndApps"}, {"startHereFindCursorButton", "cursorAndApps"},
+        {"startHereFindAppButton", "cursorAndApps"}, {"startHereMoveWindowButton", "windows"}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.button);
+        defaults.setString(tabKey, QStringLiteral("startHere"));
+        open();
+        defaults.writtenKeys.clear();
+        button(entry.button).click();
+        EXPECT_EQ(shownTab(), entry.tab);
+        EXPECT_EQ(defaults.writtenKeys, QStringList {tabKey});
+        EXPECT_EQ(defaults.string(workflowKey), QStringLiteral("cursorAndApps"));
+    }
+}
+
+TEST_F(PreferencesViewTest, StartHereRowsShowTheCurrentChordsAndFollowTheirChanges)
+{
+    open();
+    const auto shortcut = [this](const char* row) {
+        return view->findChild<QLabel*>(QString::fromLatin1(row) + QStringLiteral("Shortcut"))->text();
+    };
+    EXPECT_EQ(shortcut("startHereMoveCursor"), QStringLiteral("⌃⌘1–N  ⌃⌘←/→/↑/↓"));
+    EXPECT_EQ(shortcut("startHereShowScreens"), QStringLiteral("⌃⌘Space"));
+    EXPECT_EQ(shortcut("startHereFindCursor"), QStringLiteral("⌃⌘↩"));
+
+    services.settingsStore.setHotkeyModifier(HotkeyGroup::overlay, 0, HotkeyModifier::shift);
+    EXPECT_EQ(shortcut("startHereShowScreens"), QStringLiteral("⇧⌘Space"));
+    EXPECT_EQ(shortcut("startHereFindCursor"), QStringLiteral("⇧⌘↩"));
+
+    services.settingsStore.setAppFinderModifierCount(3);
+    const QString appFinder = chordSymbols(services.settingsStore.appFinderSettings().modifiers);
+    ASSERT_EQ(appFinder.size(), 3);
+    EXPECT_EQ(shortcut("startHereFindApp"), appFinder + QStringLiteral("A–Z"));
+    EXPECT_EQ(shortcut("startHereMoveWindow"), appFinder + QStringLiteral("1–N / arrows"));
+}
+
+TEST_F(PreferencesViewTest, TextsFollowTheLanguageSettingAtOnce)
+{
+    open();
+    services.settingsStore.setLanguage(AppLanguage::japanese);
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("Lumaro の設定"));
+    EXPECT_EQ(tabs().tabText(0), QStringLiteral("はじめに"));
+    EXPECT_EQ(button("startHereMoveWindowButton").text(), QStringLiteral("セットアップ"));
+}
+
+TEST_F(PreferencesViewTest, ThePaletteFollowsTheAppearanceSettingAtOnce)
+{
+    open();
+    const QColor light = view->palette().color(QPalette::Window);
+    services.settingsStore.setAppearance(AppearanceMode::dark);
+    EXPECT_EQ(view->palette().color(QPalette::Window),
+        SceneColorScheme::palette(ColorScheme::dark).color(QPalette::Window));
+    EXPECT_LT(view->palette().color(QPalette::Window).lightness(), light.lightness());
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Platform/DesktopPortalSettings.h"
+#include "Services/Accessibility/AccessibilityPermissionController.h"
+#include "Services/Displays/CursorMover.h"
+#include "Services/Displays/ScreenManager.h"
+#include "Services/Shortcuts/HotkeyManager.h"
+#include "Services/WindowControl/ActiveWindowMoveManager.h"
+#include "Settings/SettingsStore.h"
+#include "Views/SettingsWindow/SettingsWindowEnvironment.h"
+#include "Views/Shell/SceneColorScheme.h"
+#include "Views/Shell/SceneLanguage.h"
+#include "fakes/FakeAXWindowMoving.h"
+#include "fakes/FakeAccessibilityTrustProvider.h"
+#include "fakes/FakeActiveWindowFocusing.h"
+#include "fakes/FakeCursorController.h"
+#include "fakes/FakeHotkeyRegistrar.h"
+#include "fakes/FakeScreenProvider.h"
+#include "fakes/FakeWindowLocator.h"
+#include "fakes/ManualAnimationClock.h"
+#include "fakes/ManualScheduler.h"
+
+#include <QDBusConnection>
+
+namespace lumaro::testing {
+
+// Every shared object the settings window hands its pages, each on fakes of its seams, over the given
+// user defaults; the desktop's settings come from no portal (light, animations on), and time moves
+// only when the test advances the scheduler. Build a window or a page with environment().
+class SettingsWindowServices {
+public:
+    explicit SettingsWindowServices(UserDefaults& defaults, QStringList launchArguments = {})
+        : m_defaults(defaults)
+        , m_launchArguments(std::move(launchArguments))
+    {
+    }
+
+    SettingsWindowEnvironment environment()
+    {
+        return {m_defaults, settingsStore, screenManager, cursorMover, hotkeyManager, permissionController,
+            windowMoveManager, language, colorScheme, desktopSettings, scheduler,
+            [this] {
+                auto clock = std::make_unique<ManualAnimationClock>();
+                clocks.push_back(clock.get());
+                return clock;
+            },
+            m_launchArguments};
+    }
+
+private:
+    class NoActiveApplication final : public ActiveApplicationProviding {
+    public:
+        std::optional<ActiveApplication> activeApplication() override { return std::nullopt; }
+    };
+
+    UserDefaults& m_defaults;
+    QStringList m_launchArguments;
+    QStringList m_permissionLog;
+    FakeScreenProvider m_screenProvider;
+    FakeCursorController m_cursorController;
+    FakeWindowLocator m_windowLocator;
+    FakeActiveWindowFocusing m_focusing;
+    FakeAXWindowMoving m_windowMover;
+    NoActiveApplication m_activeApplication;
+
+public:
+    SettingsStore settingsStore {m_defaults};
+    ScreenManager screenManager {m_screenProvider, settingsStore, 8};
+    CursorMover cursorMover {screenManager, m_cursorController, m_windowLocator, nullptr,
+        [] { return false; }, [] {}, [](Point) {}, [] {}};
+    HotkeyManager hotkeyManager {settingsStore,
+        [] {
+            return std::vector<int> {1, 2};
+        },
+        std::make_unique<FakeHotkeyRegistrar>(), [](const HotkeyCommand&) {}};
+    AccessibilityPermissionController permissionController {
+        std::make_unique<FakeAccessibilityTrustProvider>(m_permissionLog), std::nullopt};
+    ActiveWindowMoveManager windowMoveManager {screenManager, m_activeApplication, m_windowMover, m_focusing,
+        [] { return true; }, [](const ActiveWindowMoveResult&, const std::optional<DisplayInfo>&) {}};
+    DesktopPortalSettings desktopSettings {QDBusConnection(QStringLiteral("no portal"))};
+    SceneLanguage language {settingsStore, QLocale(QLocale::English, QLocale::UnitedStates)};
+    SceneColorScheme colorScheme {settingsStore, [] { return ColorScheme::light; }};
+    ManualScheduler scheduler;
+    // The animation clocks of the tours made so far, oldest first.
+    std::vector<ManualAnimationClock*> clocks;
+};
+
+}  // namespace lumaro::testing
