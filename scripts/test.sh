@@ -29,15 +29,14 @@ step "desktop tests" tests/desktop/run.sh build
 # suppressing so far) and undefined behaviour.
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Unoptimised (the instrumented tests compile a third faster) with line tables for the reports; the library in
-# batches.
+# Unoptimised (the instrumented tests compile a third faster), with line tables for the reports.
 sanitizer_build() {
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
-        -DLUMARO_SANITIZE=ON -DLUMARO_UNITY_BUILD=ON >/dev/null
+        -DLUMARO_SANITIZE=ON >/dev/null
     cmake --build build-asan --parallel "$(nproc)" --target lumaro_unit_tests lumaro_desktop_tests
 }
 step "sanitizer build" sanitizer_build
-step "clang-tidy" scripts/check-tidy.sh build-asan
+step "clang-tidy" scripts/check-tidy.py build-asan
 step "unit tests (sanitizers)" ctest --test-dir build-asan --label-regex unit --output-on-failure \
     --parallel "$(nproc)"
 step "desktop tests (sanitizers)" tests/desktop/run.sh build-asan
