@@ -1,36 +1,39 @@
 #include "BareJumper.h"
 
-#include <poll.h>
+#include "Platform/X11Screen.h"
+#include "Platform/XcbReply.h"
 
-#include <cstdlib>
+#include <poll.h>
 
 namespace lumaro {
 
 std::unique_ptr<BareJumper> BareJumper::start(
     std::uint16_t modifiers, const std::vector<std::pair<xcb_keycode_t, RootPoint>>& jumps)
 {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    const xcb_screen_t* screen
+        = xcb_connection_has_error(connection) ? nullptr : x11Screen(connection, screenNumber);
+    if (!screen) {
         xcb_disconnect(connection);
         return nullptr;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     for (const auto& jump : jumps) {
-        const auto error = xcb_request_check(connection,
-            xcb_grab_key_checked(
-                connection, 0, root, modifiers, jump.first, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+        const auto error = xcbReply(xcb_request_check(connection,
+            xcb_grab_key_checked(connection, 0, screen->root, modifiers, jump.first, XCB_GRAB_MODE_ASYNC,
+                XCB_GRAB_MODE_ASYNC)));
         if (error) {
-            std::free(error);
             xcb_disconnect(connection);
             return nullptr;
         }
     }
-    return std::unique_ptr<BareJumper>(new BareJumper(connection, jumps));
+    return std::unique_ptr<BareJumper>(new BareJumper(connection, screen->root, jumps));
 }
 
-BareJumper::BareJumper(xcb_connection_t* connection, std::vector<std::pair<xcb_keycode_t, RootPoint>> jumps)
+BareJumper::BareJumper(
+    xcb_connection_t* connection, xcb_window_t root, std::vector<std::pair<xcb_keycode_t, RootPoint>> jumps)
     : m_connection(connection)
-    , m_root(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root)
+    , m_root(root)
     , m_jumps(std::move(jumps))
     , m_thread([this] { serve(); })
 {
@@ -48,9 +51,9 @@ void BareJumper::serve()
     while (!m_isStopped) {
         pollfd socket {xcb_get_file_descriptor(m_connection), POLLIN, 0};
         poll(&socket, 1, 100);
-        while (auto* event = xcb_poll_for_event(m_connection)) {
+        while (const auto event = xcbReply(xcb_poll_for_event(m_connection))) {
             if ((event->response_type & 0x7f) == XCB_KEY_PRESS) {
-                const auto keycode = reinterpret_cast<xcb_key_press_event_t*>(event)->detail;
+                const auto keycode = reinterpret_cast<const xcb_key_press_event_t*>(event.get())->detail;
                 for (const auto& [jumpKey, point] : m_jumps) {
                     if (jumpKey == keycode) {
                         xcb_warp_pointer(m_connection, XCB_NONE, m_root, 0, 0, 0, 0,
@@ -59,7 +62,6 @@ void BareJumper::serve()
                 }
                 xcb_flush(m_connection);
             }
-            std::free(event);
         }
     }
 }

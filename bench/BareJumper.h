@@ -25,7 +25,8 @@ public:
     BareJumper& operator=(const BareJumper&) = delete;
 
 private:
-    BareJumper(xcb_connection_t* connection, std::vector<std::pair<xcb_keycode_t, RootPoint>> jumps);
+    BareJumper(xcb_connection_t* connection, xcb_window_t root,
+        std::vector<std::pair<xcb_keycode_t, RootPoint>> jumps);
     void serve();
 
     xcb_connection_t* m_connection;

@@ -1,51 +1,44 @@
 #include "DesktopObserver.h"
 
+#include "Platform/X11Atoms.h"
+#include "Platform/X11Screen.h"
+
 #include <poll.h>
 
-#include <cstdlib>
 #include <cstring>
 
 namespace lumaro {
 
-namespace {
-
-template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply)
-{
-    return {reply, &std::free};
-}
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
-{
-    const auto reply = owned(xcb_intern_atom_reply(connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : XCB_NONE;
-}
-
-}  // namespace
-
 std::unique_ptr<DesktopObserver> DesktopObserver::open(PointerObservation observation)
 {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    const xcb_screen_t* screen
+        = xcb_connection_has_error(connection) ? nullptr : x11Screen(connection, screenNumber);
+    if (!screen) {
         xcb_disconnect(connection);
         return nullptr;
     }
-    return std::unique_ptr<DesktopObserver>(new DesktopObserver(connection, observation));
+    return std::unique_ptr<DesktopObserver>(new DesktopObserver(connection, screen->root, observation));
 }
 
-DesktopObserver::DesktopObserver(xcb_connection_t* connection, PointerObservation observation)
+DesktopObserver::DesktopObserver(
+    xcb_connection_t* connection, xcb_window_t root, PointerObservation observation)
     : m_connection(connection)
-    , m_root(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root)
+    , m_root(root)
     , m_observation(observation)
-    , m_netWmName(internAtom(connection, "_NET_WM_NAME"))
-    , m_utf8String(internAtom(connection, "UTF8_STRING"))
-    , m_netActiveWindow(internAtom(connection, "_NET_ACTIVE_WINDOW"))
-    , m_netFrameExtents(internAtom(connection, "_NET_FRAME_EXTENTS"))
 {
+    X11Atoms atoms(connection);
+    atoms.prefetch({"_NET_WM_NAME", "UTF8_STRING", "_NET_ACTIVE_WINDOW", "_NET_FRAME_EXTENTS"});
+    m_netWmName = atoms.atom("_NET_WM_NAME");
+    m_utf8String = atoms.atom("UTF8_STRING");
+    m_netActiveWindow = atoms.atom("_NET_ACTIVE_WINDOW");
+    m_netFrameExtents = atoms.atom("_NET_FRAME_EXTENTS");
+
     // Motion reaches the root when no window lies under the pointer, as at the monitors' centres.
     const std::uint32_t events = XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, m_root, XCB_CW_EVENT_MASK, &events);
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    awaitServer(connection);
 }
 
 DesktopObserver::~DesktopObserver()
@@ -56,7 +49,7 @@ DesktopObserver::~DesktopObserver()
 RootPoint DesktopObserver::pointer()
 {
     const auto reply
-        = owned(xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr));
+        = xcbReply(xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr));
     return reply ? RootPoint {reply->root_x, reply->root_y} : RootPoint {-1, -1};
 }
 
@@ -105,14 +98,13 @@ std::optional<Clock::time_point> DesktopObserver::waitForPanelMapped(
 
 void DesktopObserver::discardEvents()
 {
-    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-    while (auto* event = xcb_poll_for_event(m_connection))
-        std::free(event);
+    awaitServer(m_connection);
+    while (xcbReply(xcb_poll_for_event(m_connection))) { }
 }
 
 xcb_window_t DesktopObserver::activeWindow()
 {
-    const auto reply = owned(xcb_get_property_reply(m_connection,
+    const auto reply = xcbReply(xcb_get_property_reply(m_connection,
         xcb_get_property(m_connection, 0, m_root, m_netActiveWindow, XCB_ATOM_WINDOW, 0, 1), nullptr));
     if (!reply || xcb_get_property_value_length(reply.get()) != sizeof(xcb_window_t))
         return XCB_WINDOW_NONE;
@@ -126,13 +118,13 @@ bool DesktopObserver::watchWindow(xcb_window_t window)
     // The frame is the window's ancestor among the root's children.
     for (xcb_window_t current = window; current != m_root;) {
         const auto tree
-            = owned(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, current), nullptr));
+            = xcbReply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, current), nullptr));
         if (!tree)
             return false;
         watched.frame = current;
         current = tree->parent;
     }
-    const auto extents = owned(xcb_get_property_reply(m_connection,
+    const auto extents = xcbReply(xcb_get_property_reply(m_connection,
         xcb_get_property(m_connection, 0, window, m_netFrameExtents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
     if (watched.frame == window || !extents || xcb_get_property_value_length(extents.get()) != 16)
         return false;
@@ -180,8 +172,8 @@ std::optional<Clock::time_point> DesktopObserver::waitForOuterFrame(
 std::optional<RootRect> DesktopObserver::rootGeometry(xcb_window_t window)
 {
     const auto geometry
-        = owned(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
-    const auto origin = owned(xcb_translate_coordinates_reply(
+        = xcbReply(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    const auto origin = xcbReply(xcb_translate_coordinates_reply(
         m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr));
     if (!geometry || !origin)
         return std::nullopt;
@@ -196,12 +188,12 @@ RootRect DesktopObserver::insideFrame(RootRect frame) const
         frame.height - int(extents[2] + extents[3])};
 }
 
-std::optional<std::pair<std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>, Clock::time_point>>
-DesktopObserver::nextEvent(Clock::time_point deadline)
+std::optional<std::pair<XcbReply<xcb_generic_event_t>, Clock::time_point>> DesktopObserver::nextEvent(
+    Clock::time_point deadline)
 {
     while (true) {
-        if (auto* event = xcb_poll_for_event(m_connection))
-            return std::make_pair(owned(event), Clock::now());
+        if (auto event = xcbReply(xcb_poll_for_event(m_connection)))
+            return std::make_pair(std::move(event), Clock::now());
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() < 0 || xcb_connection_has_error(m_connection))
             return std::nullopt;
@@ -212,7 +204,7 @@ DesktopObserver::nextEvent(Clock::time_point deadline)
 
 std::string DesktopObserver::title(xcb_window_t window)
 {
-    const auto reply = owned(xcb_get_property_reply(
+    const auto reply = xcbReply(xcb_get_property_reply(
         m_connection, xcb_get_property(m_connection, 0, window, m_netWmName, m_utf8String, 0, 256), nullptr));
     if (!reply)
         return {};

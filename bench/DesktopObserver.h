@@ -2,6 +2,8 @@
 
 #include "LatencySummary.h"
 
+#include "Platform/XcbReply.h"
+
 #include <xcb/xcb.h>
 
 #include <memory>
@@ -61,10 +63,10 @@ public:
     RootRect insideFrame(RootRect frame) const;
 
 private:
-    DesktopObserver(xcb_connection_t* connection, PointerObservation observation);
+    DesktopObserver(xcb_connection_t* connection, xcb_window_t root, PointerObservation observation);
     // The next event with the moment it was read, or none at the deadline.
-    std::optional<std::pair<std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>, Clock::time_point>>
-    nextEvent(Clock::time_point deadline);
+    std::optional<std::pair<XcbReply<xcb_generic_event_t>, Clock::time_point>> nextEvent(
+        Clock::time_point deadline);
     std::string title(xcb_window_t window);
     std::optional<RootRect> rootGeometry(xcb_window_t window);
 

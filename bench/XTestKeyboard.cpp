@@ -1,25 +1,29 @@
 #include "XTestKeyboard.h"
 
+#include "Platform/X11Screen.h"
+#include "Platform/XcbReply.h"
+
 #include <xcb/xcb_keysyms.h>
 #include <xcb/xtest.h>
-
-#include <cstdlib>
 
 namespace lumaro {
 
 std::unique_ptr<XTestKeyboard> XTestKeyboard::open()
 {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    const xcb_screen_t* screen
+        = xcb_connection_has_error(connection) ? nullptr : x11Screen(connection, screenNumber);
+    if (!screen) {
         xcb_disconnect(connection);
         return nullptr;
     }
-    return std::unique_ptr<XTestKeyboard>(new XTestKeyboard(connection));
+    return std::unique_ptr<XTestKeyboard>(new XTestKeyboard(connection, screen->root));
 }
 
-XTestKeyboard::XTestKeyboard(xcb_connection_t* connection)
+XTestKeyboard::XTestKeyboard(xcb_connection_t* connection, xcb_window_t root)
     : m_connection(connection)
-    , m_root(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root)
+    , m_root(root)
 {
 }
 
@@ -31,9 +35,8 @@ XTestKeyboard::~XTestKeyboard()
 xcb_keycode_t XTestKeyboard::keycode(xcb_keysym_t keysym) const
 {
     xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(m_connection);
-    xcb_keycode_t* keycodes = xcb_key_symbols_get_keycode(symbols, keysym);
-    const xcb_keycode_t first = keycodes ? keycodes[0] : 0;
-    std::free(keycodes);
+    const auto keycodes = xcbReply(xcb_key_symbols_get_keycode(symbols, keysym));
+    const xcb_keycode_t first = keycodes ? keycodes.get()[0] : 0;
     xcb_key_symbols_free(symbols);
     return first;
 }
@@ -72,7 +75,7 @@ void XTestKeyboard::fake(std::uint8_t type, xcb_keycode_t keycode)
 
 void XTestKeyboard::sync()
 {
-    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    awaitServer(m_connection);
 }
 
 }  // namespace lumaro

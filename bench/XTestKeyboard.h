@@ -34,7 +34,7 @@ public:
     void release(const Chord& chord);
 
 private:
-    explicit XTestKeyboard(xcb_connection_t* connection);
+    XTestKeyboard(xcb_connection_t* connection, xcb_window_t root);
     void fake(std::uint8_t type, xcb_keycode_t keycode);
     void sync();
 

@@ -35,10 +35,15 @@ if not commands:
 
 tidy_dir = build / "tidy"
 tidy_dir.mkdir(exist_ok=True)
-# Sources of one subsystem tend to share file-local names, so each batch takes its sources from across the tree.
-files = sorted(commands)
-batch_count = -(-len(files) // BATCH_SIZE)
-batches = [files[index::batch_count] for index in range(batch_count)]
+# A batch holds sources compiled alike. Sources of one subsystem tend to share file-local names, so each batch
+# takes its sources from across the tree.
+alike = {}
+for file, (directory, command) in sorted(commands.items()):
+    alike.setdefault(re.sub(r" -o \S+| -c \S+", "", command.replace(str(file), "")), []).append(file)
+batches = []
+for files in alike.values():
+    batch_count = -(-len(files) // BATCH_SIZE)
+    batches += [files[index::batch_count] for index in range(batch_count)]
 database = [{"directory": directory, "command": command, "file": str(file)}
             for file, (directory, command) in commands.items()]
 

@@ -7,12 +7,12 @@ build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libqt6svg6
     libxcb1-dev libxcb-randr0-dev libxcb-keysyms1-dev libxcb-ewmh-dev libxcb-xkb-dev libxcb-res0-dev
-    libxcb-xtest0-dev libicu-dev libssl-dev
+    libxcb-xtest0-dev libicu-dev libssl-dev zlib1g-dev
 )
 test_packages=(
     googletest libgtest-dev libgmock-dev
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils openbox xdotool wmctrl
-    dbus dbus-x11 at-spi2-core xcompmgr imagemagick fonts-noto-cjk desktop-file-utils libglib2.0-bin
+    dbus dbus-x11 at-spi2-core xcompmgr imagemagick fonts-noto-cjk desktop-file-utils libglib2.0-bin openssl
     clang-format-14 clang-tidy-14 python3
 )
 

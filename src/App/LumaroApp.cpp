@@ -6,17 +6,21 @@
 #include "Platform/DesktopEntryCatalog.h"
 #include "Platform/EwmhWindowSystem.h"
 #include "Platform/PrimaryScreenGeometry.h"
-#include "Platform/X11Compositor.h"
 #include "Services/Accessibility/AccessibilityPermissionPromptPanel.h"
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
 #include "Services/Timing/AnimationClock.h"
+#include "Services/Updates/NetworkUpdateDownloader.h"
+#include "Services/Updates/SystemUpdateInstaller.h"
 #include "Settings/SystemLaunchAtLoginService.h"
 #include "Views/Overlays/QtOverlayWindowFactory.h"
+#include "Views/Updates/UpdateWindowPresenter.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 namespace lumaro {
 
@@ -64,16 +68,16 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
           AutostartEntry(AutostartEntry::standardDirectory(),
               SystemLaunchAtLoginService::entryFileName(QStringLiteral(LUMARO_APPLICATION_ID)),
               QCoreApplication::applicationFilePath()),
-          m_systemLocalizer))
+          [this]() -> const Localizer& { return m_sceneLanguage.localizer(); }))
     , m_permissionController(
           std::make_unique<SystemAccessibilityTrustProvider>(), BundleInfo::fromBuild().identifier)
     , m_permissionPromptController(
           m_permissionController, [this] { return m_settingsStore.appearance(); },
-          std::make_unique<QtAccessibilityPermissionPromptWindowFactory>(m_systemLocalizer,
+          std::make_unique<QtAccessibilityPermissionPromptWindowFactory>(panelEnvironment(),
               AccessibilityPermissionPromptEnvironment {[this] { return m_cursorController.location(); },
-                  [this] { return m_screenProvider.currentDisplays(); }, rootGeometryFromPrimaryScreen,
-                  isX11Compositing, [this] { return m_desktopSettings.reducesMotion(); },
-                  [this] { return m_desktopSettings.colorScheme(); }}))
+                  [this] { return m_screenProvider.currentDisplays(); },
+                  [this] { return m_appActivator.userTime(); }},
+              m_applicationWindows))
     , m_screenProvider(*m_x11)
     , m_screenManager(m_screenProvider, m_settingsStore, managedDisplayLimit)
     , m_screenChangeWatcher(std::move(connections.screenChanges))
@@ -81,11 +85,8 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
     , m_overlayWindowController([this] { return m_screenManager.displays(); },
           [this] { return m_screenManager.managedDisplays(); },
           [this] { return m_settingsStore.appearance(); }, [this] { return m_cursorController.location(); },
-          std::make_unique<QtOverlayWindowFactory>(m_systemLocalizer,
-              QtOverlayWindowFactory::Environment {rootGeometryFromPrimaryScreen, isX11Compositing,
-                  [this] { return m_desktopSettings.reducesMotion(); },
-                  [this] { return m_desktopSettings.colorScheme(); },
-                  [] { return std::make_unique<FrameAnimationClock>(); }}),
+          std::make_unique<QtOverlayWindowFactory>(
+              panelEnvironment(), [] { return std::make_unique<FrameAnimationClock>(); }),
           overlayDismissDelay, m_scheduler)
     , m_focusPerformer({}, openWindowSystem, openAccessibilityTree, m_clock)
     , m_appActivator(std::move(connections.activation),
@@ -135,6 +136,32 @@ std::unique_ptr<X11HotkeyRegistrar> LumaroApp::makeHotkeyRegistrar()
     return registrar;
 }
 
+std::unique_ptr<AppUpdateController> LumaroApp::makeAppUpdateController()
+{
+    return std::make_unique<AppUpdateController>(
+        AppUpdateController::Environment {
+            UpdateConfiguration::fromBuild(QCoreApplication::applicationDirPath()), m_defaults, m_scheduler,
+            [] { return QDateTime::currentDateTimeUtc(); }, std::make_unique<NetworkUpdateDownloader>(),
+            std::make_unique<SystemUpdateInstaller>(),
+            std::make_unique<UpdateWindowPresenter>(m_sceneLanguage, UpdateWindowPresenter::TrayMessage {}),
+            m_dockIconApplier,
+            QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/updates"),
+            QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+            [this](const QString& program) {
+                m_relaunchProgram = program;
+                QCoreApplication::quit();
+            }},
+        [this] { return m_settingsStore.hideDockIcon(); });
+}
+
+PanelEnvironment LumaroApp::panelEnvironment()
+{
+    return {m_systemLocalizer, rootGeometryFromPrimaryScreen,
+        [this] { return m_applicationWindows.isCompositing(); },
+        [this] { return m_desktopSettings.reducesMotion(); },
+        [this] { return m_desktopSettings.colorScheme(); }};
+}
+
 void LumaroApp::start()
 {
     m_hotkeyManager = std::make_unique<HotkeyManager>(
@@ -144,7 +171,7 @@ void LumaroApp::start()
         &HotkeyManager::refreshScreenIndices);
     m_appVisibilityController = std::make_unique<AppVisibilityController>(
         m_settingsStore, m_dockIconApplier, m_launchNotifier, false, m_scheduler);
-    // The update controller (AppUpdateController, with the dock-icon-hidden provider) is built here.
+    m_appUpdateController = makeAppUpdateController();
 
     m_settingsWindowHost = std::make_unique<SettingsWindowHost>(SettingsWindowEnvironment {m_defaults,
         m_settingsStore, m_screenManager, m_cursorMover, *m_hotkeyManager, m_permissionController,

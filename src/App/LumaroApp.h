@@ -4,6 +4,7 @@
 #include "Platform/DesktopPortalSettings.h"
 #include "Platform/Localizer.h"
 #include "Platform/RandrScreenChangeWatcher.h"
+#include "Platform/X11ApplicationWindows.h"
 #include "Platform/X11Connection.h"
 #include "Services/Accessibility/AccessibilityPermissionController.h"
 #include "Services/Accessibility/AccessibilityPermissionPromptController.h"
@@ -16,12 +17,14 @@
 #include "Services/Displays/SystemCursorController.h"
 #include "Services/Displays/SystemWindowLocator.h"
 #include "Services/Overlays/OverlayWindowController.h"
+#include "Services/Overlays/PanelEnvironment.h"
 #include "Services/Shell/AppVisibilityController.h"
 #include "Services/Shell/ApplicationLaunchNotifier.h"
 #include "Services/Shell/X11DockIconVisibilityApplier.h"
 #include "Services/Shortcuts/HotkeyManager.h"
 #include "Services/Timing/Clock.h"
 #include "Services/Timing/Scheduler.h"
+#include "Services/Updates/AppUpdateController.h"
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 #include "Services/WindowControl/SystemAXWindowMover.h"
 #include "Services/WindowControl/SystemActiveApplicationProvider.h"
@@ -60,13 +63,20 @@ public:
     // global shortcuts and announces the end of launching.
     void start();
 
+    // The installed update to start once the event loop has ended, if one was installed.
+    const std::optional<QString>& relaunchProgram() const { return m_relaunchProgram; }
+
 private:
     std::unique_ptr<X11HotkeyRegistrar> makeHotkeyRegistrar();
+    std::unique_ptr<AppUpdateController> makeAppUpdateController();
+    // What every panel reads of the desktop.
+    PanelEnvironment panelEnvironment();
 
     std::unique_ptr<X11Connection> m_x11;
     // Overlays and prompts follow the system's language and colour scheme.
     Localizer m_systemLocalizer;
     DesktopPortalSettings m_desktopSettings;
+    X11ApplicationWindows m_applicationWindows;
     TimerScheduler m_scheduler;
     SteadyClock m_clock;
     // Owned by the shortcut manager; its last key press stamps activations.
@@ -100,6 +110,8 @@ private:
     // Lazy: built by start(), in this order, before anything is registered.
     std::unique_ptr<HotkeyManager> m_hotkeyManager;
     std::unique_ptr<AppVisibilityController> m_appVisibilityController;
+    std::unique_ptr<AppUpdateController> m_appUpdateController;
+    std::optional<QString> m_relaunchProgram;
 
     // The scenes, built from the state objects once they all exist.
     std::unique_ptr<SettingsWindowHost> m_settingsWindowHost;

@@ -1,17 +1,21 @@
 #include "App/LumaroApp.h"
 #include "Models/BundleInfo.h"
 #include "Models/DistributionConfiguration.h"
+#include "Platform/QtAccessibilityBridgeGuard.h"
 #include "Platform/SingleInstance.h"
 #include "Platform/TerminationSignals.h"
+#include "Services/Updates/UpdateInstallation.h"
 #include "Settings/DistributionPreferencesMigrator.h"
 #include "Settings/UserDefaults.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QProcess>
 #include <QTimer>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 using namespace lumaro;
 
@@ -29,6 +33,13 @@ int fail(const QString& message)
 
 int main(int argc, char** argv)
 {
+    // Answered without a display: the updater asks a freshly unpacked program for its version.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s\n",
+            qUtf8Printable(UpdateInstallation::versionLine(
+                QStringLiteral(LUMARO_VERSION), QStringLiteral(LUMARO_BUILD_NUMBER).toLongLong())));
+        return 0;
+    }
     // Well under a second, so a termination never needs SIGKILL whatever hangs.
     TerminationSignals terminationSignals(std::chrono::milliseconds(800));
 
@@ -46,7 +57,12 @@ int main(int argc, char** argv)
     // One X pixel is one point everywhere in Lumaro, and the panels are X11 windows.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_QPA_PLATFORM", "xcb");
+    QtAccessibilityBridgeGuard accessibilityBridge(std::chrono::milliseconds(300));
     QApplication application(argc, argv);
+    if (accessibilityBridge.keepsBridgeOff()) {
+        qWarning("The accessibility bus does not answer; Lumaro starts without showing its own windows to "
+                 "assistive technologies.");
+    }
     QApplication::setApplicationName(QStringLiteral("Lumaro"));
     QApplication::setApplicationVersion(QStringLiteral(LUMARO_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -76,8 +92,17 @@ int main(int argc, char** argv)
     DistributionConfiguration::current(bundle);
 
     LumaroApp app(defaults, std::move(*connections));
-    QTimer::singleShot(0, &application, [&app] { app.start(); });
+    // The event loop has made Qt's bridge by its first turn.
+    QTimer::singleShot(0, &application, [&app, &accessibilityBridge] {
+        accessibilityBridge.restoreEnvironment();
+        app.start();
+    });
     const int status = QApplication::exec();
     terminationSignals.beginExit();
+    if (const auto program = app.relaunchProgram()) {
+        instance.release();
+        if (!QProcess::startDetached(*program, {}))
+            return fail(QStringLiteral("the updated program %1 could not be started.").arg(*program));
+    }
     return status;
 }

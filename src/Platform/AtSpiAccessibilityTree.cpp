@@ -1,5 +1,7 @@
 #include "Platform/AtSpiAccessibilityTree.h"
 
+#include "Platform/DBusHandshakeProbe.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -207,7 +209,9 @@ AtSpiAccessibilityTree::AtSpiAccessibilityTree(
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
         return;
     const auto address = reply.arguments().constFirst().toString();
-    if (address.isEmpty())
+    // Qt's handshake has no bound and holds up every D-Bus connection of the process while it waits,
+    // so a bus that does not answer in time is never connected to.
+    if (address.isEmpty() || !dbusBusAnswers(address, m_timeout))
         return;
     auto bus = QDBusConnection::connectToBus(address, m_connectionName);
     if (bus.isConnected())

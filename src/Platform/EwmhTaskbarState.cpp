@@ -1,8 +1,9 @@
 #include "Platform/EwmhTaskbarState.h"
 
+#include "Platform/XcbReply.h"
+
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
+#include <thread>
 #include <vector>
 
 namespace lumaro {
@@ -10,11 +11,6 @@ namespace lumaro {
 namespace {
 
 constexpr std::uint32_t withdrawnState = 0;
-
-template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply)
-{
-    return {reply, &std::free};
-}
 
 std::vector<xcb_atom_t> stateAtoms(const X11Connection& x11, xcb_window_t window)
 {
@@ -35,7 +31,7 @@ bool EwmhTaskbarState::isManaged(xcb_window_t window) const
     if (wmState == XCB_ATOM_NONE)
         return false;
     xcb_connection_t* connection = m_x11.connection();
-    const auto reply = owned(xcb_get_property_reply(
+    const auto reply = xcbReply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, wmState, wmState, 0, 1), nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
         return false;
@@ -52,6 +48,22 @@ bool EwmhTaskbarState::setSkipsTaskbarAndPager(xcb_window_t window, bool skip) c
             ewmh->_NET_WM_STATE_SKIP_PAGER, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
         return xcb_flush(connection) > 0 && !m_x11.hasError();
     }
+    return writeState(window, skip);
+}
+
+bool EwmhTaskbarState::setSkipsTaskbarAndPagerBeforeMapping(
+    xcb_window_t window, bool skip, std::chrono::milliseconds bound) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (isManaged(window) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return setSkipsTaskbarAndPager(window, skip);
+}
+
+bool EwmhTaskbarState::writeState(xcb_window_t window, bool skip) const
+{
+    xcb_ewmh_connection_t* ewmh = m_x11.ewmh();
+    xcb_connection_t* connection = m_x11.connection();
     std::vector<xcb_atom_t> atoms = stateAtoms(m_x11, window);
     for (const xcb_atom_t atom : {ewmh->_NET_WM_STATE_SKIP_TASKBAR, ewmh->_NET_WM_STATE_SKIP_PAGER}) {
         const auto found = std::find(atoms.begin(), atoms.end(), atom);
@@ -61,7 +73,7 @@ bool EwmhTaskbarState::setSkipsTaskbarAndPager(xcb_window_t window, bool skip) c
             atoms.erase(found);
     }
     // Checked, so the property is in place before the toolkit maps the window on its own connection.
-    const auto error = owned(xcb_request_check(connection,
+    const auto error = xcbReply(xcb_request_check(connection,
         xcb_ewmh_set_wm_state_checked(ewmh, window, static_cast<std::uint32_t>(atoms.size()), atoms.data())));
     return !error && !m_x11.hasError();
 }

@@ -2,6 +2,8 @@
 
 #include "Platform/X11Connection.h"
 
+#include <chrono>
+
 namespace lumaro {
 
 // Whether a window of ours is listed in taskbars and pagers (_NET_WM_STATE_SKIP_TASKBAR and
@@ -20,8 +22,14 @@ public:
     // window not yet mapped gets the property itself, which the window manager reads when it maps it.
     // Returns once the server has the change; false when it could not be made.
     bool setSkipsTaskbarAndPager(xcb_window_t window, bool skip) const;
+    // The same for a window the toolkit is about to map. A window manager that still holds it from
+    // before its last hide drops its state as it lets go, so this first waits for that, at most `bound`.
+    bool setSkipsTaskbarAndPagerBeforeMapping(
+        xcb_window_t window, bool skip, std::chrono::milliseconds bound) const;
 
 private:
+    bool writeState(xcb_window_t window, bool skip) const;
+
     const X11Connection& m_x11;
 };
 

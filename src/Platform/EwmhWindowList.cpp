@@ -1,21 +1,14 @@
 #include "Platform/EwmhWindowList.h"
 
+#include "Platform/XcbReply.h"
+
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <unordered_map>
 
 namespace lumaro {
 
 namespace {
-
-// Replies of xcb are malloc'ed; this frees them on every path.
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply> ReplyPtr<Reply> adopt(Reply* reply)
-{
-    return ReplyPtr<Reply>(reply, &std::free);
-}
 
 struct WindowCookies {
     xcb_get_window_attributes_cookie_t attributes;
@@ -78,7 +71,7 @@ std::optional<std::vector<X11ClientWindow>> EwmhWindowList::frontToBack() const
         info.window = windows[index];
 
         const auto attributes
-            = adopt(xcb_get_window_attributes_reply(connection, cookie.attributes, nullptr));
+            = xcbReply(xcb_get_window_attributes_reply(connection, cookie.attributes, nullptr));
         info.viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 
         xcb_ewmh_get_atoms_reply_t atoms;
@@ -101,7 +94,7 @@ std::optional<std::vector<X11ClientWindow>> EwmhWindowList::frontToBack() const
             xcb_ewmh_get_atoms_reply_wipe(&atoms);
         }
 
-        const auto opacity = adopt(xcb_get_property_reply(connection, cookie.opacity, nullptr));
+        const auto opacity = xcbReply(xcb_get_property_reply(connection, cookie.opacity, nullptr));
         if (opacity && opacity->type == XCB_ATOM_CARDINAL && opacity->format == 32
             && xcb_get_property_value_length(opacity.get()) == 4) {
             const uint32_t value = *static_cast<const uint32_t*>(xcb_get_property_value(opacity.get()));
@@ -117,8 +110,8 @@ std::optional<std::vector<X11ClientWindow>> EwmhWindowList::frontToBack() const
 
         xcb_ewmh_get_extents_reply_t extents {};
         const bool hasExtents = xcb_ewmh_get_frame_extents_reply(ewmh, cookie.extents, &extents, nullptr);
-        const auto geometry = adopt(xcb_get_geometry_reply(connection, cookie.geometry, nullptr));
-        const auto origin = adopt(xcb_translate_coordinates_reply(connection, cookie.origin, nullptr));
+        const auto geometry = xcbReply(xcb_get_geometry_reply(connection, cookie.geometry, nullptr));
+        const auto origin = xcbReply(xcb_translate_coordinates_reply(connection, cookie.origin, nullptr));
         if (geometry && origin) {
             if (!hasExtents)
                 extents = {};
@@ -164,9 +157,9 @@ std::vector<std::optional<int32_t>> EwmhWindowList::clientProcessIdentifiers(
     for (const xcb_window_t window : windows)
         specs.push_back({window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID});
     xcb_generic_error_t* error = nullptr;
-    const auto reply = adopt(xcb_res_query_client_ids_reply(
+    const auto reply = xcbReply(xcb_res_query_client_ids_reply(
         connection, xcb_res_query_client_ids(connection, uint32_t(specs.size()), specs.data()), &error));
-    std::free(error);
+    const auto refusal = xcbReply(error);
     if (!reply)
         return result;
     return processIdentifiers(*reply, windows, m_x11.clientBaseMask());

@@ -2,6 +2,7 @@
 
 #include "Platform/EwmhWindowList.h"
 #include "Platform/RandrMonitors.h"
+#include "Platform/XcbReply.h"
 
 #include <xcb/randr.h>
 #include <xcb/res.h>
@@ -11,35 +12,31 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 
 namespace lumaro {
 
 namespace {
 
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
 // Waits for the reply to one request until the deadline; none on an error, a broken connection or a
 // reply that comes too late (it is discarded then).
 template <typename Reply>
-ReplyPtr<Reply> awaitReply(
+XcbReply<Reply> awaitReply(
     xcb_connection_t* connection, unsigned int sequence, std::chrono::steady_clock::time_point deadline)
 {
     if (xcb_flush(connection) <= 0)
-        return {nullptr, &std::free};
+        return nullptr;
     for (;;) {
         void* reply = nullptr;
         xcb_generic_error_t* error = nullptr;
         if (xcb_poll_for_reply(connection, sequence, &reply, &error)) {
-            std::free(error);
-            return {static_cast<Reply*>(reply), &std::free};
+            xcbReply(error);
+            return xcbReply(static_cast<Reply*>(reply));
         }
         const auto remaining
             = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (xcb_connection_has_error(connection) || remaining.count() <= 0) {
             xcb_discard_reply(connection, sequence);
-            return {nullptr, &std::free};
+            return nullptr;
         }
         pollfd descriptor {xcb_get_file_descriptor(connection), POLLIN, 0};
         ::poll(&descriptor, 1, int(remaining.count()));
@@ -85,19 +82,16 @@ EwmhWindowSystem::EwmhWindowSystem(
     std::unique_ptr<X11Connection> x11, std::chrono::milliseconds messageTimeout)
     : m_x11(std::move(x11))
     , m_messageTimeout(messageTimeout)
+    , m_changeStateAtom(m_x11->atom("WM_CHANGE_STATE"))
 {
     xcb_connection_t* connection = m_x11->connection();
     const auto limit = deadline();
-    const auto atomCookie
-        = xcb_intern_atom(connection, 0, uint16_t(std::strlen("WM_CHANGE_STATE")), "WM_CHANGE_STATE");
     const xcb_query_extension_reply_t* randr = xcb_get_extension_data(connection, &xcb_randr_id);
     if (randr && randr->present) {
         const auto version = awaitReply<xcb_randr_query_version_reply_t>(
             connection, xcb_randr_query_version(connection, 1, 5).sequence, limit);
         m_hasMonitors = version && (version->major_version > 1 || version->minor_version >= 5);
     }
-    if (const auto atom = awaitReply<xcb_intern_atom_reply_t>(connection, atomCookie.sequence, limit))
-        m_changeStateAtom = atom->atom;
 }
 
 ProcessWindows EwmhWindowSystem::windowsOf(std::int32_t processIdentifier)

@@ -13,8 +13,8 @@ namespace lumaro {
 
 // Windows through the window manager's EWMH hints and requests, on a connection of its own. Every read
 // waits for the X server at most for the message timeout; requests to the window manager are sent
-// without waiting, so their effect shows in later reads. Opening the connection is the one wait that
-// is not bounded: it talks to the X server alone.
+// without waiting, so their effect shows in later reads. Opening the connection and interning its
+// atoms are the waits that are not bounded: they talk to the X server alone.
 class EwmhWindowSystem final : public WindowSystem {
 public:
     // None when no X server answers.

@@ -3,27 +3,20 @@
 #include "Platform/DisplayIdentifier.h"
 #include "Platform/Edid.h"
 #include "Platform/EwmhWindowList.h"
+#include "Platform/XcbReply.h"
 
 #include <xcb/randr.h>
-
-#include <cstdlib>
-#include <memory>
 
 namespace lumaro {
 
 namespace {
-
-template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> adopt(Reply* reply)
-{
-    return {reply, &std::free};
-}
 
 // EDID base block plus extensions fit in 1024 bytes; the base block is all that is read.
 constexpr uint32_t edidLongs = 256;
 
 QString atomName(xcb_connection_t* connection, xcb_get_atom_name_cookie_t cookie)
 {
-    const auto reply = adopt(xcb_get_atom_name_reply(connection, cookie, nullptr));
+    const auto reply = xcbReply(xcb_get_atom_name_reply(connection, cookie, nullptr));
     if (!reply)
         return {};
     return QString::fromUtf8(xcb_get_atom_name_name(reply.get()), xcb_get_atom_name_name_length(reply.get()));
@@ -39,7 +32,7 @@ RandrMonitors::RandrMonitors(const X11Connection& x11)
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_randr_id);
     if (!extension || !extension->present)
         return;
-    const auto version = adopt(
+    const auto version = xcbReply(
         xcb_randr_query_version_reply(connection, xcb_randr_query_version(connection, 1, 5), nullptr));
     m_hasMonitors = version && (version->major_version > 1 || version->minor_version >= 5);
 }
@@ -49,7 +42,7 @@ std::optional<RootRect> RandrMonitors::mainMonitorFrame() const
     if (!m_hasMonitors)
         return std::nullopt;
     xcb_connection_t* connection = m_x11.connection();
-    const auto reply = adopt(xcb_randr_get_monitors_reply(
+    const auto reply = xcbReply(xcb_randr_get_monitors_reply(
         connection, xcb_randr_get_monitors(connection, m_x11.root(), 1), nullptr));
     if (!reply)
         return std::nullopt;
@@ -77,8 +70,8 @@ std::vector<X11Monitor> RandrMonitors::read() const
     xcb_connection_t* connection = m_x11.connection();
     const auto monitorsCookie = xcb_randr_get_monitors(connection, m_x11.root(), 1);
     const auto rootCookie = xcb_get_geometry(connection, m_x11.root());
-    const auto monitors = adopt(xcb_randr_get_monitors_reply(connection, monitorsCookie, nullptr));
-    const auto rootGeometry = adopt(xcb_get_geometry_reply(connection, rootCookie, nullptr));
+    const auto monitors = xcbReply(xcb_randr_get_monitors_reply(connection, monitorsCookie, nullptr));
+    const auto rootGeometry = xcbReply(xcb_get_geometry_reply(connection, rootCookie, nullptr));
     if (!monitors || !rootGeometry)
         return {};
     const RootRect root {0, 0, rootGeometry->width, rootGeometry->height};
@@ -112,7 +105,7 @@ std::vector<X11Monitor> RandrMonitors::read() const
         // A monitor without outputs (made by hand) is known by its own name.
         monitor.outputName = atomName(connection, entry.name);
         if (entry.output) {
-            const auto info = adopt(xcb_randr_get_output_info_reply(connection, *entry.output, nullptr));
+            const auto info = xcbReply(xcb_randr_get_output_info_reply(connection, *entry.output, nullptr));
             if (info) {
                 monitor.outputName = QString::fromUtf8(
                     reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get())),
@@ -122,7 +115,7 @@ std::vector<X11Monitor> RandrMonitors::read() const
         std::optional<Edid> edid;
         if (entry.edid) {
             const auto property
-                = adopt(xcb_randr_get_output_property_reply(connection, *entry.edid, nullptr));
+                = xcbReply(xcb_randr_get_output_property_reply(connection, *entry.edid, nullptr));
             if (property && property->format == 8) {
                 edid = parseEdid(std::span(xcb_randr_get_output_property_data(property.get()),
                     size_t(xcb_randr_get_output_property_data_length(property.get()))));

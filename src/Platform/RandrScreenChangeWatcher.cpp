@@ -1,10 +1,10 @@
 #include "Platform/RandrScreenChangeWatcher.h"
 
+#include "Platform/XcbReply.h"
+
 #include <QSocketNotifier>
 
 #include <xcb/randr.h>
-
-#include <cstdlib>
 
 namespace lumaro {
 
@@ -16,7 +16,7 @@ RandrScreenChangeWatcher::RandrScreenChangeWatcher(std::unique_ptr<X11Connection
     const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
     if (randr && randr->present) {
         m_randrFirstEvent = randr->first_event;
-        std::free(xcb_randr_query_version_reply(c, xcb_randr_query_version(c, 1, 5), nullptr));
+        xcbReply(xcb_randr_query_version_reply(c, xcb_randr_query_version(c, 1, 5), nullptr));
         xcb_randr_select_input(c, m_x11->root(),
             XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE | XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE
                 | XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE);
@@ -32,17 +32,16 @@ RandrScreenChangeWatcher::RandrScreenChangeWatcher(std::unique_ptr<X11Connection
 void RandrScreenChangeWatcher::readEvents()
 {
     bool changed = false;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(m_x11->connection())) {
+    while (const auto event = xcbReply(xcb_poll_for_event(m_x11->connection()))) {
         const uint8_t type = event->response_type & 0x7F;
         if (type == XCB_PROPERTY_NOTIFY) {
-            const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
             changed |= property->atom == m_x11->ewmh()->_NET_WORKAREA;
         } else if (m_randrFirstEvent != 0
             && (type == m_randrFirstEvent + XCB_RANDR_SCREEN_CHANGE_NOTIFY
                 || type == m_randrFirstEvent + XCB_RANDR_NOTIFY)) {
             changed = true;
         }
-        std::free(event);
     }
     if (m_x11->hasError())
         m_notifier->setEnabled(false);

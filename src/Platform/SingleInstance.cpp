@@ -12,8 +12,14 @@ SingleInstance::SingleInstance(QString busName)
 
 SingleInstance::~SingleInstance()
 {
+    release();
+}
+
+void SingleInstance::release()
+{
     if (m_claimed)
         QDBusConnection::sessionBus().unregisterService(m_busName);
+    m_claimed = false;
 }
 
 SingleInstance::Claim SingleInstance::claim()

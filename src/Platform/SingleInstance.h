@@ -16,6 +16,8 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     Claim claim();
+    // Gives the name up early, so a program started now (after an update) can claim it.
+    void release();
 
 private:
     QString m_busName;

@@ -1,5 +1,7 @@
 #include "Platform/X11Connection.h"
 
+#include "Platform/X11Screen.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -19,6 +21,7 @@ X11Connection::X11Connection(std::unique_ptr<xcb_connection_t, Disconnect> conne
     , m_ewmh(std::move(ewmh))
     , m_screenNumber(screenNumber)
     , m_root(root)
+    , m_atoms(m_connection.get())
 {
 }
 
@@ -39,12 +42,9 @@ std::unique_ptr<X11Connection> X11Connection::open(const char* display, QString*
     if (xcb_connection_has_error(connection.get()))
         return fail(QStringLiteral("no X server answered"));
 
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
-    for (int index = 0; index < screenNumber && screens.rem; ++index)
-        xcb_screen_next(&screens);
-    if (!screens.rem)
+    const xcb_screen_t* screen = x11Screen(connection.get(), screenNumber);
+    if (!screen)
         return fail(QStringLiteral("the server has no screen %1").arg(screenNumber));
-    const xcb_window_t root = screens.data->root;
 
     std::unique_ptr<xcb_ewmh_connection_t, WipeEwmh> ewmh(new xcb_ewmh_connection_t {});
     xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(connection.get(), ewmh.get());
@@ -53,16 +53,7 @@ std::unique_ptr<X11Connection> X11Connection::open(const char* display, QString*
         return fail(QStringLiteral("the EWMH atoms could not be interned"));
     }
     return std::unique_ptr<X11Connection>(
-        new X11Connection(std::move(connection), std::move(ewmh), screenNumber, root));
-}
-
-xcb_atom_t X11Connection::atom(const char* name) const
-{
-    const auto cookie = xcb_intern_atom(connection(), 0, uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection(), cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
+        new X11Connection(std::move(connection), std::move(ewmh), screenNumber, screen->root));
 }
 
 }  // namespace lumaro

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/X11Atoms.h"
+
 #include <QLoggingCategory>
 #include <QString>
 
@@ -28,8 +30,8 @@ public:
     // Bits of a resource id that stay equal for all resources of one client.
     uint32_t clientBaseMask() const { return ~xcb_get_setup(connection())->resource_id_mask; }
 
-    // Interns an atom (one round trip); XCB_ATOM_NONE when the server refuses.
-    xcb_atom_t atom(const char* name) const;
+    // The connection's atom of that name, interned on first use; XCB_ATOM_NONE when the server refuses.
+    xcb_atom_t atom(std::string_view name) const { return m_atoms.atom(name); }
     bool hasError() const { return xcb_connection_has_error(connection()) != 0; }
 
 private:
@@ -47,6 +49,8 @@ private:
     std::unique_ptr<xcb_ewmh_connection_t, WipeEwmh> m_ewmh;
     int m_screenNumber = 0;
     xcb_window_t m_root = XCB_WINDOW_NONE;
+    // A cache: reading an atom leaves the connection as it was.
+    mutable X11Atoms m_atoms;
 };
 
 }  // namespace lumaro

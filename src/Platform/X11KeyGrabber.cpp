@@ -1,5 +1,8 @@
 #include "Platform/X11KeyGrabber.h"
 
+#include "Platform/X11Screen.h"
+#include "Platform/XcbReply.h"
+
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -10,7 +13,6 @@
 #undef explicit
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace lumaro {
 
@@ -18,11 +20,6 @@ namespace {
 
 // Shift, Lock, Control and Mod1 to Mod5; pointer buttons never belong to a chord.
 constexpr std::uint16_t keyboardModifierBits = 0xff;
-
-template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply)
-{
-    return {reply, &std::free};
-}
 
 }  // namespace
 
@@ -85,10 +82,12 @@ int X11KeyGrabber::connect()
         disconnect();
         return error;
     }
-    auto screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
-    for (int index = 0; index < screenNumber && screens.rem; ++index)
-        xcb_screen_next(&screens);
-    m_root = screens.data->root;
+    const xcb_screen_t* screen = x11Screen(m_connection, screenNumber);
+    if (!screen) {
+        disconnect();
+        return XCB_CONN_CLOSED_INVALID_SCREEN;
+    }
+    m_root = screen->root;
 
     setUpKeyboardExtension();
     loadKeymap();
@@ -103,7 +102,7 @@ int X11KeyGrabber::connect()
 void X11KeyGrabber::setUpKeyboardExtension()
 {
     m_xkbFirstEvent = 0;
-    const auto version = owned(xcb_xkb_use_extension_reply(m_connection,
+    const auto version = xcbReply(xcb_xkb_use_extension_reply(m_connection,
         xcb_xkb_use_extension(m_connection, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr));
     if (!version || !version->supported) {
         qCInfo(m_log, "X keyboard extension unavailable: held keys may repeat shortcuts");
@@ -111,7 +110,7 @@ void X11KeyGrabber::setUpKeyboardExtension()
     }
     // Without this, a held key arrives as release and press pairs, and every repeat would fire again.
     constexpr std::uint32_t detectableRepeat = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-    const auto flags = owned(xcb_xkb_per_client_flags_reply(m_connection,
+    const auto flags = xcbReply(xcb_xkb_per_client_flags_reply(m_connection,
         xcb_xkb_per_client_flags(
             m_connection, XCB_XKB_ID_USE_CORE_KBD, detectableRepeat, detectableRepeat, 0, 0, 0),
         nullptr));
@@ -133,7 +132,7 @@ void X11KeyGrabber::loadKeymap()
 
     m_numLockMask = 0;
     const auto numLockKeycodes = keycodesOf(XK_Num_Lock);
-    const auto mapping = owned(
+    const auto mapping = xcbReply(
         xcb_get_modifier_mapping_reply(m_connection, xcb_get_modifier_mapping(m_connection), nullptr));
     if (!mapping || numLockKeycodes.empty())
         return;
@@ -152,7 +151,7 @@ void X11KeyGrabber::loadKeymap()
 std::vector<std::uint8_t> X11KeyGrabber::keycodesOf(std::uint32_t keysym) const
 {
     std::vector<std::uint8_t> keycodes;
-    const auto found = owned(xcb_key_symbols_get_keycode(m_keySymbols, keysym));
+    const auto found = xcbReply(xcb_key_symbols_get_keycode(m_keySymbols, keysym));
     for (const xcb_keycode_t* code = found.get(); code && *code != XCB_NO_SYMBOL; ++code)
         keycodes.push_back(*code);
     std::ranges::sort(keycodes);
@@ -202,7 +201,7 @@ int X11KeyGrabber::grabKeys(Grab& grab)
     int status = 0;
     std::vector<Request> granted;
     for (const Request& request : requests) {
-        if (const auto error = owned(xcb_request_check(m_connection, request.cookie))) {
+        if (const auto error = xcbReply(xcb_request_check(m_connection, request.cookie))) {
             if (status == 0)
                 status = error->error_code;
         } else {
@@ -237,7 +236,7 @@ void X11KeyGrabber::ungrabAll()
     xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
     // A round trip: once it returns the server has released the keys, so another program (or
     // the next registration batch) can take them at once.
-    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    awaitServer(m_connection);
     m_presses.reset();
 }
 
@@ -245,7 +244,8 @@ bool X11KeyGrabber::isKeyDown(std::uint32_t keysym)
 {
     if (!m_connection)
         return false;
-    const auto keymap = owned(xcb_query_keymap_reply(m_connection, xcb_query_keymap(m_connection), nullptr));
+    const auto keymap
+        = xcbReply(xcb_query_keymap_reply(m_connection, xcb_query_keymap(m_connection), nullptr));
     if (!keymap)
         return false;
     return std::ranges::any_of(keycodesOf(keysym),
@@ -285,7 +285,7 @@ void X11KeyGrabber::scheduleRead()
 void X11KeyGrabber::readEvents()
 {
     while (m_connection) {
-        const auto event = owned(xcb_poll_for_event(m_connection));
+        const auto event = xcbReply(xcb_poll_for_event(m_connection));
         if (!event)
             break;
         handleEvent(*event);

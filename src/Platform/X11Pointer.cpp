@@ -1,19 +1,17 @@
 #include "Platform/X11Pointer.h"
 
-#include <cstdlib>
+#include "Platform/XcbReply.h"
 
 namespace lumaro {
 
 std::optional<RootPoint> X11Pointer::position() const
 {
     xcb_connection_t* connection = m_x11.connection();
-    xcb_query_pointer_reply_t* reply
-        = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, m_x11.root()), nullptr);
-    std::optional<RootPoint> result;
-    if (reply && reply->same_screen)
-        result = RootPoint {reply->root_x, reply->root_y};
-    std::free(reply);
-    return result;
+    const auto reply
+        = xcbReply(xcb_query_pointer_reply(connection, xcb_query_pointer(connection, m_x11.root()), nullptr));
+    if (!reply || !reply->same_screen)
+        return std::nullopt;
+    return RootPoint {reply->root_x, reply->root_y};
 }
 
 bool X11Pointer::warp(RootPoint target) const
@@ -24,8 +22,7 @@ bool X11Pointer::warp(RootPoint target) const
         m_x11.connection(), XCB_WINDOW_NONE, m_x11.root(), 0, 0, 0, 0, int16_t(target.x), int16_t(target.y));
     const auto arrived = position();
     // Answered together with the query above, so checking costs no extra round trip.
-    xcb_generic_error_t* error = xcb_request_check(m_x11.connection(), cookie);
-    std::free(error);
+    const auto error = xcbReply(xcb_request_check(m_x11.connection(), cookie));
     return !error && arrived == target;
 }
 

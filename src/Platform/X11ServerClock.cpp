@@ -1,6 +1,6 @@
 #include "Platform/X11ServerClock.h"
 
-#include <cstdlib>
+#include "Platform/XcbReply.h"
 
 namespace lumaro {
 
@@ -28,16 +28,15 @@ std::optional<xcb_timestamp_t> X11ServerClock::now() const
         connection, XCB_PROP_MODE_APPEND, m_window, m_property, XCB_ATOM_STRING, 8, 0, nullptr);
     // The server sends the notification before it answers any later request, so after this round
     // trip the event is already queued.
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    awaitServer(connection);
 
     std::optional<xcb_timestamp_t> time;
-    while (xcb_generic_event_t* event = xcb_poll_for_queued_event(connection)) {
+    while (const auto event = xcbReply(xcb_poll_for_queued_event(connection))) {
         if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY) {
-            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
             if (notify->window == m_window && notify->atom == m_property)
                 time = notify->time;
         }
-        std::free(event);
     }
     return time;
 }

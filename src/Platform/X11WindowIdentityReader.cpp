@@ -1,14 +1,13 @@
 #include "Platform/X11WindowIdentityReader.h"
 
 #include "Platform/EwmhWindowList.h"
+#include "Platform/XcbReply.h"
 
 #include <QStringList>
 
 #include <xcb/res.h>
 
-#include <cstdlib>
 #include <limits>
-#include <memory>
 
 namespace lumaro {
 
@@ -16,11 +15,6 @@ namespace {
 
 // Longest property read from another client, in 32-bit units.
 constexpr uint32_t maximumPropertyLength = 256;
-
-template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> adopt(Reply* reply)
-{
-    return {reply, &std::free};
-}
 
 xcb_get_property_cookie_t requestText(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
 {
@@ -31,8 +25,8 @@ xcb_get_property_cookie_t requestText(xcb_connection_t* connection, xcb_window_t
 QString textReply(xcb_connection_t* connection, xcb_get_property_cookie_t cookie)
 {
     xcb_generic_error_t* error = nullptr;
-    const auto reply = adopt(xcb_get_property_reply(connection, cookie, &error));
-    std::free(error);
+    const auto reply = xcbReply(xcb_get_property_reply(connection, cookie, &error));
+    const auto refusal = xcbReply(error);
     if (!reply || reply->format != 8)
         return {};
     const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply.get()));
@@ -103,7 +97,7 @@ std::optional<std::int32_t> X11WindowIdentityReader::owner(xcb_window_t window) 
     const xcb_query_extension_reply_t* resources = xcb_get_extension_data(connection, &xcb_res_id);
     if (resources && resources->present) {
         const xcb_res_client_id_spec_t clientQuery {window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
-        const auto reply = adopt(xcb_res_query_client_ids_reply(
+        const auto reply = xcbReply(xcb_res_query_client_ids_reply(
             connection, xcb_res_query_client_ids(connection, 1, &clientQuery), nullptr));
         if (reply) {
             if (const auto found

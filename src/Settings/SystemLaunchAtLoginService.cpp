@@ -23,9 +23,10 @@ constexpr SettingsProgram startupSettingsPrograms[] = {
 
 }  // namespace
 
-SystemLaunchAtLoginService::SystemLaunchAtLoginService(AutostartEntry entry, const Localizer& localizer)
+SystemLaunchAtLoginService::SystemLaunchAtLoginService(
+    AutostartEntry entry, std::function<const Localizer&()> localizer)
     : m_entry(std::move(entry))
-    , m_localizer(localizer)
+    , m_localizer(std::move(localizer))
 {
 }
 
@@ -75,27 +76,28 @@ std::optional<QString> SystemLaunchAtLoginService::describe(const AutostartEntry
 {
     const QString file = QDir::toNativeSeparators(m_entry.filePath());
     const QString directory = QDir::toNativeSeparators(m_entry.directory());
+    const Localizer& localizer = m_localizer();
     QString message;
     switch (result.failure) {
     case AutostartEntry::Failure::none: return std::nullopt;
     case AutostartEntry::Failure::unusableDirectory:
-        message = m_localizer.text("The folder %@ cannot be written to.", {directory});
+        message = localizer.text("The folder %@ cannot be written to.", {directory});
         break;
     case AutostartEntry::Failure::foreignFile:
-        message = m_localizer.text("%@ belongs to another program and was left unchanged.", {file});
+        message = localizer.text("%@ belongs to another program and was left unchanged.", {file});
         break;
     case AutostartEntry::Failure::unreadableFile:
-        message = m_localizer.text("%@ cannot be read and was left unchanged.", {file});
+        message = localizer.text("%@ cannot be read and was left unchanged.", {file});
         break;
     case AutostartEntry::Failure::writeFailed:
-        message = m_localizer.text("The startup entry %@ could not be written.", {file});
+        message = localizer.text("The startup entry %@ could not be written.", {file});
         break;
     case AutostartEntry::Failure::removeFailed:
-        message = m_localizer.text("The startup entry %@ could not be removed.", {file});
+        message = localizer.text("The startup entry %@ could not be removed.", {file});
         break;
     }
     if (!result.detail.isEmpty())
-        message += u' ' + m_localizer.text("(%@)", {result.detail});
+        message += u' ' + localizer.text("(%@)", {result.detail});
     return message;
 }
 

@@ -3,6 +3,8 @@
 #include "Platform/AutostartEntry.h"
 #include "Settings/LaunchAtLoginServicing.h"
 
+#include <functional>
+
 namespace lumaro {
 
 class Localizer;
@@ -10,8 +12,8 @@ class Localizer;
 // Launch at login through the desktop's autostart entry "com.velderan.lumaro.desktop".
 class SystemLaunchAtLoginService final : public LaunchAtLoginServicing {
 public:
-    // programPath: the real path of the running program, which the entry starts.
-    SystemLaunchAtLoginService(AutostartEntry entry, const Localizer& localizer);
+    // localizer: read when a failure is described, so the text follows the current language.
+    SystemLaunchAtLoginService(AutostartEntry entry, std::function<const Localizer&()> localizer);
 
     static QString entryFileName(const QString& applicationId);
 
@@ -24,7 +26,7 @@ private:
     std::optional<QString> describe(const AutostartEntry::Result& result) const;
 
     AutostartEntry m_entry;
-    const Localizer& m_localizer;
+    std::function<const Localizer&()> m_localizer;
 };
 
 }  // namespace lumaro

@@ -2,7 +2,7 @@
 #include "DesktopTest.h"
 
 #include "Platform/PrimaryScreenGeometry.h"
-#include "Platform/X11Compositor.h"
+#include "Platform/X11ApplicationWindows.h"
 #include "Services/Accessibility/AccessibilityPermissionPromptController.h"
 #include "Services/Accessibility/AccessibilityPermissionPromptPanel.h"
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
@@ -68,7 +68,7 @@ protected:
 
     Point pointerLocation() const
     {
-        const auto reply = ownedReply(
+        const auto reply = xcbReply(
             xcb_query_pointer_reply(connection(), xcb_query_pointer(connection(), root()), nullptr));
         const xcb_rectangle_t main = primaryMonitor();
         return {reply->root_x + 0.5 - main.x, main.y + main.height - (reply->root_y + 0.5)};
@@ -82,7 +82,7 @@ protected:
 
     bool isViewable(xcb_window_t window) const
     {
-        const auto reply = ownedReply(xcb_get_window_attributes_reply(
+        const auto reply = xcbReply(xcb_get_window_attributes_reply(
             connection(), xcb_get_window_attributes(connection(), window), nullptr));
         return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
     }
@@ -90,9 +90,9 @@ protected:
     // The window's client area in root pixels.
     QRect rootGeometry(xcb_window_t window) const
     {
-        const auto geometry = ownedReply(
-            xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
-        const auto origin = ownedReply(xcb_translate_coordinates_reply(
+        const auto geometry
+            = xcbReply(xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
+        const auto origin = xcbReply(xcb_translate_coordinates_reply(
             connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr));
         if (!geometry || !origin)
             return {};
@@ -101,10 +101,8 @@ protected:
 
     std::vector<xcb_window_t> rootWindowList(const char* property) const
     {
-        const auto reply = ownedReply(xcb_get_property_reply(connection(),
-            xcb_get_property(
-                connection(), 0, root(), internAtom(connection(), property), XCB_ATOM_WINDOW, 0, 1024),
-            nullptr));
+        const auto reply = xcbReply(xcb_get_property_reply(connection(),
+            xcb_get_property(connection(), 0, root(), atom(property), XCB_ATOM_WINDOW, 0, 1024), nullptr));
         if (!reply)
             return {};
         const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
@@ -113,10 +111,8 @@ protected:
 
     std::optional<uint32_t> cardinal(xcb_window_t window, const char* property) const
     {
-        const auto reply = ownedReply(xcb_get_property_reply(connection(),
-            xcb_get_property(
-                connection(), 0, window, internAtom(connection(), property), XCB_ATOM_CARDINAL, 0, 1),
-            nullptr));
+        const auto reply = xcbReply(xcb_get_property_reply(connection(),
+            xcb_get_property(connection(), 0, window, atom(property), XCB_ATOM_CARDINAL, 0, 1), nullptr));
         if (!reply || xcb_get_property_value_length(reply.get()) != sizeof(uint32_t))
             return std::nullopt;
         return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
@@ -131,7 +127,7 @@ protected:
 private:
     std::vector<std::pair<xcb_rectangle_t, bool>> monitors() const
     {
-        const auto reply = ownedReply(xcb_randr_get_monitors_reply(
+        const auto reply = xcbReply(xcb_randr_get_monitors_reply(
             connection(), xcb_randr_get_monitors(connection(), root(), 1), nullptr));
         std::vector<std::pair<xcb_rectangle_t, bool>> monitors;
         for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
@@ -228,6 +224,7 @@ TEST_F(AccessibilityPermissionDesktopTest,
             QStringLiteral("1")});
 
     const Localizer localizer;
+    X11ApplicationWindows windows;
     AccessibilityPermissionController permission(
         std::make_unique<SystemAccessibilityTrustProvider>(), std::nullopt);
     std::vector<QWidget*> prompts;
@@ -240,10 +237,13 @@ TEST_F(AccessibilityPermissionDesktopTest,
     };
     AccessibilityPermissionPromptController prompt(
         permission, [] { return AppearanceMode::dark; },
-        std::make_unique<QtAccessibilityPermissionPromptWindowFactory>(localizer,
-            AccessibilityPermissionPromptEnvironment {[this] { return pointerLocation(); },
-                [this] { return displays(); }, &rootGeometryFromPrimaryScreen, &isX11Compositing,
-                [] { return false; }, [] { return ColorScheme::dark; }}));
+        std::make_unique<QtAccessibilityPermissionPromptWindowFactory>(
+            PanelEnvironment {localizer, &rootGeometryFromPrimaryScreen,
+                [&] { return windows.isCompositing(); }, [] { return false; },
+                [] { return ColorScheme::dark; }},
+            AccessibilityPermissionPromptEnvironment {
+                [this] { return pointerLocation(); }, [this] { return displays(); }, {}},
+            windows));
 
     prompt.present();
     ASSERT_TRUE(waitUntil([&] { return showing() && isViewable(xcb_window_t(showing()->winId())); }));

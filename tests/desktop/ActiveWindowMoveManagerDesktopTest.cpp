@@ -11,7 +11,7 @@
 #include "Platform/EwmhWindowSystem.h"
 #include "Platform/Localizer.h"
 #include "Platform/PrimaryScreenGeometry.h"
-#include "Platform/X11Compositor.h"
+#include "Platform/X11ApplicationWindows.h"
 #include "Services/Displays/RandrScreenProvider.h"
 #include "Services/Displays/ScreenManager.h"
 #include "Services/Overlays/OverlayWindowController.h"
@@ -75,15 +75,17 @@ protected:
     // The status cards go where the composition root sends them.
     void showStatusCards()
     {
-        QtOverlayWindowFactory::Environment environment {rootGeometryFromPrimaryScreen, isX11Compositing,
-            [] { return false; }, [] { return ColorScheme::light; },
-            [] { return std::make_unique<FrameAnimationClock>(); }};
+        const PanelEnvironment environment {m_localizer, rootGeometryFromPrimaryScreen,
+            [this] { return m_windows.isCompositing(); }, [] { return false; },
+            [] { return ColorScheme::light; }};
         m_overlays = std::make_unique<OverlayWindowController>([this] { return m_screens->displays(); },
             [this] { return m_screens->managedDisplays(); }, [] { return AppearanceMode::light; },
             [] {
                 return Point {960, 540};
             },
-            std::make_unique<QtOverlayWindowFactory>(m_localizer, environment), 1500ms, m_scheduler);
+            std::make_unique<QtOverlayWindowFactory>(
+                environment, [] { return std::make_unique<FrameAnimationClock>(); }),
+            1500ms, m_scheduler);
     }
 
     // Starts the test application on the main display and waits until it is the active application.
@@ -141,8 +143,8 @@ protected:
     // The ICCCM state: 1 normal, 3 iconic; 0 when unreadable.
     uint32_t icccmState(xcb_window_t window) const
     {
-        const xcb_atom_t wmState = internAtom(connection(), "WM_STATE");
-        const auto reply = ownedReply(xcb_get_property_reply(
+        const xcb_atom_t wmState = atom("WM_STATE");
+        const auto reply = xcbReply(xcb_get_property_reply(
             connection(), xcb_get_property(connection(), 0, window, wmState, wmState, 0, 2), nullptr));
         if (!reply || xcb_get_property_value_length(reply.get()) < 4)
             return 0;
@@ -154,15 +156,15 @@ protected:
     {
         std::vector<QRect> cards;
         const auto tree
-            = ownedReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
-        const xcb_atom_t nameAtom = internAtom(connection(), "_NET_WM_NAME");
+            = xcbReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
+        const xcb_atom_t nameAtom = atom("_NET_WM_NAME");
         const xcb_window_t* children = xcb_query_tree_children(tree.get());
         for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-            const auto name = ownedReply(xcb_get_property_reply(connection(),
+            const auto name = xcbReply(xcb_get_property_reply(connection(),
                 xcb_get_property(connection(), 0, children[i], nameAtom, XCB_ATOM_ANY, 0, 64), nullptr));
-            const auto attributes = ownedReply(xcb_get_window_attributes_reply(
+            const auto attributes = xcbReply(xcb_get_window_attributes_reply(
                 connection(), xcb_get_window_attributes(connection(), children[i]), nullptr));
-            const auto geometry = ownedReply(
+            const auto geometry = xcbReply(
                 xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), children[i]), nullptr));
             if (!name || !attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE
                 || QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
@@ -190,6 +192,7 @@ protected:
         m_clock};
     FakeActiveWindowFocusing m_focusing;
     Localizer m_localizer {QLocale(QLocale::English)};
+    X11ApplicationWindows m_windows;
     TimerScheduler m_scheduler;
     std::unique_ptr<OverlayWindowController> m_overlays;
     std::unique_ptr<ActiveWindowMoveManager> m_manager;

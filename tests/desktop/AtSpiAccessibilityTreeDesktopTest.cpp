@@ -92,9 +92,9 @@ protected:
 
     RootRect clientArea(xcb_window_t window)
     {
-        const auto geometry = ownedReply(
-            xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
-        const auto origin = ownedReply(xcb_translate_coordinates_reply(
+        const auto geometry
+            = xcbReply(xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
+        const auto origin = xcbReply(xcb_translate_coordinates_reply(
             connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr));
         if (!geometry || !origin)
             return {};

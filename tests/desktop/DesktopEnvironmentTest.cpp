@@ -37,8 +37,8 @@ class DesktopEnvironmentTest : public DesktopTest {
 protected:
     std::string atomName(xcb_atom_t atom) const
     {
-        const auto reply = ownedReply(
-            xcb_get_atom_name_reply(connection(), xcb_get_atom_name(connection(), atom), nullptr));
+        const auto reply
+            = xcbReply(xcb_get_atom_name_reply(connection(), xcb_get_atom_name(connection(), atom), nullptr));
         if (!reply)
             return {};
         return {xcb_get_atom_name_name(reply.get()),
@@ -48,12 +48,12 @@ protected:
 
 TEST_F(DesktopEnvironmentTest, ShowsTwoMonitorsOfDifferentSizesWithTheFirstPrimary)
 {
-    const auto version = ownedReply(
+    const auto version = xcbReply(
         xcb_randr_query_version_reply(connection(), xcb_randr_query_version(connection(), 1, 5), nullptr));
     ASSERT_TRUE(version);
     ASSERT_GE(version->major_version * 100 + version->minor_version, 105) << "monitors need RandR 1.5";
 
-    const auto reply = ownedReply(
+    const auto reply = xcbReply(
         xcb_randr_get_monitors_reply(connection(), xcb_randr_get_monitors(connection(), root(), 1), nullptr));
     ASSERT_TRUE(reply);
     std::vector<Monitor> monitors;

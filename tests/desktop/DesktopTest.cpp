@@ -1,5 +1,6 @@
 #include "DesktopTest.h"
 
+#include "Platform/X11Screen.h"
 #include "Services/Displays/RandrScreenProvider.h"
 
 #include <QTest>
@@ -18,13 +19,6 @@ namespace lumaro {
 bool isOnTestDesktop()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsEmpty("LUMARO_TEST_DESKTOP_DIR");
-}
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const std::string& name)
-{
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.c_str());
-    const auto reply = ownedReply(xcb_intern_atom_reply(connection, cookie, nullptr));
-    return reply ? reply->atom : xcb_atom_t {XCB_ATOM_NONE};
 }
 
 bool isManagedWindow(xcb_ewmh_connection_t* ewmh, int screenNumber, xcb_window_t window)
@@ -91,14 +85,13 @@ void DesktopTest::SetUp()
         GTEST_SKIP() << "not on the test desktop; run tests/desktop/run.sh";
     m_connection.reset(xcb_connect(nullptr, &m_screenNumber));
     ASSERT_EQ(xcb_connection_has_error(connection()), 0) << "cannot connect to " << qgetenv("DISPLAY").data();
+    ASSERT_TRUE(x11Screen(connection(), m_screenNumber));
+    m_atoms = std::make_unique<X11Atoms>(connection());
 }
 
 xcb_window_t DesktopTest::root() const
 {
-    auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection()));
-    for (int index = 0; index < m_screenNumber; ++index)
-        xcb_screen_next(&screens);
-    return screens.data->root;
+    return x11Screen(connection(), m_screenNumber)->root;
 }
 
 void MonitorsDesktopTest::SetUp()

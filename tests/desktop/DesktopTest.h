@@ -1,19 +1,19 @@
 #pragma once
 
 #include "Models/DisplayInfo.h"
-#include "Platform/X11Connection.h"
-
 #include "Platform/RootGeometry.h"
+#include "Platform/X11Atoms.h"
+#include "Platform/X11Connection.h"
+#include "Platform/XcbReply.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
@@ -23,14 +23,6 @@ namespace lumaro {
 
 // Whether this process runs on the project's test desktop (tests/desktop/test-desktop.sh).
 bool isOnTestDesktop();
-
-// Takes ownership of an xcb reply, which xcb allocates with malloc.
-template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> ownedReply(Reply* reply)
-{
-    return {reply, &std::free};
-}
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const std::string& name);
 
 // Whether the window manager has taken the window (shown or minimized): framed and in its client list.
 bool isManagedWindow(xcb_ewmh_connection_t* ewmh, int screenNumber, xcb_window_t window);
@@ -59,10 +51,13 @@ protected:
     xcb_connection_t* connection() const { return m_connection.get(); }
     int screenNumber() const { return m_screenNumber; }
     xcb_window_t root() const;
+    // The test connection's atom of that name.
+    xcb_atom_t atom(std::string_view name) const { return m_atoms->atom(name); }
 
 private:
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_connection {nullptr, &xcb_disconnect};
     int m_screenNumber = 0;
+    std::unique_ptr<X11Atoms> m_atoms;
 };
 
 // A desktop test with an X connection of the program's own kind and the two monitors as the display

@@ -65,7 +65,8 @@ protected:
 
 TEST_F(LaunchAtLoginDesktopTest, TheEntryIsValidAndItsExecLineStartsLumaro)
 {
-    LaunchAtLoginController controller(std::make_unique<SystemLaunchAtLoginService>(entry(), localizer));
+    LaunchAtLoginController controller(std::make_unique<SystemLaunchAtLoginService>(
+        entry(), [this]() -> const Localizer& { return localizer; }));
     ASSERT_EQ(controller.status(), LaunchAtLoginStatus::disabled);
     controller.setEnabled(true);
     ASSERT_EQ(controller.status(), LaunchAtLoginStatus::enabled) << controller.errorMessage()->toStdString();
@@ -101,7 +102,8 @@ TEST_F(LaunchAtLoginDesktopTest, SomeoneElsesEntryIsReportedUnavailableAndLeftUn
     file.write(foreign);
     file.close();
 
-    LaunchAtLoginController controller(std::make_unique<SystemLaunchAtLoginService>(entry(), localizer));
+    LaunchAtLoginController controller(std::make_unique<SystemLaunchAtLoginService>(
+        entry(), [this]() -> const Localizer& { return localizer; }));
     EXPECT_EQ(controller.status(), LaunchAtLoginStatus::unavailable);
     controller.setEnabled(true);
     EXPECT_EQ(controller.status(), LaunchAtLoginStatus::unavailable);

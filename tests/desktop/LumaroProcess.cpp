@@ -100,6 +100,19 @@ void LumaroProcess::stop()
     waitForNameReleased();
 }
 
+std::optional<int> LumaroProcess::terminate()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return std::nullopt;
+    m_process.terminate();
+    const bool ended
+        = m_process.waitForFinished(static_cast<int>(std::chrono::milliseconds(stopTimeout).count()));
+    const bool exited = ended && m_process.exitStatus() == QProcess::NormalExit;
+    const int status = m_process.exitCode();
+    stop();
+    return exited ? std::optional(status) : std::nullopt;
+}
+
 QString LumaroProcess::log()
 {
     // Reads what the program has written by now, whether or not the event loop ran since.

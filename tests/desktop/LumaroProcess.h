@@ -34,7 +34,11 @@ public:
     std::optional<QString> start();
     // SIGTERM, reap, and wait until the session-bus name is free again.
     void stop();
+    // SIGTERM and the exit status, or none when the program did not end by itself in time (it is then
+    // killed).
+    std::optional<int> terminate();
 
+    qint64 processId() const { return m_process.processId(); }
     // Everything the program wrote to stderr so far.
     QString log();
     // Lines of the log that contain `text`.

@@ -35,14 +35,14 @@ bool pointerReaches(RootPoint target)
 xcb_keycode_t keycodeOf(xcb_connection_t* connection, xcb_keysym_t keysym)
 {
     auto* symbols = xcb_key_symbols_alloc(connection);
-    const auto keycodes = ownedReply(xcb_key_symbols_get_keycode(symbols, keysym));
+    const auto keycodes = xcbReply(xcb_key_symbols_get_keycode(symbols, keysym));
     xcb_key_symbols_free(symbols);
     return keycodes ? keycodes.get()[0] : xcb_keycode_t {0};
 }
 
 std::string textProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
 {
-    const auto reply = ownedReply(xcb_get_property_reply(connection,
+    const auto reply = xcbReply(xcb_get_property_reply(connection,
         xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr));
     if (!reply)
         return {};
@@ -60,16 +60,16 @@ struct Panel {
 std::map<std::string, Panel> topLevelWindowsByTitle(xcb_connection_t* connection, xcb_window_t root)
 {
     std::map<std::string, Panel> panels;
-    const auto tree = ownedReply(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
+    const auto tree = xcbReply(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
     if (!tree)
         return panels;
-    const xcb_atom_t netWmName = internAtom(connection, "_NET_WM_NAME");
+    const xcb_atom_t netWmName = X11Atoms(connection).atom("_NET_WM_NAME");
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
     for (int index = 0; index < xcb_query_tree_children_length(tree.get()); ++index) {
         const std::string title = textProperty(connection, children[index], netWmName);
-        const auto attributes = ownedReply(xcb_get_window_attributes_reply(
+        const auto attributes = xcbReply(xcb_get_window_attributes_reply(
             connection, xcb_get_window_attributes(connection, children[index]), nullptr));
-        const auto geometry = ownedReply(
+        const auto geometry = xcbReply(
             xcb_get_geometry_reply(connection, xcb_get_geometry(connection, children[index]), nullptr));
         if (title.empty() || !attributes || !geometry)
             continue;
@@ -114,7 +114,7 @@ public:
     {
         return waitUntil(
             [&] {
-                while (const auto event = ownedReply(xcb_poll_for_event(m_connection))) {
+                while (const auto event = xcbReply(xcb_poll_for_event(m_connection))) {
                     if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
                         continue;
                     const auto& press = reinterpret_cast<const xcb_key_press_event_t&>(*event);
@@ -129,14 +129,14 @@ public:
 private:
     bool isViewable() const
     {
-        const auto attributes = ownedReply(xcb_get_window_attributes_reply(
+        const auto attributes = xcbReply(xcb_get_window_attributes_reply(
             m_connection, xcb_get_window_attributes(m_connection, m_window), nullptr));
         return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     }
     bool hasFocus() const
     {
         const auto focus
-            = ownedReply(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+            = xcbReply(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
         return focus && focus->focus == m_window;
     }
 
@@ -181,7 +181,7 @@ protected:
 
     std::uint16_t keyboardModifiers()
     {
-        const auto pointer = ownedReply(
+        const auto pointer = xcbReply(
             xcb_query_pointer_reply(connection(), xcb_query_pointer(connection(), root()), nullptr));
         return pointer ? pointer->mask : 0;
     }
@@ -236,7 +236,7 @@ TEST_F(LumaroProgramDesktopTest, AChordTakenByAnotherClientIsReportedWhileTheRes
 {
     // The test desktop has two screens, so the program's digit chords are 1 and 2.
     const xcb_keycode_t one = keycodeOf(connection(), XK_1);
-    ASSERT_FALSE(ownedReply(xcb_request_check(connection(),
+    ASSERT_FALSE(xcbReply(xcb_request_check(connection(),
         xcb_grab_key_checked(
             connection(), 0, root(), controlSuper, one, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC))));
     ASSERT_NO_FATAL_FAILURE(movePointerAway());
@@ -266,7 +266,7 @@ TEST_F(LumaroProgramDesktopTest, ChordsWorkWithNumLockOn)
 
 TEST_F(LumaroProgramDesktopTest, AHeldChordActsOnce)
 {
-    const auto keyboard = ownedReply(
+    const auto keyboard = xcbReply(
         xcb_get_keyboard_control_reply(connection(), xcb_get_keyboard_control(connection()), nullptr));
     ASSERT_TRUE(keyboard && keyboard->global_auto_repeat == XCB_AUTO_REPEAT_MODE_ON);
     ASSERT_NO_FATAL_FAILURE(movePointerAway());

@@ -1,3 +1,4 @@
+#include "AccessibilityBusStopped.h"
 #include "AccessibilitySwitchedOff.h"
 #include "DesktopTest.h"
 #include "LumaroProcess.h"
@@ -77,7 +78,7 @@ protected:
     bool hasState(xcb_window_t window, const char* state) const
     {
         const auto states = values(window, "_NET_WM_STATE", XCB_ATOM_ATOM);
-        return std::ranges::find(states, internAtom(connection(), state)) != states.end();
+        return std::ranges::find(states, atom(state)) != states.end();
     }
 
     // The program's mapped window with this title, override-redirect ones (root children) or managed ones.
@@ -85,7 +86,7 @@ protected:
     {
         std::vector<xcb_window_t> candidates = values(root(), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
         const auto tree
-            = ownedReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
+            = xcbReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
         if (tree) {
             const xcb_window_t* children = xcb_query_tree_children(tree.get());
             candidates.insert(
@@ -98,7 +99,7 @@ protected:
 
     bool isOverrideRedirect(xcb_window_t window) const
     {
-        const auto attributes = ownedReply(xcb_get_window_attributes_reply(
+        const auto attributes = xcbReply(xcb_get_window_attributes_reply(
             connection(), xcb_get_window_attributes(connection(), window), nullptr));
         return attributes && attributes->override_redirect;
     }
@@ -106,9 +107,9 @@ protected:
     // The window's own rectangle in root pixels.
     QRect rootGeometry(xcb_window_t window) const
     {
-        const auto geometry = ownedReply(
-            xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
-        const auto origin = ownedReply(xcb_translate_coordinates_reply(
+        const auto geometry
+            = xcbReply(xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
+        const auto origin = xcbReply(xcb_translate_coordinates_reply(
             connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr));
         if (!geometry || !origin)
             return {};
@@ -135,17 +136,15 @@ protected:
 private:
     bool isViewable(xcb_window_t window) const
     {
-        const auto attributes = ownedReply(xcb_get_window_attributes_reply(
+        const auto attributes = xcbReply(xcb_get_window_attributes_reply(
             connection(), xcb_get_window_attributes(connection(), window), nullptr));
         return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     }
 
     QString titleOf(xcb_window_t window) const
     {
-        const auto reply = ownedReply(xcb_get_property_reply(connection(),
-            xcb_get_property(
-                connection(), 0, window, internAtom(connection(), "_NET_WM_NAME"), XCB_ATOM_ANY, 0, 256),
-            nullptr));
+        const auto reply = xcbReply(xcb_get_property_reply(connection(),
+            xcb_get_property(connection(), 0, window, atom("_NET_WM_NAME"), XCB_ATOM_ANY, 0, 256), nullptr));
         if (!reply)
             return {};
         return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
@@ -155,9 +154,8 @@ private:
     // A property of 32-bit values: CARDINAL, WINDOW or ATOM lists.
     std::vector<uint32_t> values(xcb_window_t window, const char* property, xcb_atom_t type) const
     {
-        const auto reply = ownedReply(xcb_get_property_reply(connection(),
-            xcb_get_property(connection(), 0, window, internAtom(connection(), property), type, 0, 1024),
-            nullptr));
+        const auto reply = xcbReply(xcb_get_property_reply(
+            connection(), xcb_get_property(connection(), 0, window, atom(property), type, 0, 1024), nullptr));
         if (!reply || reply->format != 32)
             return {};
         const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
@@ -216,4 +214,32 @@ TEST_F(LumaroWindowCommandDesktopTest, WithoutThePermissionAWindowCommandOnlySho
     EXPECT_TRUE(waitUntil([&] { return !shownWindowTitled(permissionPromptTitle); }, waitTimeout))
         << "Escape did not close the prompt";
     EXPECT_EQ(outerFrame(app.window()), start);
+}
+
+TEST_F(
+    LumaroWindowCommandDesktopTest, WhileTheAccessibilityBusHangsAWindowCommandIsRefusedJumpsMoveAndTermEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    // Qt's own bridge sets itself up on the bus once, on the event loop, with calls that wait for their
+    // answers; a chord handled after it registered shows that it is done.
+    ASSERT_TRUE(waitUntil([&] { return isRegisteredOnAccessibilityBus(program.processId()); }, waitTimeout));
+    const RootPoint screen1Centre {960, 540};
+    const RootPoint screen2Centre {2560, 512};
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("100")}));
+    press("ctrl+super+1");
+    ASSERT_TRUE(waitUntil([&] { return pointerPosition() == screen1Centre; }, waitTimeout));
+    const AccessibilityBusStopped hung;
+    ASSERT_TRUE(hung.stopped());
+
+    press("ctrl+alt+super+2");
+    ASSERT_TRUE(waitUntil([&] { return shownWindowTitled(permissionPromptTitle).has_value(); }, waitTimeout))
+        << program.log().toStdString();
+    EXPECT_FALSE(shownWindowTitled(statusCardTitle));
+    EXPECT_EQ(program.countLogLines(resultLogLine), 0) << program.log().toStdString();
+
+    press("ctrl+super+2");
+    EXPECT_TRUE(waitUntil([&] { return pointerPosition() == screen2Centre; }, waitTimeout))
+        << program.log().toStdString();
+
+    EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
 }

@@ -5,7 +5,7 @@
 
 #include "Platform/Localizer.h"
 #include "Platform/PrimaryScreenGeometry.h"
-#include "Platform/X11Compositor.h"
+#include "Platform/X11ApplicationWindows.h"
 #include "Services/Overlays/OverlayWindowController.h"
 #include "Views/Overlays/QtOverlayWindowFactory.h"
 
@@ -109,19 +109,20 @@ protected:
     // Real frame clocks and a real 1.5 s dismissal, or time held still by the test.
     void makeController(bool manualTime, AppearanceMode appearance = AppearanceMode::light)
     {
-        QtOverlayWindowFactory::Environment environment {rootGeometryFromPrimaryScreen, isX11Compositing,
-            [] { return false; }, [] { return ColorScheme::light; },
-            [this, manualTime]() -> std::unique_ptr<AnimationClock> {
-                if (!manualTime)
-                    return std::make_unique<FrameAnimationClock>();
-                auto clock = std::make_unique<ManualAnimationClock>();
-                m_clocks.push_back(clock.get());
-                return clock;
-            }};
+        const PanelEnvironment environment {m_localizer, rootGeometryFromPrimaryScreen,
+            [this] { return m_windows.isCompositing(); }, [] { return false; },
+            [] { return ColorScheme::light; }};
+        auto makeClock = [this, manualTime]() -> std::unique_ptr<AnimationClock> {
+            if (!manualTime)
+                return std::make_unique<FrameAnimationClock>();
+            auto clock = std::make_unique<ManualAnimationClock>();
+            m_clocks.push_back(clock.get());
+            return clock;
+        };
         Scheduler& scheduler = manualTime ? static_cast<Scheduler&>(m_manualScheduler) : m_timerScheduler;
         m_controller = std::make_unique<OverlayWindowController>([] { return testDisplays; },
             [] { return testDisplays; }, [appearance] { return appearance; }, [this] { return m_pointer; },
-            std::make_unique<QtOverlayWindowFactory>(m_localizer, environment), 1500ms, scheduler);
+            std::make_unique<QtOverlayWindowFactory>(environment, makeClock), 1500ms, scheduler);
     }
 
     // Moves the held-still animations of the current panels to a moment after their start.
@@ -137,13 +138,13 @@ protected:
     {
         std::vector<OverlayWindow> windows;
         const auto tree
-            = ownedReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
+            = xcbReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
         if (!tree)
             return windows;
-        const xcb_atom_t nameAtom = internAtom(connection(), "_NET_WM_NAME");
+        const xcb_atom_t nameAtom = atom("_NET_WM_NAME");
         const xcb_window_t* children = xcb_query_tree_children(tree.get());
         for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-            const auto name = ownedReply(xcb_get_property_reply(connection(),
+            const auto name = xcbReply(xcb_get_property_reply(connection(),
                 xcb_get_property(connection(), 0, children[i], nameAtom, XCB_ATOM_ANY, 0, 256), nullptr));
             if (!name)
                 continue;
@@ -152,9 +153,9 @@ protected:
                     xcb_get_property_value_length(name.get()));
             if (!title.startsWith(QStringLiteral("Lumaro")))
                 continue;
-            const auto attributes = ownedReply(xcb_get_window_attributes_reply(
+            const auto attributes = xcbReply(xcb_get_window_attributes_reply(
                 connection(), xcb_get_window_attributes(connection(), children[i]), nullptr));
-            const auto geometry = ownedReply(
+            const auto geometry = xcbReply(
                 xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), children[i]), nullptr));
             if (!attributes || !geometry)
                 continue;
@@ -176,7 +177,7 @@ protected:
     xcb_window_t inputFocus() const
     {
         const auto reply
-            = ownedReply(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
+            = xcbReply(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
         return reply ? reply->focus : xcb_window_t {XCB_WINDOW_NONE};
     }
 
@@ -207,6 +208,7 @@ protected:
 
     Point m_pointer {300, 780};  // root (300, 300) on the primary monitor
     Localizer m_localizer {QLocale(QLocale::English)};
+    X11ApplicationWindows m_windows;
     std::unique_ptr<TestCompositor> m_compositor;
     std::unique_ptr<Backdrop> m_backdrop;
     TimerScheduler m_timerScheduler;

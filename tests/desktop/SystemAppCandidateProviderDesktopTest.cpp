@@ -41,13 +41,12 @@ protected:
     // answers: the main display is 1080 pixels high.
     std::optional<Rect> outerFrame(xcb_window_t window)
     {
-        const auto geometry = ownedReply(
-            xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
-        const auto origin = ownedReply(xcb_translate_coordinates_reply(
+        const auto geometry
+            = xcbReply(xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
+        const auto origin = xcbReply(xcb_translate_coordinates_reply(
             connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr));
-        const auto extents = ownedReply(xcb_get_property_reply(connection(),
-            xcb_get_property(connection(), 0, window, internAtom(connection(), "_NET_FRAME_EXTENTS"),
-                XCB_ATOM_CARDINAL, 0, 4),
+        const auto extents = xcbReply(xcb_get_property_reply(connection(),
+            xcb_get_property(connection(), 0, window, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
             nullptr));
         if (!geometry || !origin || !extents || xcb_get_property_value_length(extents.get()) != 16)
             return std::nullopt;

@@ -12,7 +12,7 @@ namespace lumaro {
 
 TestCompositor::TestCompositor(xcb_connection_t* connection, int screenNumber)
     : m_connection(connection)
-    , m_selection(internAtom(connection, "_NET_WM_CM_S" + std::to_string(screenNumber)))
+    , m_selection(X11Atoms(connection).atom("_NET_WM_CM_S" + std::to_string(screenNumber)))
 {
 }
 
@@ -37,7 +37,7 @@ bool TestCompositor::stop()
 bool TestCompositor::isRunning() const
 {
     const auto cookie = xcb_get_selection_owner(m_connection, m_selection);
-    const auto reply = ownedReply(xcb_get_selection_owner_reply(m_connection, cookie, nullptr));
+    const auto reply = xcbReply(xcb_get_selection_owner_reply(m_connection, cookie, nullptr));
     return reply && reply->owner != XCB_WINDOW_NONE;
 }
 

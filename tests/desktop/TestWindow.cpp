@@ -24,7 +24,7 @@ TestWindow::TestWindow(const char* type, int16_t x, int16_t y, uint16_t width, u
     const uint32_t background = 0x336699;
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, m_window, root, x, y, width, height, 0,
         XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &background);
-    xcb_atom_t typeAtom = internAtom(connection, type);
+    xcb_atom_t typeAtom = X11Atoms(connection).atom(type);
     xcb_ewmh_set_wm_window_type(&m_ewmh, m_window, 1, &typeAtom);
     // WM_NORMAL_HINTS with USPosition and USSize, so the window manager keeps the place.
     m_sizeHints[0] = 1 | 2;
@@ -82,10 +82,10 @@ RootRect TestWindow::clientArea() const
 {
     xcb_connection_t* connection = m_connection.get();
     const xcb_window_t root = m_ewmh.screens[m_screenNumber]->root;
-    const auto origin = ownedReply(xcb_translate_coordinates_reply(
+    const auto origin = xcbReply(xcb_translate_coordinates_reply(
         connection, xcb_translate_coordinates(connection, m_window, root, 0, 0), nullptr));
     const auto geometry
-        = ownedReply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, m_window), nullptr));
+        = xcbReply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, m_window), nullptr));
     if (!origin || !geometry)
         return {};
     return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
@@ -94,7 +94,7 @@ RootRect TestWindow::clientArea() const
 bool TestWindow::isManaged()
 {
     xcb_connection_t* connection = m_connection.get();
-    const auto attributes = ownedReply(xcb_get_window_attributes_reply(
+    const auto attributes = xcbReply(xcb_get_window_attributes_reply(
         connection, xcb_get_window_attributes(connection, m_window), nullptr));
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE
         && isManagedWindow(&m_ewmh, m_screenNumber, m_window);

@@ -48,7 +48,7 @@ protected:
     xcb_keycode_t keycodeOf(std::uint32_t keysym)
     {
         auto* symbols = xcb_key_symbols_alloc(connection());
-        const auto keycodes = ownedReply(xcb_key_symbols_get_keycode(symbols, keysym));
+        const auto keycodes = xcbReply(xcb_key_symbols_get_keycode(symbols, keysym));
         xcb_key_symbols_free(symbols);
         return keycodes ? keycodes.get()[0] : xcb_keycode_t {0};
     }
@@ -57,13 +57,13 @@ protected:
     // the registrar must not be grabbing at the same moment.
     bool isTaken(xcb_keycode_t keycode)
     {
-        const auto error = ownedReply(xcb_request_check(connection(),
+        const auto error = xcbReply(xcb_request_check(connection(),
             xcb_grab_key_checked(
                 connection(), 0, root(), 0, keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
         if (!error) {
             xcb_ungrab_key(connection(), keycode, root(), 0);
             // A round trip: the server has released the key before the registrar asks for it.
-            std::free(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
+            awaitServer(connection());
         }
         return error && error->error_code == XCB_ACCESS;
     }
@@ -71,7 +71,7 @@ protected:
     bool isDown(xcb_keycode_t keycode)
     {
         const auto keymap
-            = ownedReply(xcb_query_keymap_reply(connection(), xcb_query_keymap(connection()), nullptr));
+            = xcbReply(xcb_query_keymap_reply(connection(), xcb_query_keymap(connection()), nullptr));
         return keymap && (keymap->keys[keycode / 8] >> (keycode % 8)) & 1;
     }
 
@@ -152,7 +152,7 @@ TEST_F(X11AppFinderCycleHotkeyRegistrarDesktopTest, ALetterHeldFromTheChordIsTak
 TEST_F(X11AppFinderCycleHotkeyRegistrarDesktopTest, AKeyAnotherClientHoldsLeavesTheOthersArmed)
 {
     const xcb_keycode_t upKey = keycodeOf(XK_Up);
-    ASSERT_FALSE(ownedReply(xcb_request_check(connection(),
+    ASSERT_FALSE(xcbReply(xcb_request_check(connection(),
         xcb_grab_key_checked(connection(), 0, root(), 0, upKey, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC))));
 
     X11AppFinderCycleHotkeyRegistrar registrar(scheduler);

@@ -58,7 +58,7 @@ protected:
     xcb_keycode_t keycodeOf(std::uint32_t keysym)
     {
         auto* symbols = xcb_key_symbols_alloc(connection());
-        const auto keycodes = ownedReply(xcb_key_symbols_get_keycode(symbols, keysym));
+        const auto keycodes = xcbReply(xcb_key_symbols_get_keycode(symbols, keysym));
         xcb_key_symbols_free(symbols);
         return keycodes ? keycodes.get()[0] : xcb_keycode_t {0};
     }
@@ -74,7 +74,7 @@ protected:
 
     bool isTakenForAnotherClient(xcb_keycode_t keycode)
     {
-        const auto error = ownedReply(grabAsAnotherClient(keycode));
+        const auto error = xcbReply(grabAsAnotherClient(keycode));
         if (!error) {
             xcb_ungrab_key(connection(), keycode, root(), XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_4);
             xcb_flush(connection());
@@ -124,7 +124,7 @@ TEST_F(X11HotkeyRegistrarDesktopTest, APressedChordDeliversItsCommandWithItsTime
 
 TEST_F(X11HotkeyRegistrarDesktopTest, ChordsHeldByOtherClientsAreReportedTakenWhileTheRestRegister)
 {
-    const auto error = ownedReply(grabAsAnotherClient(keycodeOf(XK_3)));
+    const auto error = xcbReply(grabAsAnotherClient(keycodeOf(XK_3)));
     ASSERT_FALSE(error);
 
     X11HotkeyRegistrar registrar;
@@ -191,11 +191,11 @@ TEST_F(X11HotkeyRegistrarDesktopTest, UnregisterAllLetsAnotherClientGrabTheChord
     X11HotkeyRegistrar registrar;
     ASSERT_TRUE(registrar.registerBindings({screenJump(7)}, recorder()).failures.empty());
     {
-        const auto error = ownedReply(grabAsAnotherClient(keycodeOf(XK_7)));
+        const auto error = xcbReply(grabAsAnotherClient(keycodeOf(XK_7)));
         ASSERT_TRUE(error);
         EXPECT_EQ(error->error_code, XCB_ACCESS);
     }
 
     registrar.unregisterAll();
-    EXPECT_FALSE(ownedReply(grabAsAnotherClient(keycodeOf(XK_7))));
+    EXPECT_FALSE(xcbReply(grabAsAnotherClient(keycodeOf(XK_7))));
 }

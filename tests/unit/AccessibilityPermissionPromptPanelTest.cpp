@@ -64,17 +64,18 @@ protected:
     static std::vector<DisplayInfo> noDisplays() { return {}; }
 
     const Localizer localizer {QLocale(QStringLiteral("en_US"))};
-    const AccessibilityPermissionPromptEnvironment environment {&pointer, &noDisplays,
-        &rootGeometryFromPrimaryScreen, [] { return false; }, [] { return false; },
-        [] { return ColorScheme::light; }};
+    X11ApplicationWindows windows;
+    const PanelEnvironment panels {localizer, &rootGeometryFromPrimaryScreen, [] { return false; },
+        [] { return false; }, [] { return ColorScheme::light; }};
+    const AccessibilityPermissionPromptEnvironment environment {&pointer, &noDisplays, {}};
 };
 
 TEST_F(AccessibilityPermissionPromptPanelWindowTest, EscapeCancelsAndReturnGrants)
 {
     QStringList pressed;
     AccessibilityPermissionPromptPanel panel(
-        AppearanceMode::light, [&] { pressed << "cancel"; }, [&] { pressed << "grant"; }, localizer,
-        environment);
+        AppearanceMode::light, [&] { pressed << "cancel"; }, [&] { pressed << "grant"; }, panels, environment,
+        windows);
     panel.show();
 
     QTest::keyClick(panel.window()->focusWidget(), Qt::Key_Escape);
@@ -86,7 +87,7 @@ TEST_F(AccessibilityPermissionPromptPanelWindowTest, EscapeCancelsAndReturnGrant
 TEST_F(AccessibilityPermissionPromptPanelWindowTest, APanelLetGoWhileFadingOutStaysUntilTheFadeEnds)
 {
     auto panel = std::make_unique<AccessibilityPermissionPromptPanel>(
-        AppearanceMode::dark, [] {}, [] {}, localizer, environment);
+        AppearanceMode::dark, [] {}, [] {}, panels, environment, windows);
     panel->show();
     const QPointer<QWidget> window = panel->window();
 
@@ -100,7 +101,7 @@ TEST_F(AccessibilityPermissionPromptPanelWindowTest, APanelLetGoWhileFadingOutSt
 TEST_F(AccessibilityPermissionPromptPanelWindowTest, APanelClosedAtOnceLeavesAtOnce)
 {
     auto panel = std::make_unique<AccessibilityPermissionPromptPanel>(
-        AppearanceMode::dark, [] {}, [] {}, localizer, environment);
+        AppearanceMode::dark, [] {}, [] {}, panels, environment, windows);
     panel->show();
     const QPointer<QWidget> window = panel->window();
 

@@ -130,7 +130,7 @@ TEST_F(AutostartFolder, AnUnusableFolderMakesLaunchAtLoginUnavailableWithAClearM
     blocker.close();
 
     const Localizer localizer(QLocale(QStringLiteral("en_US")));
-    SystemLaunchAtLoginService service(entry(), localizer);
+    SystemLaunchAtLoginService service(entry(), [&]() -> const Localizer& { return localizer; });
     EXPECT_EQ(service.status(), LaunchAtLoginStatus::unavailable);
     const auto failure = service.registerLoginItem();
     ASSERT_TRUE(failure);
@@ -141,7 +141,7 @@ TEST_F(AutostartFolder, AnUnusableFolderMakesLaunchAtLoginUnavailableWithAClearM
 TEST_F(AutostartFolder, TheServiceReportsOurEntryAsEnabledAndSomeoneElsesAsUnavailable)
 {
     const Localizer localizer(QLocale(QStringLiteral("en_US")));
-    SystemLaunchAtLoginService service(entry(), localizer);
+    SystemLaunchAtLoginService service(entry(), [&]() -> const Localizer& { return localizer; });
     EXPECT_EQ(service.status(), LaunchAtLoginStatus::disabled);
     EXPECT_FALSE(service.registerLoginItem());
     EXPECT_EQ(service.status(), LaunchAtLoginStatus::enabled);

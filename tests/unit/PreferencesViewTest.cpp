@@ -3,6 +3,7 @@
 #include "fakes/FakeUserDefaults.h"
 #include "fakes/SettingsWindowServices.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -153,4 +154,55 @@ TEST_F(PreferencesViewTest, ThePaletteFollowsTheAppearanceSettingAtOnce)
     EXPECT_EQ(view->palette().color(QPalette::Window),
         SceneColorScheme::palette(ColorScheme::dark).color(QPalette::Window));
     EXPECT_LT(view->palette().color(QPalette::Window).lightness(), light.lightness());
+}
+
+TEST_F(PreferencesViewTest, EveryControlHasANameAndRoleForAssistiveTechnologies)
+{
+    open();
+    const auto accessible = [this](const char* name) {
+        QWidget* widget = view->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return QAccessible::queryAccessibleInterface(widget);
+    };
+    const struct {
+        const char* name;
+        QAccessible::Role role;
+        const char* text;
+    } cases[] = {
+        {"quickTourPrevious", QAccessible::Button, "Previous Step"},
+        {"quickTourPlayPause", QAccessible::Button, "Pause Tour"},
+        {"quickTourNext", QAccessible::Button, "Next Step"},
+        {"quickTourShortcut", QAccessible::StaticText, "Shortcut ⌃⌘2"},
+        {"quickTourScene", QAccessible::Client,
+            "Jump to a Screen. Choose a screen number or direction. The cursor lands there and pulses."},
+        {"quickTourCounter", QAccessible::StaticText, "1 of 4"},
+        {"startHereMoveWindowButton", QAccessible::Button, "Set Up"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        QAccessibleInterface* interface = accessible(entry.name);
+        ASSERT_NE(interface, nullptr);
+        EXPECT_EQ(interface->role(), entry.role);
+        EXPECT_EQ(interface->text(QAccessible::Name), QString::fromUtf8(entry.text));
+    }
+    EXPECT_EQ(accessible("startHereMoveWindowButton")->text(QAccessible::Description),
+        QStringLiteral("Move a Window"));
+
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs().tabBar());
+    ASSERT_NE(bar, nullptr);
+    // The five tabs, then the bar's (hidden) scroll buttons.
+    ASSERT_GE(bar->childCount(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(bar->child(i)->role(), QAccessible::PageTab);
+    EXPECT_EQ(bar->child(2)->text(QAccessible::Name), QStringLiteral("Cursor & Apps"));
+}
+
+TEST_F(PreferencesViewTest, ThePlayButtonSaysWhatItWillDo)
+{
+    open();
+    auto* play = view->findChild<QAbstractButton*>(QStringLiteral("quickTourPlayPause"));
+    EXPECT_EQ(play->toolTip(), QStringLiteral("Pause Tour"));
+    play->click();
+    EXPECT_EQ(play->toolTip(), QStringLiteral("Play Tour"));
+    EXPECT_EQ(play->accessibleName(), QStringLiteral("Play Tour"));
 }

@@ -14,10 +14,7 @@
 #include <QPushButton>
 #include <QVariantAnimation>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 namespace lumaro {
 
@@ -106,40 +103,6 @@ private:
     double m_progress = 0;
 };
 
-// The X connection when running on X11; none elsewhere (the offscreen platform of the unit tests).
-xcb_connection_t* x11Connection()
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    const auto cookie = xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return result;
-}
-
-// Asks the window manager, before the window is first mapped, to show it on every workspace and to keep
-// it out of the taskbar and the pager.
-void keepOnEveryWorkspace(QWidget& window)
-{
-    xcb_connection_t* connection = x11Connection();
-    if (!connection)
-        return;
-    const auto id = xcb_window_t(window.winId());
-    const uint32_t allDesktops = 0xFFFFFFFF;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom(connection, "_NET_WM_DESKTOP"),
-        XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
-    const xcb_atom_t states[] = {atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-        atom(connection, "_NET_WM_STATE_SKIP_PAGER"), atom(connection, "_NET_WM_STATE_STICKY")};
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, atom(connection, "_NET_WM_STATE"),
-        XCB_ATOM_ATOM, 32, std::size(states), states);
-    xcb_flush(connection);
-}
-
 }  // namespace
 
 // The prompt's content: icon, heading, explanation and the two buttons on a rounded card. Escape acts as
@@ -147,8 +110,7 @@ void keepOnEveryWorkspace(QWidget& window)
 class AccessibilityPermissionPromptView final : public QWidget {
 public:
     AccessibilityPermissionPromptView(AppearanceMode appearance, std::function<void()> onCancel,
-        std::function<void()> onGrantPermission, const Localizer& localizer,
-        const AccessibilityPermissionPromptEnvironment& environment, QWidget* parent)
+        std::function<void()> onGrantPermission, const PanelEnvironment& environment, QWidget* parent)
         : QWidget(parent)
         , m_colors(colorsFor(colorScheme(appearance).value_or(environment.systemColorScheme())))
         , m_onCancel(std::move(onCancel))
@@ -162,6 +124,7 @@ public:
         icon->setScaledContents(true);
         icon->setPixmap(QApplication::windowIcon().pixmap(62, 62));
 
+        const Localizer& localizer = environment.localizer;
         auto* heading
             = textLabel(localizer.text("Permission Required"), 17, QFont::DemiBold, m_colors.primary);
         // Written in English for every language.
@@ -274,9 +237,10 @@ private:
 };
 
 QtAccessibilityPermissionPromptWindowFactory::QtAccessibilityPermissionPromptWindowFactory(
-    const Localizer& localizer, AccessibilityPermissionPromptEnvironment environment)
-    : m_localizer(localizer)
-    , m_environment(std::move(environment))
+    PanelEnvironment panels, AccessibilityPermissionPromptEnvironment prompt, X11ApplicationWindows& windows)
+    : m_panels(std::move(panels))
+    , m_prompt(std::move(prompt))
+    , m_windows(windows)
 {
 }
 
@@ -285,24 +249,26 @@ QtAccessibilityPermissionPromptWindowFactory::makeWindow(
     AppearanceMode appearance, std::function<void()> onCancel, std::function<void()> onGrantPermission)
 {
     return std::make_unique<AccessibilityPermissionPromptPanel>(
-        appearance, std::move(onCancel), std::move(onGrantPermission), m_localizer, m_environment);
+        appearance, std::move(onCancel), std::move(onGrantPermission), m_panels, m_prompt, m_windows);
 }
 
 AccessibilityPermissionPromptPanel::AccessibilityPermissionPromptPanel(AppearanceMode appearance,
-    std::function<void()> onCancel, std::function<void()> onGrantPermission, const Localizer& localizer,
-    AccessibilityPermissionPromptEnvironment environment)
-    : m_environment(std::move(environment))
+    std::function<void()> onCancel, std::function<void()> onGrantPermission, PanelEnvironment panels,
+    AccessibilityPermissionPromptEnvironment prompt, X11ApplicationWindows& windows)
+    : m_panels(std::move(panels))
+    , m_prompt(std::move(prompt))
+    , m_windows(windows)
     , m_window(
           std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint))
 {
     m_window->setWindowTitle(QStringLiteral("Lumaro Accessibility Permission Required"));
     m_window->setAttribute(Qt::WA_TranslucentBackground);
     m_window->setFixedSize(int(size.width), int(size.height));
-    auto* view = new AccessibilityPermissionPromptView(appearance, std::move(onCancel),
-        std::move(onGrantPermission), localizer, m_environment, m_window.get());
+    auto* view = new AccessibilityPermissionPromptView(
+        appearance, std::move(onCancel), std::move(onGrantPermission), m_panels, m_window.get());
     view->setGeometry(m_window->rect());
     m_window->setFocusProxy(view);
-    keepOnEveryWorkspace(*m_window);
+    m_windows.keepOnEveryWorkspace(xcb_window_t(m_window->winId()));
 }
 
 AccessibilityPermissionPromptPanel::~AccessibilityPermissionPromptPanel()
@@ -319,7 +285,7 @@ AccessibilityPermissionPromptPanel::~AccessibilityPermissionPromptPanel()
 void AccessibilityPermissionPromptPanel::show()
 {
     positionOnCursorScreen();
-    if (m_environment.isCompositing())
+    if (m_panels.isCompositing())
         m_window->clearMask();
     else
         m_window->setMask(QRegion(cardPath(m_window->rect()).toFillPolygon().toPolygon()));
@@ -327,6 +293,8 @@ void AccessibilityPermissionPromptPanel::show()
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    if (const auto userTime = m_prompt.userTime ? m_prompt.userTime() : std::nullopt)
+        m_windows.activate(xcb_window_t(m_window->winId()), *userTime);
     m_window->setFocus();
     fade(Fade::in);
 }
@@ -345,10 +313,10 @@ void AccessibilityPermissionPromptPanel::dismiss(bool animated)
 
 void AccessibilityPermissionPromptPanel::positionOnCursorScreen()
 {
-    const auto origin = originOnCursorScreen(m_environment.pointerLocation(), m_environment.displays());
+    const auto origin = originOnCursorScreen(m_prompt.pointerLocation(), m_prompt.displays());
     if (!origin)
         return;
-    if (const auto geometry = m_environment.rootGeometry(Rect(*origin, size)))
+    if (const auto geometry = m_panels.rootGeometry(Rect(*origin, size)))
         m_window->move(geometry->topLeft());
 }
 

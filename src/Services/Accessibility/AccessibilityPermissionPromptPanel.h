@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Models/DisplayInfo.h"
-#include "Platform/Localizer.h"
+#include "Platform/X11ApplicationWindows.h"
 #include "Services/Accessibility/AccessibilityPermissionPromptController.h"
+#include "Services/Overlays/PanelEnvironment.h"
 
 #include <QPointer>
 #include <QRect>
@@ -19,32 +20,31 @@ namespace lumaro {
 
 class AccessibilityPermissionPromptView;
 
-// What a prompt panel needs of the desktop. Points and frames are global desktop coordinates.
+// What the prompt reads of the desktop besides what every panel reads. Points and frames are global
+// desktop coordinates.
 struct AccessibilityPermissionPromptEnvironment {
     std::function<Point()> pointerLocation;
     // Every connected display, in the system's order.
     std::function<std::vector<DisplayInfo>()> displays;
-    // Root-window pixels of a desktop rectangle; none while the main display has no height.
-    std::function<std::optional<QRect>(const Rect&)> rootGeometry;
-    std::function<bool()> isCompositing;
-    std::function<bool()> reducesMotion;
-    // The desktop's colour scheme, for the system appearance.
-    std::function<ColorScheme()> systemColorScheme;
+    // When the user asked for the prompt (the shortcut's key press, else the server's present time), so
+    // the window manager gives it the keyboard; none when unknown.
+    std::function<std::optional<xcb_timestamp_t>()> userTime;
 };
 
 class QtAccessibilityPermissionPromptWindowFactory final
     : public AccessibilityPermissionPromptWindowBuilding {
 public:
-    // The localizer follows the system's language and must outlive the factory and its panels.
-    QtAccessibilityPermissionPromptWindowFactory(
-        const Localizer& localizer, AccessibilityPermissionPromptEnvironment environment);
+    // The windows' X11 requests must outlive the factory and its panels.
+    QtAccessibilityPermissionPromptWindowFactory(PanelEnvironment panels,
+        AccessibilityPermissionPromptEnvironment prompt, X11ApplicationWindows& windows);
 
     std::unique_ptr<AccessibilityPermissionPromptWindowPresenting> makeWindow(AppearanceMode appearance,
         std::function<void()> onCancel, std::function<void()> onGrantPermission) override;
 
 private:
-    const Localizer& m_localizer;
-    AccessibilityPermissionPromptEnvironment m_environment;
+    PanelEnvironment m_panels;
+    AccessibilityPermissionPromptEnvironment m_prompt;
+    X11ApplicationWindows& m_windows;
 };
 
 // A frameless window above all others and on every workspace, centred on the pointer's screen, that
@@ -54,8 +54,8 @@ public:
     static constexpr Size size {580, 350};
 
     AccessibilityPermissionPromptPanel(AppearanceMode appearance, std::function<void()> onCancel,
-        std::function<void()> onGrantPermission, const Localizer& localizer,
-        AccessibilityPermissionPromptEnvironment environment);
+        std::function<void()> onGrantPermission, PanelEnvironment panels,
+        AccessibilityPermissionPromptEnvironment prompt, X11ApplicationWindows& windows);
     ~AccessibilityPermissionPromptPanel() override;
 
     AccessibilityPermissionPromptPanel(const AccessibilityPermissionPromptPanel&) = delete;
@@ -75,7 +75,9 @@ private:
     enum class Fade { in, out };
     void fade(Fade direction);
 
-    AccessibilityPermissionPromptEnvironment m_environment;
+    PanelEnvironment m_panels;
+    AccessibilityPermissionPromptEnvironment m_prompt;
+    X11ApplicationWindows& m_windows;
     std::unique_ptr<QWidget> m_window;
     QPointer<QPropertyAnimation> m_fade;
     bool m_isFadingOut = false;

@@ -1,5 +1,7 @@
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 
+#include "Platform/DBusHandshakeProbe.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -9,13 +11,16 @@
 #include <QVariantMap>
 
 #include <array>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace lumaro {
 
 namespace {
 
 // Long enough for a busy local bus, short enough that a hung launcher never freezes the program.
-constexpr int callTimeoutMilliseconds = 150;
+constexpr std::chrono::milliseconds callTimeout {150};
 
 const QString launcherService = QStringLiteral("org.a11y.Bus");
 const QString launcherPath = QStringLiteral("/org/a11y/bus");
@@ -35,7 +40,7 @@ constexpr std::array settingsPrograms = {
 
 QDBusMessage call(const QDBusConnection& connection, const QDBusMessage& message)
 {
-    return connection.call(message, QDBus::Block, callTimeoutMilliseconds);
+    return connection.call(message, QDBus::Block, static_cast<int>(callTimeout.count()));
 }
 
 bool isReply(const QDBusMessage& reply)
@@ -45,30 +50,36 @@ bool isReply(const QDBusMessage& reply)
 
 }  // namespace
 
-SystemAccessibilityTrustProvider::SystemAccessibilityTrustProvider(QDBusConnection sessionBus)
+struct SystemAccessibilityTrustProvider::PendingReading {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool done = false;
+    std::optional<Reading> reading;
+};
+
+SystemAccessibilityTrustProvider::SystemAccessibilityTrustProvider(
+    QDBusConnection sessionBus, std::chrono::milliseconds answerDeadline)
     : m_sessionBus(std::move(sessionBus))
+    , m_answerDeadline(answerDeadline)
 {
 }
 
 bool SystemAccessibilityTrustProvider::isTrusted()
 {
-    const auto switches = readStatusSwitches();
-    return switches && (switches->isEnabled || switches->screenReaderEnabled) && accessibilityBusRuns();
+    const auto reading = read();
+    return reading && (reading->isEnabled || reading->screenReaderEnabled) && reading->busAnswers;
 }
 
 bool SystemAccessibilityTrustProvider::requestAccess()
 {
-    auto message = QDBusMessage::createMethodCall(
-        launcherService, launcherPath, propertiesInterface, QStringLiteral("Set"));
-    message << statusInterface << QStringLiteral("IsEnabled") << QVariant::fromValue(QDBusVariant(true));
-    call(m_sessionBus, message);
-    return isTrusted();
+    const auto reading = read(true);
+    return reading && (reading->isEnabled || reading->screenReaderEnabled) && reading->busAnswers;
 }
 
 bool SystemAccessibilityTrustProvider::isScreenReaderEnabled()
 {
-    const auto switches = readStatusSwitches();
-    return switches && switches->screenReaderEnabled;
+    const auto reading = read();
+    return reading && reading->screenReaderEnabled;
 }
 
 bool SystemAccessibilityTrustProvider::openSystemSettings()
@@ -81,32 +92,57 @@ bool SystemAccessibilityTrustProvider::openSystemSettings()
     return false;
 }
 
-std::optional<SystemAccessibilityTrustProvider::StatusSwitches>
-SystemAccessibilityTrustProvider::readStatusSwitches()
+std::optional<SystemAccessibilityTrustProvider::Reading> SystemAccessibilityTrustProvider::read(bool switchOn)
 {
     if (!m_sessionBus.isConnected())
         return std::nullopt;
+    if (m_pending) {
+        const std::lock_guard lock(m_pending->mutex);
+        if (!m_pending->done)
+            return std::nullopt;
+    }
+    auto pending = std::make_shared<PendingReading>();
+    m_pending = pending;
+    // Detached: a read stuck on a hung bus is abandoned and ends with the process.
+    std::thread([pending, bus = m_sessionBus, switchOn] {
+        auto reading = readNow(bus, switchOn);
+        const std::lock_guard lock(pending->mutex);
+        pending->reading = std::move(reading);
+        pending->done = true;
+        pending->answered.notify_all();
+    }).detach();
+    std::unique_lock lock(pending->mutex);
+    if (!pending->answered.wait_for(lock, m_answerDeadline, [&] { return pending->done; }))
+        return std::nullopt;
+    return pending->reading;
+}
+
+std::optional<SystemAccessibilityTrustProvider::Reading> SystemAccessibilityTrustProvider::readNow(
+    const QDBusConnection& sessionBus, bool switchOn)
+{
+    if (switchOn) {
+        auto message = QDBusMessage::createMethodCall(
+            launcherService, launcherPath, propertiesInterface, QStringLiteral("Set"));
+        message << statusInterface << QStringLiteral("IsEnabled") << QVariant::fromValue(QDBusVariant(true));
+        call(sessionBus, message);
+    }
     auto message = QDBusMessage::createMethodCall(
         launcherService, launcherPath, propertiesInterface, QStringLiteral("GetAll"));
     message << statusInterface;
-    const QDBusMessage reply = call(m_sessionBus, message);
-    if (!isReply(reply) || reply.arguments().isEmpty())
+    const QDBusMessage switches = call(sessionBus, message);
+    if (!isReply(switches) || switches.arguments().isEmpty())
         return std::nullopt;
-    const QVariantMap properties = qdbus_cast<QVariantMap>(reply.arguments().constFirst());
-    return StatusSwitches {properties.value(QStringLiteral("IsEnabled")).toBool(),
+    const QVariantMap properties = qdbus_cast<QVariantMap>(switches.arguments().constFirst());
+    Reading reading {properties.value(QStringLiteral("IsEnabled")).toBool(),
         properties.value(QStringLiteral("ScreenReaderEnabled")).toBool()};
-}
-
-bool SystemAccessibilityTrustProvider::accessibilityBusRuns()
-{
-    // The launcher hands out the address only while the bus it started runs. Connecting to the bus itself
-    // is left to the code that reads controls: a bus that accepts the socket but never answers would block
-    // the connection's handshake far longer than a permission read may take.
-    const QDBusMessage reply = call(m_sessionBus,
+    // The launcher hands out the address while the bus it started runs, even when that bus hangs; the
+    // bus itself has to answer the start of a connection too.
+    const QDBusMessage address = call(sessionBus,
         QDBusMessage::createMethodCall(
             launcherService, launcherPath, launcherService, QStringLiteral("GetAddress")));
-    return isReply(reply) && !reply.arguments().isEmpty()
-        && !reply.arguments().constFirst().toString().isEmpty();
+    reading.busAnswers = isReply(address) && !address.arguments().isEmpty()
+        && dbusBusAnswers(address.arguments().constFirst().toString(), callTimeout);
+    return reading;
 }
 
 }  // namespace lumaro

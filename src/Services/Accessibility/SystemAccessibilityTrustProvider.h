@@ -4,16 +4,25 @@
 
 #include <QDBusConnection>
 
+#include <chrono>
+#include <memory>
+#include <optional>
+
 namespace lumaro {
 
-// Access to other applications' controls on a Linux desktop: granted while the accessibility bus is
-// reachable and the desktop's accessibility switch (or its screen-reader switch) is on. Every D-Bus call
-// is bounded by a short timeout, so a missing or hung bus never stalls the caller. There is no
-// per-application permission record to repair.
+// Access to other applications' controls on a Linux desktop: granted while the accessibility bus
+// answers and the desktop's accessibility switch (or its screen-reader switch) is on. The D-Bus work runs
+// on a thread of its own and the caller waits for it at most `answerDeadline`: Qt's D-Bus thread, which
+// every connection of the process shares, may itself be held up by a hung bus. Unanswered in time means
+// not granted; while an earlier read is still stuck, no new one starts. There is no per-application
+// permission record to repair.
 class SystemAccessibilityTrustProvider final : public AccessibilityTrustProviding {
 public:
     // The session bus carries the accessibility bus launcher and its status switches.
-    explicit SystemAccessibilityTrustProvider(QDBusConnection sessionBus = QDBusConnection::sessionBus());
+    static constexpr std::chrono::milliseconds defaultAnswerDeadline {500};
+
+    explicit SystemAccessibilityTrustProvider(QDBusConnection sessionBus = QDBusConnection::sessionBus(),
+        std::chrono::milliseconds answerDeadline = defaultAnswerDeadline);
 
     bool isTrusted() override;
     // Switches the desktop-wide accessibility switch on (it persists) and reads access again.
@@ -25,15 +34,20 @@ public:
     bool openSystemSettings() override;
 
 private:
-    struct StatusSwitches {
+    struct Reading {
         bool isEnabled = false;
         bool screenReaderEnabled = false;
+        bool busAnswers = false;
     };
+    struct PendingReading;
 
-    std::optional<StatusSwitches> readStatusSwitches();
-    bool accessibilityBusRuns();
+    // Runs on a worker: switches the accessibility on first when asked, then reads everything.
+    static std::optional<Reading> readNow(const QDBusConnection& sessionBus, bool switchOn);
+    std::optional<Reading> read(bool switchOn = false);
 
     QDBusConnection m_sessionBus;
+    std::chrono::milliseconds m_answerDeadline;
+    std::shared_ptr<PendingReading> m_pending;
 };
 
 }  // namespace lumaro

@@ -27,7 +27,7 @@ bool SystemAppActivator::activate(qint32 processIdentifier)
     const auto found = windows ? target(*windows, processIdentifier) : std::nullopt;
     if (!found)
         return false;
-    const auto timestamp = userTimestamp();
+    const auto timestamp = userTime();
     if (!timestamp)
         return false;
     for (const xcb_window_t window : found->unhidden)
@@ -67,7 +67,7 @@ std::optional<ActivationTarget> SystemAppActivator::target(
     return result;
 }
 
-std::optional<xcb_timestamp_t> SystemAppActivator::userTimestamp() const
+std::optional<xcb_timestamp_t> SystemAppActivator::userTime() const
 {
     // A pager's request with no time (0) would be refused by a window manager that prevents focus
     // stealing; without a user event the server's present time stands in.

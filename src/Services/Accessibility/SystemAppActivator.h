@@ -44,9 +44,11 @@ public:
     static std::optional<ActivationTarget> target(
         const std::vector<X11ClientWindow>& frontToBack, qint32 processIdentifier);
 
-private:
-    std::optional<xcb_timestamp_t> userTimestamp() const;
+    // What activations on the user's behalf are stamped with: the user's latest key event, else the
+    // server's present time; none when neither can be read.
+    std::optional<xcb_timestamp_t> userTime() const;
 
+private:
     std::unique_ptr<X11Connection> m_x11;
     EwmhWindowList m_windows;
     EwmhActivation m_activation;

@@ -11,6 +11,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcDockIcon, "com.velderan.pintrel.DockIcon")
 
+// How long a window shown again waits for the window manager to let go of it after its hide.
+constexpr std::chrono::milliseconds withdrawalBound {200};
+
 }  // namespace
 
 X11DockIconVisibilityApplier::X11DockIconVisibilityApplier(const X11Connection& x11, QObject* parent)
@@ -40,8 +43,10 @@ bool X11DockIconVisibilityApplier::eventFilter(QObject* watched, QEvent* event)
     // Sent before the toolkit maps the window, so the window manager sees the state when it takes it.
     if (event->type() == QEvent::Show && m_hidden && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
-        if (widget->isWindow() && isTitledWindow(widget))
-            apply(widget, *m_hidden);
+        if (widget->isWindow() && isTitledWindow(widget)
+            && !m_taskbarState.setSkipsTaskbarAndPagerBeforeMapping(
+                static_cast<xcb_window_t>(widget->winId()), *m_hidden, withdrawalBound))
+            qCWarning(lcDockIcon) << "Could not change the taskbar state of" << widget->windowTitle();
     }
     return false;
 }

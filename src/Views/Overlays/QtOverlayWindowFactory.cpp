@@ -15,9 +15,10 @@ public:
 
 }  // namespace
 
-QtOverlayWindowFactory::QtOverlayWindowFactory(const Localizer& localizer, Environment environment)
-    : m_localizer(localizer)
-    , m_environment(std::move(environment))
+QtOverlayWindowFactory::QtOverlayWindowFactory(
+    PanelEnvironment environment, std::function<std::unique_ptr<AnimationClock>()> makeClock)
+    : m_environment(std::move(environment))
+    , m_makeClock(std::move(makeClock))
 {
 }
 
@@ -31,7 +32,7 @@ std::shared_ptr<OverlayWindowPresenting> QtOverlayWindowFactory::makeWindow(
         colorScheme(presentation.appearance).value_or(m_environment.systemColorScheme()),
         m_environment.reducesMotion(), m_environment.isCompositing()};
     return std::make_shared<OverlayPanel>(
-        presentation, *geometry, look, m_localizer, m_environment.makeClock());
+        presentation, *geometry, look, m_environment.localizer, m_makeClock());
 }
 
 }  // namespace lumaro

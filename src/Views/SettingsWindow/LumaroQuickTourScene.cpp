@@ -1,6 +1,6 @@
 #include "Views/SettingsWindow/LumaroQuickTourScene.h"
 
-#include "Views/SettingsWindow/SettingsPageStyle.h"
+#include "Views/SettingsWindow/PageStyle.h"
 #include "Views/Shell/NamedImages.h"
 #include "Views/Shell/SceneLanguage.h"
 
@@ -186,7 +186,7 @@ void LumaroQuickTourScene::paintEvent(QPaintEvent*)
     const QRectF bounds = rect();
     const QPainterPath outline = roundedRect(bounds, 8);
     painter.setClipPath(outline);
-    painter.fillPath(outline, SettingsPageStyle::primary(palette(), 0.035));
+    painter.fillPath(outline, PageStyle::primary(palette(), 0.035));
 
     const QuickTourSceneLayout current
         = QuickTourSceneLayout::of(m_pose.step, m_pose.progress, bounds.size());
@@ -213,7 +213,7 @@ void LumaroQuickTourScene::paintEvent(QPaintEvent*)
     painter.restore();
 
     painter.setClipping(false);
-    strokeInside(painter, bounds, 8, SettingsPageStyle::primary(palette(), 0.1), 0.75);
+    strokeInside(painter, bounds, 8, PageStyle::primary(palette(), 0.1), 0.75);
 }
 
 void LumaroQuickTourScene::paintMonitor(
@@ -222,19 +222,19 @@ void LumaroQuickTourScene::paintMonitor(
     if (size.isEmpty())
         return;
     const QRectF frame(origin, size);
-    const QColor accent = SettingsPageStyle::accent(palette());
-    painter.fillPath(roundedRect(frame, 7), SettingsPageStyle::primary(palette(), 0.035));
+    const QColor accent = PageStyle::accent(palette());
+    painter.fillPath(roundedRect(frame, 7), PageStyle::primary(palette(), 0.035));
 
-    painter.setFont(SettingsPageStyle::caption2Font(QFont::Medium));
-    painter.setPen(mix(SettingsPageStyle::secondaryText(palette()), accent, activity));
+    painter.setFont(PageStyle::caption2Font(QFont::Medium));
+    painter.setPen(mix(PageStyle::secondaryText(palette()), accent, activity));
     painter.drawText(frame.adjusted(7, 7, -7, -7), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, label);
 
     strokeInside(painter, frame, 7,
-        mix(SettingsPageStyle::primary(palette(), 0.12), withOpacity(accent, 0.72), activity),
+        mix(PageStyle::primary(palette(), 0.12), withOpacity(accent, 0.72), activity),
         mix(0.75, 1.5, activity));
 
     const QRectF stand(frame.center().x() - 17, frame.bottom() - 3 + 10, 34, 3);
-    painter.fillPath(roundedRect(stand, 1.5), SettingsPageStyle::primary(palette(), 0.6 * 0.28));
+    painter.fillPath(roundedRect(stand, 1.5), PageStyle::primary(palette(), 0.6 * 0.28));
 }
 
 void LumaroQuickTourScene::paintLayers(QPainter& painter, const QuickTourSceneLayout& layout)
@@ -293,7 +293,7 @@ void LumaroQuickTourScene::paintArrow(QPainter& painter, QPointF center, double 
 {
     const qreal ratio = devicePixelRatioF();
     const QPixmap arrow = NamedImages::symbol(
-        QStringLiteral("arrow.right"), int(symbolSize), SettingsPageStyle::secondaryText(palette()), ratio);
+        QStringLiteral("arrow.right"), int(symbolSize), PageStyle::secondaryText(palette()), ratio);
     painter.save();
     painter.setOpacity(painter.opacity() * opacity);
     painter.drawPixmap(QPointF(center.x() - symbolSize / 2, center.y() - symbolSize / 2), arrow);
@@ -302,7 +302,7 @@ void LumaroQuickTourScene::paintArrow(QPainter& painter, QPointF center, double 
 
 void LumaroQuickTourScene::paintPointer(QPainter& painter, const QuickTourSceneLayout::Pointer& pointer)
 {
-    const QColor accent = SettingsPageStyle::accent(palette());
+    const QColor accent = PageStyle::accent(palette());
     const double radius = (pointer.ringDiameter - 2) / 2;
     painter.setPen(QPen(withOpacity(accent, pointer.ringOpacity), 2));
     painter.setBrush(Qt::NoBrush);
@@ -327,18 +327,18 @@ void LumaroQuickTourScene::paintAppFinderPanel(
     const bool dark = palette().color(QPalette::Window).lightness() < 128;
     paintSoftShadow(painter, frame, 8, 12, QColor(0, 0, 0, 64), QPointF(0, 5));
     const QPainterPath shape = roundedRect(frame, 8);
-    painter.fillPath(shape, dark ? QColor(52, 52, 56, 235) : QColor(250, 250, 252, 235));
+    painter.fillPath(shape, dark ? QColor(50, 50, 54, 248) : QColor(250, 250, 252, 245));
     strokeInside(painter, frame, 8, QColor(255, 255, 255, 41), 0.75);
 
     const QColor text = palette().color(QPalette::Active, QPalette::WindowText);
-    QFont letterFont = SettingsPageStyle::bodyFont(QFont::Medium);
+    QFont letterFont = PageStyle::bodyFont(QFont::Medium);
     letterFont.setPixelSize(25);
     painter.setFont(letterFont);
     painter.setPen(text);
     const QRectF letter(frame.left(), frame.top() + panelPadding, frame.width(), panelLetterHeight);
     painter.drawText(letter, Qt::AlignCenter, m_language.localizer().text("T"));
 
-    const QColor accent = SettingsPageStyle::accent(palette());
+    const QColor accent = PageStyle::accent(palette());
     const struct {
         const char* title;
         const char* symbol;
@@ -353,7 +353,7 @@ void LumaroQuickTourScene::paintAppFinderPanel(
         const QColor foreground = mix(text, QColor(Qt::white), row.selected);
         const QPixmap symbol = NamedImages::symbol(QString::fromLatin1(row.symbol), 14, foreground, ratio);
         painter.drawPixmap(QPointF(rowFrame.left() + 9 + 2, rowFrame.center().y() - 7), symbol);
-        painter.setFont(SettingsPageStyle::captionFont(QFont::Medium));
+        painter.setFont(PageStyle::captionFont(QFont::Medium));
         painter.setPen(foreground);
         painter.drawText(rowFrame.adjusted(9 + 18 + 8, 0, -9, 0),
             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromLatin1(row.title));

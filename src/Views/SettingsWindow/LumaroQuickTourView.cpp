@@ -4,7 +4,7 @@
 #include "Services/Timing/AnimationClock.h"
 #include "Settings/SettingsStore.h"
 #include "Views/SettingsWindow/LumaroQuickTourScene.h"
-#include "Views/SettingsWindow/SettingsPageStyle.h"
+#include "Views/SettingsWindow/PageStyle.h"
 #include "Views/Shell/NamedImages.h"
 #include "Views/Shell/SceneLanguage.h"
 
@@ -55,16 +55,16 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF disc = QRectF(rect()).adjusted(1, 1, -1, -1);
-        QColor fill = SettingsPageStyle::quaternaryFill(palette());
+        QColor fill = PageStyle::quaternaryFill(palette());
         if (isDown())
-            fill = SettingsPageStyle::primary(palette(), 0.2);
+            fill = PageStyle::primary(palette(), 0.2);
         else if (underMouse())
-            fill = SettingsPageStyle::primary(palette(), 0.14);
+            fill = PageStyle::primary(palette(), 0.14);
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
         painter.drawEllipse(disc);
         if (hasFocus()) {
-            painter.setPen(QPen(SettingsPageStyle::accent(palette()), 2));
+            painter.setPen(QPen(PageStyle::accent(palette()), 2));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(disc.adjusted(1, 1, -1, -1));
         }
@@ -103,7 +103,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(SettingsPageStyle::quaternaryFill(palette()));
+        painter.setBrush(PageStyle::quaternaryFill(palette()));
         painter.drawRoundedRect(QRectF(rect()), 6, 6);
         painter.end();
         QLabel::paintEvent(event);
@@ -135,8 +135,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         for (int i = 0; i < int(allQuickTourSteps.size()); ++i) {
-            painter.setBrush(i == m_current ? SettingsPageStyle::accent(palette())
-                                            : SettingsPageStyle::primary(palette(), 0.6 * 0.28));
+            painter.setBrush(
+                i == m_current ? PageStyle::accent(palette()) : PageStyle::primary(palette(), 0.6 * 0.28));
             painter.drawEllipse(QRectF(i * (dotSize + dotSpacing), 0, dotSize, dotSize));
         }
     }
@@ -175,18 +175,18 @@ LumaroQuickTourView::LumaroQuickTourView(Dependencies dependencies, QWidget* par
 
     for (QLabel* label : {m_title, m_detail, m_shortcut, m_counter})
         label->setTextFormat(Qt::PlainText);
-    m_title->setFont(SettingsPageStyle::headlineFont());
-    m_detail->setFont(SettingsPageStyle::captionFont());
+    m_title->setFont(PageStyle::headlineFont());
+    m_detail->setFont(PageStyle::captionFont());
     m_detail->setForegroundRole(QPalette::PlaceholderText);
     m_detail->setWordWrap(true);
     m_detail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Two lines of the caption at most; the layout keeps room for both so the row never jumps.
     m_detail->setFixedHeight(2 * QFontMetrics(m_detail->font()).lineSpacing());
-    m_shortcut->setFont(SettingsPageStyle::monospacedFont(13, QFont::DemiBold));
+    m_shortcut->setFont(PageStyle::monospacedFont(13, QFont::DemiBold));
     m_shortcut->setContentsMargins(9, 5, 9, 5);
     m_shortcut->setAutoFillBackground(false);
     m_shortcut->setAlignment(Qt::AlignCenter);
-    m_counter->setFont(SettingsPageStyle::monospacedFont(11, QFont::Normal));
+    m_counter->setFont(PageStyle::monospacedFont(11, QFont::Normal));
     m_counter->setForegroundRole(QPalette::PlaceholderText);
     m_counter->setFixedWidth(42);
     m_counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

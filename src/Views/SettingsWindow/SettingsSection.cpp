@@ -1,6 +1,6 @@
 #include "Views/SettingsWindow/SettingsSection.h"
 
-#include "Views/SettingsWindow/SettingsPageStyle.h"
+#include "Views/SettingsWindow/PageStyle.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -29,13 +29,12 @@ protected:
         QPainterPath shape;
         shape.addRoundedRect(bounds, boxCornerRadius, boxCornerRadius);
         const bool dark = palette().color(QPalette::Window).lightness() < 128;
-        painter.fillPath(
-            shape, dark ? SettingsPageStyle::primary(palette(), 0.05) : palette().color(QPalette::Base));
-        painter.setPen(QPen(SettingsPageStyle::primary(palette(), dark ? 0.12 : 0.1), 1));
+        painter.fillPath(shape, dark ? PageStyle::primary(palette(), 0.05) : palette().color(QPalette::Base));
+        painter.setPen(QPen(PageStyle::primary(palette(), dark ? 0.12 : 0.1), 1));
         painter.drawPath(shape);
 
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(SettingsPageStyle::primary(palette(), dark ? 0.1 : 0.08), 1));
+        painter.setPen(QPen(PageStyle::primary(palette(), dark ? 0.1 : 0.08), 1));
         const QWidget* previous = nullptr;
         for (const QObject* child : children()) {
             const auto* row = qobject_cast<const QWidget*>(child);
@@ -58,7 +57,7 @@ SettingsSection::SettingsSection(QWidget* parent)
     , m_box(new SectionBox(this))
     , m_rows(new QVBoxLayout(m_box))
 {
-    m_title->setFont(SettingsPageStyle::bodyFont(QFont::DemiBold));
+    m_title->setFont(PageStyle::bodyFont(QFont::DemiBold));
     m_title->setTextFormat(Qt::PlainText);
     m_title->setContentsMargins(2, 0, 0, 0);
     m_rows->setContentsMargins(

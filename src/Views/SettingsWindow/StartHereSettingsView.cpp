@@ -4,7 +4,7 @@
 #include "Services/Timing/AnimationClock.h"
 #include "Settings/SettingsStore.h"
 #include "Views/SettingsWindow/LumaroQuickTourView.h"
-#include "Views/SettingsWindow/SettingsPageStyle.h"
+#include "Views/SettingsWindow/PageStyle.h"
 #include "Views/SettingsWindow/SettingsSection.h"
 #include "Views/Shell/NamedImages.h"
 #include "Views/Shell/SceneLanguage.h"
@@ -45,8 +45,8 @@ protected:
 private:
     void showSymbol()
     {
-        setPixmap(NamedImages::symbol(
-            m_symbol, rowIconSize, SettingsPageStyle::accent(palette()), devicePixelRatioF()));
+        setPixmap(
+            NamedImages::symbol(m_symbol, rowIconSize, PageStyle::accent(palette()), devicePixelRatioF()));
     }
 
     QString m_symbol;
@@ -125,20 +125,20 @@ QWidget* StartHereSettingsView::functionRow(const char* symbol, const char* titl
     row->setObjectName(objectName);
     auto* icon = new RowIcon(QString::fromLatin1(symbol), row);
     auto* titleLabel = new QLabel(row);
-    titleLabel->setFont(SettingsPageStyle::bodyFont(QFont::Medium));
+    titleLabel->setFont(PageStyle::bodyFont(QFont::Medium));
     auto* detailLabel = new QLabel(row);
-    detailLabel->setFont(SettingsPageStyle::captionFont());
+    detailLabel->setFont(PageStyle::captionFont());
     detailLabel->setForegroundRole(QPalette::PlaceholderText);
     detailLabel->setWordWrap(true);
     auto* shortcutLabel = new QLabel(row);
     shortcutLabel->setObjectName(objectName + QStringLiteral("Shortcut"));
-    shortcutLabel->setFont(SettingsPageStyle::monospacedFont(11, QFont::DemiBold));
+    shortcutLabel->setFont(PageStyle::monospacedFont(11, QFont::DemiBold));
     shortcutLabel->setForegroundRole(QPalette::PlaceholderText);
     shortcutLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* button = new QPushButton(row);
     button->setObjectName(objectName + QStringLiteral("Button"));
     button->setAutoDefault(false);
-    button->setFont(SettingsPageStyle::captionFont());
+    button->setFont(PageStyle::captionFont());
     connect(button, &QPushButton::clicked, this, std::move(action));
     for (QLabel* label : {titleLabel, detailLabel, shortcutLabel})
         label->setTextFormat(Qt::PlainText);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Services/Updates/UpdateFailure.h"
+
+#include <QString>
+
+#include <optional>
+#include <stop_token>
+
+namespace lumaro {
+
+// Unpacks a gzip-compressed tar archive of an installed tree, refusing anything that could reach
+// outside the destination: absolute paths, "..", entries below a link, links whose target leaves the
+// destination, hard links and device files.
+class UpdateArchive {
+public:
+    static constexpr qint64 maximumUnpackedSize = 1024LL * 1024 * 1024;
+    static constexpr int maximumEntries = 100000;
+
+    // destination must be an empty folder; on failure it may hold part of the tree.
+    static std::optional<UpdateFailure> extract(
+        const QString& archivePath, const QString& destination, std::stop_token stop = {});
+};
+
+}  // namespace lumaro

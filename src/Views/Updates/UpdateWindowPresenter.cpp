@@ -1,0 +1,78 @@
+#include "Views/Updates/UpdateWindowPresenter.h"
+
+#include "Views/Shell/SceneLanguage.h"
+#include "Views/Updates/UpdateWindow.h"
+
+#include <QLoggingCategory>
+
+namespace lumaro {
+
+namespace {
+
+Q_LOGGING_CATEGORY(updateWindowLog, "com.velderan.pintrel.UpdateWindow")
+
+}  // namespace
+
+UpdateWindowPresenter::UpdateWindowPresenter(const SceneLanguage& language, TrayMessage trayMessage)
+    : m_language(language)
+    , m_trayMessage(std::move(trayMessage))
+{
+}
+
+UpdateWindowPresenter::~UpdateWindowPresenter() = default;
+
+void UpdateWindowPresenter::showOffer(const UpdateOffer& offer, Actions actions)
+{
+    window().showOffer(m_language.localizer(), offer, std::move(actions));
+    front();
+}
+
+void UpdateWindowPresenter::showProgress(qint64 received, qint64 total)
+{
+    window().showProgress(m_language.localizer(), received, total);
+}
+
+void UpdateWindowPresenter::showInstalling()
+{
+    window().showInstalling(m_language.localizer());
+}
+
+void UpdateWindowPresenter::showNotice(const UpdateNotice& notice, std::function<void()> dismissed)
+{
+    window().showNotice(m_language.localizer(), notice, std::move(dismissed));
+    front();
+}
+
+void UpdateWindowPresenter::close()
+{
+    if (m_window)
+        m_window->dismiss();
+}
+
+void UpdateWindowPresenter::remind(const UpdateOffer& offer, std::function<void()> open)
+{
+    const Localizer& localizer = m_language.localizer();
+    const bool shown = m_trayMessage
+        && m_trayMessage(localizer.text("A new version of Lumaro is available!"),
+            localizer.text("Lumaro %@ is ready to install. Click to see what is new.", {offer.version}),
+            std::move(open));
+    if (!shown)
+        qCInfo(updateWindowLog, "Lumaro %s is available; the menu's update check shows it.",
+            qUtf8Printable(offer.version));
+}
+
+UpdateWindow& UpdateWindowPresenter::window()
+{
+    if (!m_window)
+        m_window = std::make_unique<UpdateWindow>();
+    return *m_window;
+}
+
+void UpdateWindowPresenter::front()
+{
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+}  // namespace lumaro

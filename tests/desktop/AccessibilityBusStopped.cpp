@@ -1,0 +1,109 @@
+#include "AccessibilityBusStopped.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QStringList>
+
+#include <algorithm>
+
+#include <csignal>
+
+namespace lumaro {
+
+namespace {
+
+constexpr int dbusTimeoutMilliseconds = 2000;
+
+const QString connectionName = QStringLiteral("lumaro-test-accessibility-bus");
+
+// A connection of its own to the accessibility bus, let go when done, so nothing of this process waits
+// on the bus once it is stopped.
+class AccessibilityBus {
+public:
+    AccessibilityBus()
+    {
+        const auto address = QDBusConnection::sessionBus().call(
+            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
+            QDBus::Block, dbusTimeoutMilliseconds);
+        if (address.type() == QDBusMessage::ReplyMessage && !address.arguments().isEmpty())
+            m_bus
+                = QDBusConnection::connectToBus(address.arguments().constFirst().toString(), connectionName);
+    }
+    ~AccessibilityBus()
+    {
+        m_bus = QDBusConnection(QString());
+        QDBusConnection::disconnectFromBus(connectionName);
+    }
+    AccessibilityBus(const AccessibilityBus&) = delete;
+    AccessibilityBus& operator=(const AccessibilityBus&) = delete;
+
+    QList<QVariant> call(const QString& service, const QString& path, const QString& interface,
+        const QString& method, const QList<QVariant>& arguments = {}) const
+    {
+        auto request = QDBusMessage::createMethodCall(service, path, interface, method);
+        request.setArguments(arguments);
+        const auto reply = m_bus.call(request, QDBus::Block, dbusTimeoutMilliseconds);
+        return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments() : QList<QVariant>();
+    }
+
+    // The process of a connection on the bus; the bus's own for its own name.
+    qint64 processOf(const QString& busName) const
+    {
+        const auto reply = call(QStringLiteral("org.freedesktop.DBus"),
+            QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+            QStringLiteral("GetConnectionUnixProcessID"), {busName});
+        return reply.isEmpty() ? -1 : static_cast<qint64>(reply.constFirst().toUInt());
+    }
+
+private:
+    QDBusConnection m_bus {QString()};
+};
+
+pid_t accessibilityBusProcess()
+{
+    return static_cast<pid_t>(AccessibilityBus().processOf(QStringLiteral("org.freedesktop.DBus")));
+}
+
+}  // namespace
+
+bool isRegisteredOnAccessibilityBus(qint64 processIdentifier)
+{
+    const AccessibilityBus bus;
+    const auto reply = bus.call(QStringLiteral("org.a11y.atspi.Registry"),
+        QStringLiteral("/org/a11y/atspi/accessible/root"), QStringLiteral("org.a11y.atspi.Accessible"),
+        QStringLiteral("GetChildren"));
+    if (reply.size() != 1 || reply.constFirst().metaType() != QMetaType::fromType<QDBusArgument>())
+        return false;
+    const auto children = reply.constFirst().value<QDBusArgument>();
+    QStringList busNames;
+    children.beginArray();
+    while (!children.atEnd()) {
+        QString busName;
+        QDBusObjectPath path;
+        children.beginStructure();
+        children >> busName >> path;
+        children.endStructure();
+        busNames.append(busName);
+    }
+    children.endArray();
+    return std::ranges::any_of(
+        busNames, [&](const QString& busName) { return bus.processOf(busName) == processIdentifier; });
+}
+
+AccessibilityBusStopped::AccessibilityBusStopped()
+{
+    const pid_t process = accessibilityBusProcess();
+    if (process > 0 && ::kill(process, SIGSTOP) == 0)
+        m_process = process;
+}
+
+AccessibilityBusStopped::~AccessibilityBusStopped()
+{
+    if (m_process > 0)
+        ::kill(m_process, SIGCONT);
+}
+
+}  // namespace lumaro
