@@ -79,8 +79,9 @@ int main(int argc, char** argv)
     case SingleInstance::Claim::alreadyRunning:
         std::fprintf(stderr, "Lumaro is already running in this session.\n");
         return 0;
-    case SingleInstance::Claim::noSessionBus:
-        qWarning("No D-Bus session bus: a second Lumaro in this session would not be noticed.");
+    case SingleInstance::Claim::noDisplay:
+        qWarning("The X server keeps no record of this Lumaro: a second Lumaro on this display would not be "
+                 "noticed.");
         break;
     case SingleInstance::Claim::claimed: break;
     }

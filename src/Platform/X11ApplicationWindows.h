@@ -19,9 +19,9 @@ public:
     // Asks the window manager, before the window is first mapped, to show it on every workspace and to
     // keep it out of the taskbar and the pager.
     void keepOnEveryWorkspace(xcb_window_t window);
-    // Asks the window manager to activate a mapped window as the user's doing at that time, so one that
-    // prevents focus stealing still gives it the keyboard.
-    void activate(xcb_window_t window, xcb_timestamp_t userTime);
+    // Asks the window manager to activate a window just shown as the user's doing at that time, so one
+    // that prevents focus stealing still gives it the keyboard; false when the request cannot be sent.
+    bool activate(xcb_window_t window, xcb_timestamp_t userTime);
 
 private:
     xcb_connection_t* m_connection = nullptr;

@@ -19,7 +19,9 @@ inline constexpr std::array<WindowStateShortcut, 2> allWindowStateShortcuts
 struct WindowControlSettings {
     static inline const ModifierChord defaultTilingModifiers
         = {HotkeyModifier::control, HotkeyModifier::option};
-    static inline const ModifierChord defaultMaximizeModifiers = {HotkeyModifier::option};
+    // Alt+Super, not Alt alone: Alt+W is a menu mnemonic and an editor's copy in many programs.
+    static inline const ModifierChord defaultMaximizeModifiers
+        = {HotkeyModifier::option, HotkeyModifier::command};
     // Super, not Ctrl: a global grab of Ctrl+W would take "close tab" from nearly every program.
     static inline const ModifierChord defaultMinimizeModifiers = {HotkeyModifier::command};
 

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace lumaro {
 
 namespace {
@@ -28,6 +30,23 @@ bool isBusNameTaken()
 {
     const QDBusConnection bus = QDBusConnection::sessionBus();
     return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(busName).value();
+}
+
+// Whether a lumaro still owns the selection on the X server that keeps it to one instance.
+bool isInstanceSelectionOwned()
+{
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()))
+        return false;
+    const QByteArray name = QStringLiteral("%1_INSTANCE_%2").arg(busName).arg(::getuid()).toUtf8();
+    const auto atom = xcbReply(xcb_intern_atom_reply(connection.get(),
+        xcb_intern_atom(connection.get(), 1, static_cast<uint16_t>(name.size()), name.constData()), nullptr));
+    if (!atom || atom->atom == XCB_ATOM_NONE)
+        return false;
+    const auto owner = xcbReply(xcb_get_selection_owner_reply(
+        connection.get(), xcb_get_selection_owner(connection.get(), atom->atom), nullptr));
+    return owner && owner->owner != XCB_WINDOW_NONE;
 }
 
 }  // namespace
@@ -142,7 +161,7 @@ bool LumaroProcess::waitForLogLines(const QString& text, int count)
 bool LumaroProcess::waitForNameReleased()
 {
     // The bus frees the name of an ended process on its own time, not when the process is reaped.
-    return waitUntil([] { return !isBusNameTaken(); }, stopTimeout);
+    return waitUntil([] { return !isBusNameTaken() && !isInstanceSelectionOwned(); }, stopTimeout);
 }
 
 }  // namespace lumaro

@@ -312,3 +312,15 @@ TEST_F(LumaroProgramDesktopTest, AChangedChordTakesEffectOnRestartAndFreesTheOld
     EXPECT_EQ(program.countLogLines(QStringLiteral("Handling command jumpScreen2")), 1)
         << program.log().toStdString();
 }
+
+TEST_F(LumaroProgramDesktopTest, AltWStaysWithTheFocusedApplication)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    FocusedWindow focused(connection(), root());
+    ASSERT_TRUE(focused.takeFocus());
+
+    press("alt+w");
+    EXPECT_TRUE(focused.waitForKeyPress(keycodeOf(connection(), XK_w), XCB_MOD_MASK_1));
+    EXPECT_EQ(program.countLogLines(QStringLiteral("Handling command maximizeActiveWindow")), 0)
+        << program.log().toStdString();
+}

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
@@ -45,4 +47,24 @@ TEST_F(LumaroStartUpDesktopTest, ASettingsPathThatIsAFifoIsNeitherWaitedOnNorRep
     struct stat status { };
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+TEST_F(LumaroStartUpDesktopTest, ASecondLaunchOnTheSameDisplayLeavesWhateverItsSessionBus)
+{
+    const auto failure = program.start();
+    ASSERT_FALSE(failure) << failure->toStdString();
+
+    QTemporaryDir configDirectory;
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configDirectory.path());
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+        QStringLiteral("unix:path=/nonexistent/other-session-bus"));
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(LUMARO_BINARY), QStringList());
+    ASSERT_TRUE(second.waitForFinished(15000)) << "the second launch kept running";
+    second.kill();
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardError().contains("Lumaro is already running in this session."));
 }

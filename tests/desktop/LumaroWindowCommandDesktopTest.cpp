@@ -5,7 +5,11 @@
 #include "TestApp.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRect>
+#include <QTest>
 
 #include <algorithm>
 #include <vector>
@@ -31,6 +35,47 @@ std::optional<QRect> answeredRect(const QByteArray& answer)
         return std::nullopt;
     return QRect(fields[2].toInt(), fields[3].toInt(), fields[4].toInt(), fields[5].toInt());
 }
+
+// While it lives, the test desktop's openbox maps new windows without focusing them, so a window gets the
+// keyboard only when it is activated as the user's request; the default configuration comes back after.
+class StrictFocusWindowManager {
+public:
+    StrictFocusWindowManager()
+    {
+        QFile defaults(QStringLiteral("/etc/xdg/openbox/rc.xml"));
+        QDir().mkpath(QFileInfo(m_path).path());
+        QFile strict(m_path);
+        if (!defaults.open(QIODevice::ReadOnly) || !strict.open(QIODevice::WriteOnly))
+            return;
+        QByteArray config = defaults.readAll();
+        config.replace("<focusNew>yes</focusNew>", "<focusNew>no</focusNew>");
+        m_applied = config.contains("<focusNew>no</focusNew>") && strict.write(config) == config.size();
+        strict.close();
+        m_applied = m_applied && reconfigure();
+    }
+    ~StrictFocusWindowManager()
+    {
+        QFile::remove(m_path);
+        reconfigure();
+    }
+    StrictFocusWindowManager(const StrictFocusWindowManager&) = delete;
+    StrictFocusWindowManager& operator=(const StrictFocusWindowManager&) = delete;
+
+    bool applied() const { return m_applied; }
+
+private:
+    static bool reconfigure()
+    {
+        // The window manager reads its configuration again once it has handled the request; a round of
+        // its own windows' properties would be no firmer sign, so a short settle follows.
+        const bool sent = runTool(QStringLiteral("openbox"), {QStringLiteral("--reconfigure")}).has_value();
+        QTest::qWait(300);
+        return sent;
+    }
+
+    const QString m_path = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/openbox/rc.xml");
+    bool m_applied = false;
+};
 
 }  // namespace
 
@@ -182,7 +227,7 @@ TEST_F(LumaroWindowCommandDesktopTest, MovesTheActiveWindowToScreen2ThenMaximize
     EXPECT_NEAR(moved.center().y(), monitor2.center().y(), 1);
     EXPECT_TRUE(pointerReachesFocusedLineEdit()) << app.ask("focus?").constData();
 
-    press("alt+w");
+    press("alt+super+w");
     ASSERT_TRUE(program.waitForLogLines(resultLogLine, 2)) << program.log().toStdString();
     EXPECT_EQ(outerFrame(app.window()), monitor2);
 
@@ -214,6 +259,32 @@ TEST_F(LumaroWindowCommandDesktopTest, WithoutThePermissionAWindowCommandOnlySho
     EXPECT_TRUE(waitUntil([&] { return !shownWindowTitled(permissionPromptTitle); }, waitTimeout))
         << "Escape did not close the prompt";
     EXPECT_EQ(outerFrame(app.window()), start);
+}
+
+TEST_F(LumaroWindowCommandDesktopTest, ThePromptTakesTheKeyboardUnderAWindowManagerThatPreventsFocusStealing)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(startApp());
+    const AccessibilitySwitchedOff switchedOff;
+    ASSERT_TRUE(switchedOff.switched());
+    const StrictFocusWindowManager strict;
+    ASSERT_TRUE(strict.applied());
+    // A click the window manager sees just before the chord: the clicked window keeps the keyboard unless
+    // the prompt comes as the user's own request.
+    const QRect client = rootGeometry(app.window());
+    ASSERT_TRUE(runTool(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QString::number(client.center().x()),
+            QString::number(client.center().y()), QStringLiteral("click"), QStringLiteral("1")}));
+
+    press("ctrl+alt+super+2");
+    ASSERT_TRUE(waitUntil([&] { return shownWindowTitled(permissionPromptTitle).has_value(); }, waitTimeout))
+        << program.log().toStdString();
+    const xcb_window_t prompt = *shownWindowTitled(permissionPromptTitle);
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == prompt; }, waitTimeout))
+        << "the prompt did not become the active window";
+    press("Escape");
+    EXPECT_TRUE(waitUntil([&] { return !shownWindowTitled(permissionPromptTitle); }, waitTimeout))
+        << "Escape did not reach the prompt";
 }
 
 TEST_F(

@@ -180,7 +180,7 @@ TEST(SettingsStoreTest, WindowChordsGrowInModifierOrderAndShrinkFromTheEnd)
     EXPECT_EQ(store.windowControlSettings().tilingModifiers, (ModifierChord {control, option, shift}));
 
     store.setWindowStateModifierCount(3, WindowStateShortcut::maximize);
-    EXPECT_EQ(store.windowControlSettings().maximizeModifiers, (ModifierChord {option, control, shift}));
+    EXPECT_EQ(store.windowControlSettings().maximizeModifiers, (ModifierChord {option, command, control}));
 
     store.setWindowStateModifierCount(2, WindowStateShortcut::minimize);
     EXPECT_EQ(store.windowControlSettings().minimizeModifiers, (ModifierChord {command, control}));

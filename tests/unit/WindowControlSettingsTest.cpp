@@ -35,7 +35,7 @@ TEST(WindowControlSettingsTest, DefaultRecord)
     EXPECT_TRUE(settings.isTilingEnabled);
     EXPECT_TRUE(settings.showsMoveFeedback);
     EXPECT_EQ(settings.tilingModifiers, (ModifierChord {control, option}));
-    EXPECT_EQ(settings.maximizeModifiers, ModifierChord {option});
+    EXPECT_EQ(settings.maximizeModifiers, (ModifierChord {option, command}));
     EXPECT_EQ(settings.minimizeModifiers, ModifierChord {command});
 }
 
@@ -57,17 +57,18 @@ TEST(WindowControlSettingsTest, NormalizationReplacesInvalidChordsWholeAndTurnsS
         WindowControlSettings input;
         WindowControlSettings expected;
     } cases[] = {
-        {"tiling of one", withChords({control}, {option}, {command}), WindowControlSettings()},
-        {"tiling of four", withChords({control, option, shift, command}, {option}, {command}),
+        {"tiling of one", withChords({control}, {option, command}, {command}), WindowControlSettings()},
+        {"tiling of four", withChords({control, option, shift, command}, {option, command}, {command}),
             WindowControlSettings()},
-        {"tiling repeated", withChords({shift, shift}, {option}, {command}), WindowControlSettings()},
+        {"tiling repeated", withChords({shift, shift}, {option, command}, {command}),
+            WindowControlSettings()},
         {"valid chords stay", withChords({command, shift, option}, {control, option, shift}, {shift}),
             withChords({command, shift, option}, {control, option, shift}, {shift})},
         {"maximize empty", withChords({control, option}, {}, {command}), WindowControlSettings()},
         {"maximize of four", withChords({control, option}, {control, option, shift, command}, {command}),
             WindowControlSettings()},
         {"minimize repeated is replaced, not deduplicated",
-            withChords({control, option}, {option}, {control, control}), WindowControlSettings()},
+            withChords({control, option}, {option, command}, {control, control}), WindowControlSettings()},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -97,7 +98,7 @@ TEST(WindowControlSettingsTest, DecodingDefaultsEachMissingKey)
         {R"({"showsMoveFeedback":false})", quiet},
         {R"({"isEnabled":false,"isTilingEnabled":false})", WindowControlSettings()},
         {R"({"tilingModifiers":["command","shift"],"minimizeModifiers":["control","shift"]})",
-            withChords({command, shift}, {option}, {control, shift})},
+            withChords({command, shift}, {option, command}, {control, shift})},
         {R"({"tilingModifiers":["shift"],"maximizeModifiers":[],"minimizeModifiers":["control","control"]})",
             WindowControlSettings()},
     };
@@ -127,7 +128,7 @@ TEST(WindowControlSettingsTest, EncodingWritesAllSixKeys)
     EXPECT_EQ(encoded.value("isTilingEnabled"), QJsonValue(true));
     EXPECT_EQ(encoded.value("showsMoveFeedback"), QJsonValue(false));
     EXPECT_EQ(encoded.value("tilingModifiers"), QJsonArray({"control", "option"}));
-    EXPECT_EQ(encoded.value("maximizeModifiers"), QJsonArray({"option"}));
+    EXPECT_EQ(encoded.value("maximizeModifiers"), QJsonArray({"option", "command"}));
     EXPECT_EQ(encoded.value("minimizeModifiers"), QJsonArray({"command"}));
     EXPECT_EQ(encoded.size(), 6);
 

@@ -292,9 +292,11 @@ void AccessibilityPermissionPromptPanel::show()
     m_window->setWindowOpacity(0);
     m_window->show();
     m_window->raise();
-    m_window->activateWindow();
-    if (const auto userTime = m_prompt.userTime ? m_prompt.userTime() : std::nullopt)
-        m_windows.activate(xcb_window_t(m_window->winId()), *userTime);
+    // Stamped with the user's own time, so a window manager that prevents focus stealing still gives the
+    // prompt the keyboard; the toolkit's own request (its latest event time) only where that cannot be sent.
+    const auto userTime = m_prompt.userTime ? m_prompt.userTime() : std::nullopt;
+    if (!userTime || !m_windows.activate(xcb_window_t(m_window->winId()), *userTime))
+        m_window->activateWindow();
     m_window->setFocus();
     fade(Fade::in);
 }

@@ -3,6 +3,7 @@
 #include "Models/AppearanceMode.h"
 #include "Models/OverlayPresentation.h"
 #include "Services/Overlays/OverlayWindowBuilding.h"
+#include "Views/Overlays/OverlayPanelWindow.h"
 
 #include <QRect>
 #include <QWidget>
@@ -17,9 +18,7 @@ class AnimationClock;
 class Localizer;
 class ScreenOverlayView;
 
-// A click-through, never focused, override-redirect window over one whole display. With a compositor it
-// is translucent and fades in and out; without one it shows only its card and ring and appears and
-// goes at once, so the display behind never turns black.
+// A screen badge, status card or pulsing ring in an overlay panel window over one whole display.
 class OverlayPanel final : public OverlayWindowPresenting, public std::enable_shared_from_this<OverlayPanel> {
 public:
     struct Look {
@@ -40,16 +39,8 @@ public:
     static QString title(const OverlayPresentationContent& content);
 
 private:
-    void advance();
-    void orderOut();
-
-    std::unique_ptr<AnimationClock> m_clock;
-    std::unique_ptr<QWidget> m_window;
+    OverlayPanelWindow m_window;
     ScreenOverlayView* m_view;
-    bool m_translucent;
-    std::optional<std::chrono::milliseconds> m_fadeOutStart;
-    // Keeps a fading panel alive once the controller has let it go.
-    std::shared_ptr<OverlayPanel> m_self;
 };
 
 }  // namespace lumaro

@@ -1,5 +1,7 @@
 #include "Views/Overlays/ScreenOverlayView.h"
 
+#include "Views/Overlays/OverlayCardStyle.h"
+
 #include "Models/OverlayMotion.h"
 #include "Platform/Localizer.h"
 #include "Services/Timing/AnimationClock.h"
@@ -17,7 +19,6 @@ namespace lumaro {
 
 namespace {
 
-constexpr double cornerRadius = 8;
 constexpr double hiddenScale = 0.94;
 constexpr QSize badgeSize {250, 180};
 constexpr int badgePadding = 20;
@@ -31,44 +32,9 @@ constexpr int statusSpacing = 10;
 constexpr int symbolSize = 17;
 constexpr int messageMaximumLines = 2;
 
-struct Palette {
-    QColor primary;
-    QColor label;
-    QColor secondaryLabel;
-    QColor material;
-    QColor tint;
-    QColor success;
-    QColor warning;
-};
-
-Palette paletteFor(ColorScheme scheme, bool translucent)
-{
-    const int materialAlpha = translucent ? 204 : 255;
-    if (scheme == ColorScheme::dark)
-        return {Qt::white, QColor(255, 255, 255, 217), QColor(235, 235, 245, 153),
-            QColor(40, 40, 42, materialAlpha), QColor(10, 132, 255), QColor(48, 209, 88),
-            QColor(255, 159, 10)};
-    return {Qt::black, QColor(0, 0, 0, 217), QColor(60, 60, 67, 153), QColor(246, 246, 246, materialAlpha),
-        QColor(0, 122, 255), QColor(52, 199, 89), QColor(255, 149, 0)};
-}
-
-QColor withAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
-}
-
-QFont systemFont(int pixelSize, QFont::Weight weight)
-{
-    QFont font = QApplication::font();
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    return font;
-}
-
 QFont headlineFont()
 {
-    return systemFont(13, QFont::DemiBold);
+    return overlaySystemFont(13, QFont::DemiBold);
 }
 
 QFont captionMonospacedFont()
@@ -76,46 +42,6 @@ QFont captionMonospacedFont()
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPixelSize(10);
     return font;
-}
-
-QPainterPath roundedRect(const QRectF& rect)
-{
-    QPainterPath path;
-    path.addRoundedRect(rect, cornerRadius, cornerRadius);
-    return path;
-}
-
-QRegion roundedRegion(const QRect& rect)
-{
-    const int r = int(cornerRadius);
-    QRegion region(rect.adjusted(r, 0, -r, 0));
-    region += rect.adjusted(0, r, 0, -r);
-    const QSize corner(2 * r, 2 * r);
-    for (const QPoint& origin : {rect.topLeft(), QPoint(rect.right() - 2 * r + 1, rect.top()),
-             QPoint(rect.left(), rect.bottom() - 2 * r + 1),
-             QPoint(rect.right() - 2 * r + 1, rect.bottom() - 2 * r + 1)})
-        region += QRegion(QRect(origin, corner), QRegion::Ellipse);
-    return region;
-}
-
-// The ultra-thin material with its faint tone, and the hairline border inside the edge.
-void paintCardBackground(QPainter& painter, QSize size, const Palette& palette)
-{
-    const QRectF rect(QPointF(0, 0), size);
-    painter.fillPath(roundedRect(rect), palette.material);
-    painter.fillPath(roundedRect(rect), withAlpha(palette.primary, 0.035));
-    constexpr double borderWidth = 0.75;
-    painter.setPen(QPen(withAlpha(palette.primary, 0.16), borderWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(
-        roundedRect(rect.adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2)));
-}
-
-QImage transparentImage(QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
 }
 
 // One line that shrinks down to `minimumScale` of its font to fit, then is truncated.
@@ -135,14 +61,15 @@ void drawFittingLine(
     painter.restore();
 }
 
-QImage badgeCard(const ScreenIdentityContent& content, const Palette& palette, const Localizer& localizer)
+QImage badgeCard(
+    const ScreenIdentityContent& content, const OverlayPalette& palette, const Localizer& localizer)
 {
-    QImage image = transparentImage(badgeSize);
+    QImage image = transparentCardImage(badgeSize);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     paintCardBackground(painter, badgeSize, palette);
 
-    const QFont numberFont = systemFont(76, QFont::Bold);
+    const QFont numberFont = overlaySystemFont(76, QFont::Bold);
     const QFont nameFont = headlineFont();
     const QFont resolutionFont = captionMonospacedFont();
     const double numberHeight = QFontMetricsF(numberFont).height();
@@ -171,7 +98,7 @@ QImage badgeCard(const ScreenIdentityContent& content, const Palette& palette, c
 }
 
 // "checkmark.circle.fill" and "exclamationmark.triangle.fill", drawn in a square of symbolSize.
-void paintSymbol(QPainter& painter, QPointF origin, bool isSuccess, const Palette& palette)
+void paintSymbol(QPainter& painter, QPointF origin, bool isSuccess, const OverlayPalette& palette)
 {
     painter.save();
     painter.translate(origin);
@@ -222,7 +149,7 @@ QStringList wrappedLines(const QString& text, const QFont& font, double width, i
     return lines;
 }
 
-QImage statusCard(const WindowMoveStatusContent& content, const Palette& palette)
+QImage statusCard(const WindowMoveStatusContent& content, const OverlayPalette& palette)
 {
     const QFont font = headlineFont();
     const QFontMetricsF metrics(font);
@@ -236,7 +163,7 @@ QImage statusCard(const WindowMoveStatusContent& content, const Palette& palette
     const QSize size(
         statusWidth, std::max(statusMinimumHeight, int(std::ceil(rowHeight)) + 2 * statusVerticalPadding));
 
-    QImage image = transparentImage(size);
+    QImage image = transparentCardImage(size);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     paintCardBackground(painter, size, palette);
@@ -269,9 +196,9 @@ ScreenOverlayView::ScreenOverlayView(const OverlayPresentation& presentation, Co
     , m_cursorPosition(presentation.cursorPosition ? std::optional<QPointF>(
                            QPointF(presentation.cursorPosition->x, presentation.cursorPosition->y))
                                                    : std::nullopt)
-    , m_pulse(paletteFor(scheme, translucent).tint, reduceMotion)
+    , m_pulse(overlayPalette(scheme, translucent).tint, reduceMotion)
 {
-    const Palette palette = paletteFor(scheme, translucent);
+    const OverlayPalette palette = overlayPalette(scheme, translucent);
     m_background = palette.material;
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(int(std::lround(presentation.frame.width())), int(std::lround(presentation.frame.height())));
@@ -287,7 +214,7 @@ ScreenOverlayView::ScreenOverlayView(const OverlayPresentation& presentation, Co
 
     if (!m_card.isNull()) {
         m_cardOrigin = QPoint((width() - m_card.width()) / 2, (height() - m_card.height()) / 2);
-        m_cardShape = roundedRegion(QRect(m_cardOrigin, m_card.size()));
+        m_cardShape = roundedCardRegion(QRect(m_cardOrigin, m_card.size()));
         if (m_translucent) {
             const bool isBadge = std::holds_alternative<ScreenIdentityContent>(presentation.content);
             if (isBadge)

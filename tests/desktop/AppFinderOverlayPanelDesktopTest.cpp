@@ -1,0 +1,254 @@
+#include "DesktopTest.h"
+#include "TestCompositor.h"
+#include "fakes/ManualScheduler.h"
+
+#include "Platform/Localizer.h"
+#include "Platform/PrimaryScreenGeometry.h"
+#include "Platform/X11ApplicationWindows.h"
+#include "Services/AppFinder/AppFinderOverlayWindowController.h"
+#include "Views/AppFinder/SystemAppFinderOverlayWindowFactory.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+
+#include <map>
+
+using namespace lumaro;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The test desktop's monitors in desktop coordinates (y up from the primary's bottom edge).
+const std::vector<Rect> testScreens {{0, 0, 1920, 1080}, {1920, 56, 1280, 1024}};
+
+AppCandidate candidate(int processIdentifier, const QString& name, const QString& icon = {})
+{
+    AppCandidate result;
+    result.appName = name;
+    result.bundleIdentifier = QStringLiteral("org.example.app%1.desktop").arg(processIdentifier);
+    result.processIdentifier = processIdentifier;
+    result.iconName = icon;
+    return result;
+}
+
+// An icon file of the desktop's icon theme, named by path as some desktop entries do; a missing file
+// shows the generic application icon.
+QString legacyIcon(const char* name)
+{
+    return QStringLiteral("/usr/share/icons/Adwaita/48x48/legacy/%1.png").arg(QLatin1String(name));
+}
+
+// A window under the panels that fills both monitors with a gradient, so translucency shows.
+class Backdrop final : public QWidget {
+public:
+    Backdrop()
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
+    {
+        setGeometry(0, 0, 3200, 1080);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, width(), height());
+        gradient.setColorAt(0, QColor(38, 92, 140));
+        gradient.setColorAt(0.5, QColor(160, 110, 150));
+        gradient.setColorAt(1, QColor(230, 170, 90));
+        painter.fillRect(rect(), gradient);
+    }
+};
+
+struct PanelWindow {
+    xcb_window_t id;
+    QRect geometry;
+};
+
+}  // namespace
+
+class AppFinderOverlayPanelDesktopTest : public DesktopTest {
+protected:
+    void SetUp() override
+    {
+        DesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_compositor = std::make_unique<TestCompositor>(connection(), screenNumber());
+        m_backdrop.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_backdrop));
+    }
+
+    void TearDown() override
+    {
+        m_controller.reset();
+        m_compositor.reset();
+    }
+
+    void makeController(
+        Scheduler& scheduler, AppearanceMode appearance = AppearanceMode::light, const char* locale = "en_US")
+    {
+        m_localizer = std::make_unique<Localizer>(QLocale(QString::fromLatin1(locale)));
+        PanelEnvironment environment {*m_localizer, rootGeometryFromPrimaryScreen,
+            [this] { return m_windows.isCompositing(); }, [] { return false; },
+            [] { return ColorScheme::light; }};
+        m_controller = std::make_unique<AppFinderOverlayWindowController>([appearance] { return appearance; },
+            [] { return testScreens; },
+            std::make_unique<SystemAppFinderOverlayWindowFactory>(
+                environment, [] { return std::make_unique<FrameAnimationClock>(); }),
+            1500ms, scheduler);
+    }
+
+    // The viewable App Finder panels on the root window.
+    std::vector<PanelWindow> shownPanels() const
+    {
+        std::vector<PanelWindow> panels;
+        const auto tree
+            = xcbReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
+        if (!tree)
+            return panels;
+        const xcb_atom_t nameAtom = atom("_NET_WM_NAME");
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            const auto name = xcbReply(xcb_get_property_reply(connection(),
+                xcb_get_property(connection(), 0, children[i], nameAtom, XCB_ATOM_ANY, 0, 64), nullptr));
+            const auto attributes = xcbReply(xcb_get_window_attributes_reply(
+                connection(), xcb_get_window_attributes(connection(), children[i]), nullptr));
+            const auto geometry = xcbReply(
+                xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), children[i]), nullptr));
+            if (!name || !attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+                continue;
+            const QString title
+                = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
+                    xcb_get_property_value_length(name.get()));
+            if (title == QStringLiteral("Lumaro App Finder"))
+                panels.push_back(
+                    {children[i], QRect(geometry->x, geometry->y, geometry->width, geometry->height)});
+        }
+        return panels;
+    }
+
+    xcb_window_t inputFocus() const
+    {
+        const auto reply
+            = xcbReply(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
+        return reply ? reply->focus : xcb_window_t {XCB_WINDOW_NONE};
+    }
+
+    std::unique_ptr<TestCompositor> m_compositor;
+    X11ApplicationWindows m_windows;
+    Backdrop m_backdrop;
+    std::unique_ptr<Localizer> m_localizer;
+    TimerScheduler m_timerScheduler;
+    ManualScheduler m_manualScheduler;
+    std::unique_ptr<AppFinderOverlayWindowController> m_controller;
+    const std::vector<AppCandidate> m_candidates {candidate(101, QStringLiteral("Atlas")),
+        candidate(102, QStringLiteral("Avenue")), candidate(103, QStringLiteral("Arcade Studio"))};
+};
+
+class AppFinderOverlayCompositingTest : public AppFinderOverlayPanelDesktopTest,
+                                        public ::testing::WithParamInterface<bool> { };
+
+TEST_P(AppFinderOverlayCompositingTest, PanelsCoverBothMonitorsTakeNoFocusAndCloseAfterTheDelay)
+{
+    ASSERT_TRUE(GetParam() ? m_compositor->start() : m_compositor->stop());
+    makeController(m_timerScheduler);
+    const xcb_window_t focus = inputFocus();
+    m_controller->show(u'A', m_candidates, m_candidates[0].id());
+
+    ASSERT_TRUE(waitUntil([&] { return shownPanels().size() == 2; }, 2000ms));
+    std::vector<QRect> geometries;
+    for (const PanelWindow& panel : shownPanels())
+        geometries.push_back(panel.geometry);
+    std::ranges::sort(geometries, [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+    EXPECT_EQ(geometries, (std::vector {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)}));
+    EXPECT_EQ(inputFocus(), focus);
+
+    // 1.5 s on screen, then a 0.16 s fade.
+    EXPECT_TRUE(waitUntil([&] { return shownPanels().empty(); }, 3000ms));
+}
+
+INSTANTIATE_TEST_SUITE_P(AppFinder, AppFinderOverlayCompositingTest, ::testing::Bool(),
+    [](const auto& info) { return info.param ? "WithCompositor" : "WithoutCompositor"; });
+
+TEST_F(AppFinderOverlayPanelDesktopTest, StepsOfOneCycleRedrawTheSameWindows)
+{
+    ASSERT_TRUE(m_compositor->start());
+    makeController(m_manualScheduler);
+    m_controller->show(u'A', m_candidates, m_candidates[0].id());
+    ASSERT_TRUE(waitUntil([&] { return shownPanels().size() == 2; }, 2000ms));
+    std::vector<xcb_window_t> first;
+    for (const PanelWindow& panel : shownPanels())
+        first.push_back(panel.id);
+
+    m_controller->show(u'A', m_candidates, m_candidates[1].id());
+    QTest::qWait(100);
+    std::vector<xcb_window_t> second;
+    for (const PanelWindow& panel : shownPanels())
+        second.push_back(panel.id);
+    EXPECT_EQ(second, first);
+
+    m_controller->dismiss(false);
+    EXPECT_TRUE(waitUntil([&] { return shownPanels().empty(); }, 1000ms));
+}
+
+TEST_F(AppFinderOverlayPanelDesktopTest, TakesReviewScreenshots)
+{
+    const QString directory = qEnvironmentVariableIsEmpty("LUMARO_SCREENSHOT_DIR")
+        ? qEnvironmentVariable("LUMARO_TEST_DESKTOP_DIR") + QStringLiteral("/screenshots")
+        : qEnvironmentVariable("LUMARO_SCREENSHOT_DIR");
+    ASSERT_TRUE(QDir().mkpath(directory));
+    const auto save = [&](const QString& name) {
+        QProcess import;
+        import.start(QStringLiteral("import"),
+            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+                QStringLiteral("420x300+750+390"),
+                directory + QLatin1Char('/') + name + QStringLiteral(".png")});
+        EXPECT_TRUE(import.waitForFinished(10000));
+        EXPECT_EQ(import.exitCode(), 0);
+    };
+    const std::vector<AppCandidate> english {
+        candidate(101, QStringLiteral("Atlas"), legacyIcon("accessories-text-editor")),
+        candidate(102, QStringLiteral("Avenue")), candidate(103, QStringLiteral("Arcade Studio")),
+        candidate(104, QStringLiteral("Amber Terminal with a name far too long for one line"),
+            legacyIcon("utilities-terminal"))};
+    const std::vector<AppCandidate> chinese {candidate(201, QStringLiteral("爱剪辑")),
+        candidate(202, QStringLiteral("安全中心"), legacyIcon("preferences-system")),
+        candidate(203, QStringLiteral("Atlas"), legacyIcon("accessories-text-editor"))};
+
+    ASSERT_TRUE(m_compositor->start());
+    m_backdrop.update();
+    QTest::qWait(300);
+    struct Shot {
+        const char* name;
+        AppearanceMode appearance;
+        const char* locale;
+        const std::vector<AppCandidate>* candidates;
+        int selected;
+    };
+    const Shot shots[] = {
+        {"appfinder-light", AppearanceMode::light, "en_US", &english, 1},
+        {"appfinder-dark", AppearanceMode::dark, "en_US", &english, 1},
+        {"appfinder-zh_CN-light", AppearanceMode::light, "zh_CN", &chinese, 0},
+        {"appfinder-zh_CN-dark", AppearanceMode::dark, "zh_CN", &chinese, 0},
+    };
+    for (const Shot& shot : shots) {
+        makeController(m_manualScheduler, shot.appearance, shot.locale);
+        m_controller->show(u'A', *shot.candidates, (*shot.candidates)[std::size_t(shot.selected)].id());
+        QTest::qWait(400);
+        save(QString::fromLatin1(shot.name));
+        m_controller.reset();
+        QTest::qWait(100);
+    }
+    ASSERT_TRUE(m_compositor->stop());
+    m_backdrop.update();
+    QTest::qWait(300);
+    makeController(m_manualScheduler);
+    m_controller->show(u'A', english, english[0].id());
+    QTest::qWait(400);
+    save(QStringLiteral("appfinder-without-compositor"));
+}

@@ -1,0 +1,37 @@
+#include "DesktopTest.h"
+
+#include "Platform/SingleInstance.h"
+
+#include <QSignalSpy>
+
+using namespace lumaro;
+
+namespace {
+
+const QString identifier = QStringLiteral("com.velderan.lumaro.test-instance");
+
+}  // namespace
+
+TEST_F(DesktopTest, ASecondInstanceOnTheDisplayLeavesAndAsksTheFirstToComeForward)
+{
+    auto first = std::make_unique<SingleInstance>(identifier);
+    ASSERT_EQ(first->claim(), SingleInstance::Claim::claimed);
+    QSignalSpy activations(first.get(), &SingleInstance::activationRequested);
+
+    SingleInstance second(identifier);
+    EXPECT_EQ(second.claim(), SingleInstance::Claim::alreadyRunning);
+    EXPECT_TRUE(activations.wait(5000));
+    EXPECT_EQ(activations.size(), 1);
+
+    // Another name is another program.
+    SingleInstance other(identifier + QStringLiteral(".other"));
+    EXPECT_EQ(other.claim(), SingleInstance::Claim::claimed);
+
+    // Given up early for a program that replaces this one, or freed by the server with the connection.
+    first->release();
+    auto third = std::make_unique<SingleInstance>(identifier);
+    EXPECT_EQ(third->claim(), SingleInstance::Claim::claimed);
+    third.reset();
+    SingleInstance fourth(identifier);
+    EXPECT_EQ(fourth.claim(), SingleInstance::Claim::claimed);
+}
