@@ -107,7 +107,7 @@ std::optional<SystemAccessibilityTrustProvider::Reading> SystemAccessibilityTrus
     std::thread([pending, bus = m_sessionBus, switchOn] {
         auto reading = readNow(bus, switchOn);
         const std::lock_guard lock(pending->mutex);
-        pending->reading = std::move(reading);
+        pending->reading = reading;
         pending->done = true;
         pending->answered.notify_all();
     }).detach();
