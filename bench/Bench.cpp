@@ -45,6 +45,26 @@ const RootRect rightTile {960, 0, 960, 1080};
 const std::string testAppTitle = "Lumaro Bench Tiles";
 const std::string testAppGeometry = "400x300+200+150";
 
+// The App Finder's two applications: one per monitor, answering to A and to B, named through a desktop
+// entry that names their window class.
+struct FindTarget {
+    std::string name;
+    std::string instance;
+    std::string title;
+    std::string geometry;
+};
+const FindTarget findTargets[] = {
+    {"Atlas", "lumaro-bench-atlas", "Lumaro Bench Atlas", "500x400+300+200"},
+    {"Beacon", "lumaro-bench-beacon", "Lumaro Bench Beacon", "500x400+2200+250"},
+};
+
+std::filesystem::path desktopEntry(const std::filesystem::path& home, const FindTarget& target)
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const std::filesystem::path data = dataHome && *dataHome ? dataHome : home / ".local" / "share";
+    return data / "applications" / ("org.example.Bench" + target.name + ".desktop");
+}
+
 Microseconds between(Clock::time_point start, Clock::time_point end)
 {
     return std::chrono::duration_cast<Microseconds>(end - start);
@@ -96,6 +116,9 @@ Bench::Bench(
     const std::vector<xcb_keysym_t> controlShift {XK_Control_L, XK_Shift_L};
     m_tileLeft = m_keyboard->chord(controlShift, XK_Left);
     m_tileRight = m_keyboard->chord(controlShift, XK_Right);
+    const std::vector<xcb_keysym_t> appFinder {XK_Control_L, XK_Alt_L, XK_Super_L};
+    m_findA = m_keyboard->chord(appFinder, XK_a);
+    m_findB = m_keyboard->chord(appFinder, XK_b);
 }
 
 BenchResults Bench::run()
@@ -106,6 +129,8 @@ BenchResults Bench::run()
     measureTiles(results);
     measureAlternative(results);
     measureAlternativeTiles(results);
+    measureFinds(results);
+    measureAlternativeFinds(results);
     measureBareJumps(results);
     return results;
 }
@@ -277,6 +302,80 @@ void Bench::measureTileSeries(LatencySeries& frames,
         std::this_thread::sleep_for(m_options.pause);
     }
     app.stop();
+}
+
+void Bench::measureFinds(BenchResults& results)
+{
+    std::unique_ptr<ChildProcess> lumaro;
+    progress("%d App Finder chords with Lumaro", m_options.finds);
+    measureFindSeries(results.findToActive, &results.findToPointerPlaced, [&] { lumaro = startLumaro(); });
+    lumaro->stop();
+}
+
+void Bench::measureAlternativeFinds(BenchResults& results)
+{
+    std::unique_ptr<ChildProcess> xbindkeys;
+    const auto bindFinds = [&] {
+        std::ofstream bindings(m_options.home / ".xbindkeysrc");
+        for (const auto& [target, key] : {std::pair {findTargets[0], "a"}, std::pair {findTargets[1], "b"}})
+            bindings << "\"wmctrl -a '" << target.title << "'\"\n    control+alt+mod4 + " << key << "\n";
+        bindings.close();
+        xbindkeys = std::make_unique<ChildProcess>(std::vector<std::string> {"xbindkeys", "--nodaemon"},
+            std::map<std::string, std::string> {{"HOME", m_options.home.string()}});
+    };
+    progress("%d App Finder chords with xbindkeys and wmctrl", m_options.finds);
+    measureFindSeries(results.alternativeFindToActive, nullptr, bindFinds);
+    xbindkeys->stop();
+}
+
+void Bench::measureFindSeries(
+    LatencySeries& active, LatencySeries* pointer, const std::function<void()>& beforeFinds)
+{
+    std::vector<std::unique_ptr<ChildProcess>> apps;
+    std::vector<xcb_window_t> windows;
+    for (const FindTarget& target : findTargets) {
+        const std::filesystem::path entry = desktopEntry(m_options.home, target);
+        std::filesystem::create_directories(entry.parent_path());
+        std::ofstream(entry) << "[Desktop Entry]\nType=Application\nName=" << target.name
+                             << "\nExec=true\nStartupWMClass=" << target.instance << "\n";
+        // Accessibility on, as for a user: the focus return asks the window's accessible tree.
+        apps.push_back(
+            std::make_unique<ChildProcess>(std::vector<std::string> {m_options.testAppBinary, "--title",
+                                               target.title, "--geometry", target.geometry},
+                std::map<std::string, std::string> {{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
+                    {"QT_QPA_PLATFORM", "xcb"}, {"RESOURCE_NAME", target.instance}}));
+        const auto ready = apps.back()->waitForLine(readyLine, Clock::now() + startTimeout);
+        if (!ready)
+            throw std::runtime_error(
+                "the test application did not show its window:\n" + apps.back()->output());
+        windows.push_back(static_cast<xcb_window_t>(std::stoul(ready->text.substr(readyLine.size()))));
+    }
+    beforeFinds();
+    // The new windows register with the accessibility bus; the program's start-up ends the same way.
+    std::this_thread::sleep_for(startupTail);
+
+    for (int find = 0; find < m_options.finds; ++find) {
+        // Beacon, started last, is active: the first chord goes to Atlas.
+        const int target = find % 2;
+        const Chord& chord = target == 0 ? m_findA : m_findB;
+        const Clock::time_point pressed = m_keyboard->strike(chord);
+        const DesktopObserver::Activation seen
+            = m_observer->waitForActivation(windows[target], pointer != nullptr, pressed + reactionTimeout);
+        m_keyboard->release(chord);
+        if (seen.active)
+            active.samples.push_back(between(pressed, *seen.active));
+        else
+            ++active.misses;
+        if (pointer && seen.pointerInside)
+            pointer->samples.push_back(between(pressed, *seen.pointerInside));
+        else if (pointer)
+            ++pointer->misses;
+        std::this_thread::sleep_for(m_options.pause);
+    }
+    for (const FindTarget& target : findTargets)
+        std::filesystem::remove(desktopEntry(m_options.home, target));
+    for (const auto& app : apps)
+        app->stop();
 }
 
 void Bench::measureAlternative(BenchResults& results)

@@ -30,6 +30,8 @@ struct BenchOptions {
     int startups = 5;
     // Tiles of the other process's window, alternating between the left and the right half.
     int tiles = 50;
+    // App Finder chords, alternating between two applications with one match each.
+    int finds = 50;
     // Between one jump's arrival and the next key press.
     std::chrono::milliseconds pause {100};
     std::chrono::seconds idle {30};
@@ -53,6 +55,10 @@ struct BenchResults {
     LatencySeries alternativeTileToFrame;
     // To the published result, which follows the focus return.
     LatencySeries tileToResultLogged;
+    LatencySeries findToActive;
+    // To the pointer inside the activated window, which follows the focus return.
+    LatencySeries findToPointerPlaced;
+    LatencySeries alternativeFindToActive;
     std::chrono::seconds idleSpan {};
     ProcessUsage idle;
     long residentAfterStartKiB = 0;
@@ -97,6 +103,13 @@ private:
         const std::function<void(RootRect leftInside, RootRect rightInside)>& beforeTiles,
         ChildProcess* lumaro = nullptr, LatencySeries* logged = nullptr);
     void measureBareJumps(BenchResults& results);
+    void measureFinds(BenchResults& results);
+    void measureAlternativeFinds(BenchResults& results);
+    // Starts two applications, one per monitor, that answer to A and to B, and strikes the chords of the
+    // two letters in turn, timing each press to its application's window becoming active and, with
+    // `pointer` given, to the pointer inside it.
+    void measureFindSeries(
+        LatencySeries& active, LatencySeries* pointer, const std::function<void()>& beforeFinds);
 
     // Strikes the chords of the targets in turn, each once the pointer is still, and times each arrival.
     void measureJumps(int count, LatencySeries& series, const std::function<void(int)>& afterJump = {});
@@ -114,6 +127,8 @@ private:
     Chord m_badges;
     Chord m_tileLeft;
     Chord m_tileRight;
+    Chord m_findA;
+    Chord m_findB;
 };
 
 }  // namespace lumaro

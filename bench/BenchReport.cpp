@@ -124,6 +124,11 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         << "accessibility on; the alternative binds the same chords to `wmctrl -r :ACTIVE: -e`. The frame is "
         << "seen through ConfigureNotify of the frame window and the window, and confirmed by asking the "
         << "server.\n"
+        << "App Finder: " << options.finds
+        << " presses of Control+Alt+Super+A and +B in turn, each letter matching one application of "
+        << "another process on its own monitor, with accessibility on; the alternative binds the same chords "
+        << "to `wmctrl -a` with the window's title, which only activates. Active window and pointer are "
+        << "seen by asking the server in a loop.\n"
         << "Other work on the machine shows in the load average at the end (1, 5, 15 min): " << loadAverage()
         << ".\n\n";
     const std::string idle = "Idle " + std::to_string(results.idleSpan.count()) + " s after start-up: ";
@@ -163,6 +168,11 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         "");
     out << row("Window commands: tile command to \"Window control result:\" logged (after the focus return)",
         spread(results.tileToResultLogged), "—", "", "");
+    out << row("App Finder chord to the application's window active, median / p90 / p99",
+        spread(results.findToActive), spread(results.alternativeFindToActive) + " (xbindkeys + wmctrl -a)",
+        "", "");
+    out << row("App Finder chord to the window active and the pointer in it (after the focus return)",
+        spread(results.findToPointerPlaced), "—", "", "");
     out << "\nFor scale, a bare xcb client that grabs the same chords and only warps the pointer (what the X "
            "server and the harness cost by themselves): "
         << spread(results.bareJumps) << ".\n";

@@ -169,6 +169,32 @@ std::optional<Clock::time_point> DesktopObserver::waitForOuterFrame(
     return std::nullopt;
 }
 
+DesktopObserver::Activation DesktopObserver::waitForActivation(
+    xcb_window_t window, bool untilPointerInside, Clock::time_point deadline)
+{
+    Activation activation;
+    const std::optional<RootRect> area = rootGeometry(window);
+    if (!area)
+        return activation;
+    while (Clock::now() < deadline) {
+        const bool active = activeWindow() == window;
+        const RootPoint seen = pointer();
+        const Clock::time_point at = Clock::now();
+        if (!active)
+            continue;
+        if (!activation.active)
+            activation.active = at;
+        if (!untilPointerInside)
+            break;
+        if (seen.x >= area->x && seen.x < area->x + area->width && seen.y >= area->y
+            && seen.y < area->y + area->height) {
+            activation.pointerInside = at;
+            break;
+        }
+    }
+    return activation;
+}
+
 std::optional<RootRect> DesktopObserver::rootGeometry(xcb_window_t window)
 {
     const auto geometry

@@ -62,6 +62,15 @@ public:
     // The watched window's rectangle in the frame: _NET_FRAME_EXTENTS taken off.
     RootRect insideFrame(RootRect frame) const;
 
+    // When the window became the active one, and, when asked for, when the pointer then lay inside it;
+    // each none when that did not happen by the deadline. Seen by asking the server in a loop, since
+    // motion over another client's window never reaches the root.
+    struct Activation {
+        std::optional<Clock::time_point> active;
+        std::optional<Clock::time_point> pointerInside;
+    };
+    Activation waitForActivation(xcb_window_t window, bool untilPointerInside, Clock::time_point deadline);
+
 private:
     DesktopObserver(xcb_connection_t* connection, xcb_window_t root, PointerObservation observation);
     // The next event with the moment it was read, or none at the deadline.

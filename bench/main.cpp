@@ -16,7 +16,7 @@ int usage()
 {
     std::fprintf(stderr,
         "usage: lumaro_bench [--output FILE] [--jumps N] [--overlays N] [--startups N] [--tiles N]\n"
-        "                    [--idle SECONDS] [--pause MILLISECONDS] [--observe events|queries]\n"
+        "                    [--finds N] [--idle SECONDS] [--pause MILLISECONDS] [--observe events|queries]\n"
         "                    [--lumaro PROGRAM]\n"
         "Runs only on the project's test desktop: use bench/run.sh.\n");
     return 2;
@@ -47,6 +47,8 @@ int main(int argc, char** argv)
             options.overlayPresses = std::atoi(value);
         else if (option == "--tiles")
             options.tiles = std::atoi(value);
+        else if (option == "--finds")
+            options.finds = std::atoi(value);
         else if (option == "--startups")
             options.startups = std::atoi(value);
         else if (option == "--idle")

@@ -12,7 +12,7 @@ build_packages=(
 test_packages=(
     googletest libgtest-dev libgmock-dev
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils openbox xdotool wmctrl
-    dbus dbus-x11 at-spi2-core xcompmgr imagemagick fonts-noto-cjk desktop-file-utils libglib2.0-bin openssl
+    dbus dbus-x11 at-spi2-core xcompmgr trayer imagemagick fonts-noto-cjk desktop-file-utils libglib2.0-bin openssl
     clang-format-14 clang-tidy-14 python3
 )
 

@@ -2,6 +2,7 @@
 
 #include "Services/Accessibility/AccessibilityPermissionController.h"
 #include "Services/Accessibility/AccessibilityPermissionPromptController.h"
+#include "Services/AppFinder/AppFinderManager.h"
 #include "Services/Displays/CursorMover.h"
 #include "Services/Overlays/OverlayWindowController.h"
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
@@ -10,12 +11,13 @@ namespace lumaro {
 
 CommandHandler::CommandHandler(CursorMover& cursorMover, OverlayWindowController& overlayWindowController,
     ActiveWindowMoveManager& windowMoveManager, AccessibilityPermissionController& permissionController,
-    AccessibilityPermissionPromptController& permissionPromptController)
+    AccessibilityPermissionPromptController& permissionPromptController, AppFinderManager& appFinderManager)
     : m_cursorMover(cursorMover)
     , m_overlayWindowController(overlayWindowController)
     , m_windowMoveManager(windowMoveManager)
     , m_permissionController(permissionController)
     , m_permissionPromptController(permissionPromptController)
+    , m_appFinderManager(appFinderManager)
 {
 }
 
@@ -39,8 +41,11 @@ void CommandHandler::operator()(const HotkeyCommand& command) const
     case Kind::jumpDown: m_cursorMover.moveToDirectionalScreen(ScreenDirection::down); break;
     case Kind::showOverlay: m_overlayWindowController.show(); break;
     case Kind::findCursor: m_overlayWindowController.findCursor(); break;
-    // The App Finder is not part of the program yet: its letter shortcuts reach nothing.
-    case Kind::activateApp: break;
+    case Kind::activateApp:
+        // Only the letters A to Z have App Finder shortcuts.
+        if (command.letter() >= u'A' && command.letter() <= u'Z')
+            m_appFinderManager.activate(command.letter());
+        break;
     case Kind::moveActiveWindow:
         if (passesPermissionGate())
             m_windowMoveManager.moveActiveWindowToScreen(command.screenNumber());

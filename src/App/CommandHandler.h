@@ -7,6 +7,7 @@ namespace lumaro {
 class AccessibilityPermissionController;
 class AccessibilityPermissionPromptController;
 class ActiveWindowMoveManager;
+class AppFinderManager;
 class CursorMover;
 class OverlayWindowController;
 
@@ -16,7 +17,8 @@ class CommandHandler {
 public:
     CommandHandler(CursorMover& cursorMover, OverlayWindowController& overlayWindowController,
         ActiveWindowMoveManager& windowMoveManager, AccessibilityPermissionController& permissionController,
-        AccessibilityPermissionPromptController& permissionPromptController);
+        AccessibilityPermissionPromptController& permissionPromptController,
+        AppFinderManager& appFinderManager);
 
     void operator()(const HotkeyCommand& command) const;
 
@@ -28,6 +30,7 @@ private:
     ActiveWindowMoveManager& m_windowMoveManager;
     AccessibilityPermissionController& m_permissionController;
     AccessibilityPermissionPromptController& m_permissionPromptController;
+    AppFinderManager& m_appFinderManager;
 };
 
 }  // namespace lumaro

@@ -8,12 +8,16 @@
 #include "Platform/PrimaryScreenGeometry.h"
 #include "Services/Accessibility/AccessibilityPermissionPromptPanel.h"
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
+#include "Services/AppFinder/AppFinderOverlayWindowController.h"
+#include "Services/AppFinder/X11AppFinderCycleHotkeyRegistrar.h"
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
 #include "Services/Timing/AnimationClock.h"
 #include "Services/Updates/NetworkUpdateDownloader.h"
 #include "Services/Updates/SystemUpdateInstaller.h"
 #include "Settings/SystemLaunchAtLoginService.h"
+#include "Views/AppFinder/SystemAppFinderOverlayWindowFactory.h"
 #include "Views/Overlays/QtOverlayWindowFactory.h"
+#include "Views/SettingsWindow/PreferencesView.h"
 #include "Views/Updates/UpdateWindowPresenter.h"
 
 #include <QCoreApplication>
@@ -28,6 +32,7 @@ namespace {
 
 constexpr int managedDisplayLimit = 8;
 constexpr std::chrono::milliseconds overlayDismissDelay {1500};
+constexpr std::chrono::milliseconds appFinderOverlayDismissDelay {1500};
 
 std::shared_ptr<WindowSystem> openWindowSystem(std::chrono::milliseconds messageTimeout)
 {
@@ -38,6 +43,22 @@ std::shared_ptr<AccessibilityTree> openAccessibilityTree(
     std::chrono::milliseconds messageTimeout, std::stop_token stop)
 {
     return std::make_shared<AtSpiAccessibilityTree>(messageTimeout, std::move(stop));
+}
+
+// The later of two X server times (0: no press yet); they wrap around every 49.7 days.
+std::uint32_t laterServerTime(std::uint32_t first, std::uint32_t second)
+{
+    if (first == 0 || second == 0)
+        return first == 0 ? second : first;
+    return static_cast<std::int32_t>(first - second) >= 0 ? first : second;
+}
+
+std::vector<Rect> screenFrames(const std::vector<DisplayInfo>& displays)
+{
+    std::vector<Rect> frames;
+    for (const DisplayInfo& display : displays)
+        frames.push_back(display.frame);
+    return frames;
 }
 
 std::int32_t ownProcessIdentifier()
@@ -51,7 +72,7 @@ std::optional<LumaroApp::Connections> LumaroApp::Connections::open(QString* erro
 {
     Connections connections;
     for (auto* connection : {&connections.main, &connections.screenChanges, &connections.activation,
-             &connections.activeApplication}) {
+             &connections.activeApplication, &connections.settingsWindow}) {
         *connection = X11Connection::open(nullptr, error);
         if (!*connection)
             return std::nullopt;
@@ -59,10 +80,12 @@ std::optional<LumaroApp::Connections> LumaroApp::Connections::open(QString* erro
     return connections;
 }
 
-LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
+LumaroApp::LumaroApp(
+    UserDefaults& defaults, Connections connections, const DistributionConfiguration& distribution)
     : m_x11(std::move(connections.main))
     , m_desktopSettings(QDBusConnection::sessionBus())
     , m_defaults(defaults)
+    , m_distribution(distribution)
     , m_settingsStore(defaults)
     , m_launchAtLoginController(std::make_unique<SystemLaunchAtLoginService>(
           AutostartEntry(AutostartEntry::standardDirectory(),
@@ -90,7 +113,10 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
           overlayDismissDelay, m_scheduler)
     , m_focusPerformer({}, openWindowSystem, openAccessibilityTree, m_clock)
     , m_appActivator(std::move(connections.activation),
-          [this] { return m_hotkeyRegistrar ? m_hotkeyRegistrar->lastPressTimestamp() : 0; })
+          [this] {
+              return laterServerTime(m_hotkeyRegistrar ? m_hotkeyRegistrar->lastPressTimestamp() : 0,
+                  m_cycleHotkeyRegistrar ? m_cycleHotkeyRegistrar->lastPressTimestamp() : 0);
+          })
     , m_focusCoordinator(
           m_focusPerformer, m_appActivator, m_cursorController,
           [this] { return compositionClosures::isAuthorized(m_permissionController); },
@@ -112,11 +138,29 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
           [this] { m_permissionPromptController.present(); },
           [this](Point point) { m_overlayWindowController.findCursor(point); },
           [this] { m_overlayWindowController.findCursor(); })
+    , m_candidateProvider(ownProcessIdentifier(), *m_x11, DesktopEntryCatalog::system())
+    , m_appFinderManager(
+          m_settingsStore, m_candidateProvider, m_appActivator, m_cursorController,
+          std::make_unique<AppFinderOverlayWindowController>([this] { return m_settingsStore.appearance(); },
+              [this] { return screenFrames(m_screenProvider.currentDisplays()); },
+              std::make_unique<SystemAppFinderOverlayWindowFactory>(
+                  panelEnvironment(), [] { return std::make_unique<FrameAnimationClock>(); }),
+              appFinderOverlayDismissDelay, m_scheduler),
+          makeCycleHotkeyRegistrar(), m_focusCoordinator,
+          [this] { return compositionClosures::canUseActiveWindowFocus(m_permissionController); },
+          [this] { m_permissionPromptController.present(); },
+          [this](Point point) {
+              return compositionClosures::displayContaining(m_screenManager.displays(), point);
+          },
+          [this] { return m_clock.now(); })
     , m_commandHandler(m_cursorMover, m_overlayWindowController, m_windowMoveManager, m_permissionController,
-          m_permissionPromptController)
+          m_permissionPromptController, m_appFinderManager)
     , m_sceneLanguage(m_settingsStore, QLocale::system())
     , m_sceneColorScheme(m_settingsStore, [this] { return m_desktopSettings.colorScheme(); })
     , m_dockIconApplier(*m_x11)
+    , m_settingsWindowLocator(std::move(connections.settingsWindow),
+          [this]() -> QWidget* { return m_settingsWindowHost ? m_settingsWindowHost->window() : nullptr; })
+    , m_settingsWindowActivator(m_dockIconApplier, m_settingsWindowLocator, m_scheduler)
 {
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &m_launchAtLoginController,
         [this](Qt::ApplicationState state) {
@@ -127,6 +171,13 @@ LumaroApp::LumaroApp(UserDefaults& defaults, Connections connections)
         &SceneColorScheme::desktopColorSchemeChanged);
     QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged,
         &m_screenManager, &ScreenManager::screenConfigurationChanged);
+}
+
+std::unique_ptr<X11AppFinderCycleHotkeyRegistrar> LumaroApp::makeCycleHotkeyRegistrar()
+{
+    auto registrar = std::make_unique<X11AppFinderCycleHotkeyRegistrar>(m_scheduler);
+    m_cycleHotkeyRegistrar = registrar.get();
+    return registrar;
 }
 
 std::unique_ptr<X11HotkeyRegistrar> LumaroApp::makeHotkeyRegistrar()
@@ -143,7 +194,10 @@ std::unique_ptr<AppUpdateController> LumaroApp::makeAppUpdateController()
             UpdateConfiguration::fromBuild(QCoreApplication::applicationDirPath()), m_defaults, m_scheduler,
             [] { return QDateTime::currentDateTimeUtc(); }, std::make_unique<NetworkUpdateDownloader>(),
             std::make_unique<SystemUpdateInstaller>(),
-            std::make_unique<UpdateWindowPresenter>(m_sceneLanguage, UpdateWindowPresenter::TrayMessage {}),
+            std::make_unique<UpdateWindowPresenter>(m_sceneLanguage, m_sceneColorScheme,
+                [this](const QString& title, const QString& message, std::function<void()> clicked) {
+                    return m_menuBarExtra && m_menuBarExtra->showMessage(title, message, std::move(clicked));
+                }),
             m_dockIconApplier,
             QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/updates"),
             QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
@@ -173,10 +227,20 @@ void LumaroApp::start()
         m_settingsStore, m_dockIconApplier, m_launchNotifier, false, m_scheduler);
     m_appUpdateController = makeAppUpdateController();
 
-    m_settingsWindowHost = std::make_unique<SettingsWindowHost>(SettingsWindowEnvironment {m_defaults,
-        m_settingsStore, m_screenManager, m_cursorMover, *m_hotkeyManager, m_permissionController,
-        m_windowMoveManager, m_sceneLanguage, m_sceneColorScheme, m_desktopSettings, m_scheduler,
-        [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()});
+    m_settingsWindowHost = std::make_unique<SettingsWindowHost>(
+        SettingsWindowEnvironment {m_defaults, m_settingsStore, m_screenManager, m_cursorMover,
+            *m_hotkeyManager, m_launchAtLoginController, *m_appUpdateController, m_permissionController,
+            m_windowMoveManager, m_sceneLanguage, m_sceneColorScheme, m_desktopSettings, m_scheduler,
+            [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()});
+    m_menuBarServices = std::make_unique<MenuBarServices>(m_screenManager, m_cursorMover, *m_hotkeyManager,
+        m_settingsStore, m_settingsWindowActivator,
+        MenuBarServices::Actions {[this] { m_settingsWindowHost->open(); },
+            [this] { return m_appUpdateController->canCheckForUpdates(); },
+            [this] { m_appUpdateController->checkForUpdates(); }, [] { QCoreApplication::quit(); }});
+    m_menuBarExtra = std::make_unique<MenuBarExtra>(m_settingsStore,
+        std::make_unique<MenuBarContentView>(*m_menuBarServices, m_distribution, BundleInfo::fromBuild(),
+            m_sceneLanguage, m_sceneColorScheme, m_systemLocalizer),
+        m_sceneLanguage);
 
     m_hotkeyManager->start();
     m_launchNotifier.notifyDidFinishLaunching();

@@ -11,6 +11,8 @@
 #include "Services/Accessibility/ActiveWindowFocusCoordinator.h"
 #include "Services/Accessibility/SystemActiveWindowFocusPerformer.h"
 #include "Services/Accessibility/SystemAppActivator.h"
+#include "Services/AppFinder/AppFinderManager.h"
+#include "Services/AppFinder/SystemAppCandidateProvider.h"
 #include "Services/Displays/CursorMover.h"
 #include "Services/Displays/RandrScreenProvider.h"
 #include "Services/Displays/ScreenManager.h"
@@ -20,6 +22,9 @@
 #include "Services/Overlays/PanelEnvironment.h"
 #include "Services/Shell/AppVisibilityController.h"
 #include "Services/Shell/ApplicationLaunchNotifier.h"
+#include "Services/Shell/MenuBarServices.h"
+#include "Services/Shell/SettingsWindowActivator.h"
+#include "Services/Shell/SystemSettingsWindowLocator.h"
 #include "Services/Shell/X11DockIconVisibilityApplier.h"
 #include "Services/Shortcuts/HotkeyManager.h"
 #include "Services/Timing/Clock.h"
@@ -31,6 +36,7 @@
 #include "Settings/LaunchAtLoginController.h"
 #include "Settings/SettingsStore.h"
 #include "Settings/UserDefaults.h"
+#include "Views/Menu/MenuBarExtra.h"
 #include "Views/SettingsWindow/SettingsWindowHost.h"
 #include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"
@@ -39,6 +45,7 @@
 
 namespace lumaro {
 
+class X11AppFinderCycleHotkeyRegistrar;
 class X11HotkeyRegistrar;
 
 // The composition root: builds every long-lived service in a fixed order, hands each its
@@ -52,12 +59,13 @@ public:
         std::unique_ptr<X11Connection> screenChanges;
         std::unique_ptr<X11Connection> activation;
         std::unique_ptr<X11Connection> activeApplication;
+        std::unique_ptr<X11Connection> settingsWindow;
 
         // All of them, or none with the reason in error.
         static std::optional<Connections> open(QString* error);
     };
 
-    LumaroApp(UserDefaults& defaults, Connections connections);
+    LumaroApp(UserDefaults& defaults, Connections connections, const DistributionConfiguration& distribution);
 
     // Called once the event loop runs: builds the lazy state objects and the scenes, registers the
     // global shortcuts and announces the end of launching.
@@ -71,6 +79,7 @@ private:
     std::unique_ptr<AppUpdateController> makeAppUpdateController();
     // What every panel reads of the desktop.
     PanelEnvironment panelEnvironment();
+    std::unique_ptr<X11AppFinderCycleHotkeyRegistrar> makeCycleHotkeyRegistrar();
 
     std::unique_ptr<X11Connection> m_x11;
     // Overlays and prompts follow the system's language and colour scheme.
@@ -79,10 +88,12 @@ private:
     X11ApplicationWindows m_applicationWindows;
     TimerScheduler m_scheduler;
     SteadyClock m_clock;
-    // Owned by the shortcut manager; its last key press stamps activations.
+    // Owned by the shortcut manager and the App Finder manager; their latest key press stamps activations.
     X11HotkeyRegistrar* m_hotkeyRegistrar = nullptr;
+    X11AppFinderCycleHotkeyRegistrar* m_cycleHotkeyRegistrar = nullptr;
 
     UserDefaults& m_defaults;
+    DistributionConfiguration m_distribution;
     SettingsStore m_settingsStore;
     LaunchAtLoginController m_launchAtLoginController;
     AccessibilityPermissionController m_permissionController;
@@ -100,12 +111,16 @@ private:
     ActiveWindowMoveManager m_windowMoveManager;
     SystemWindowLocator m_windowLocator;
     CursorMover m_cursorMover;
+    SystemAppCandidateProvider m_candidateProvider;
+    AppFinderManager m_appFinderManager;
     CommandHandler m_commandHandler;
     // The menu and the settings window follow the language and appearance settings.
     SceneLanguage m_sceneLanguage;
     SceneColorScheme m_sceneColorScheme;
     ApplicationLaunchNotifier m_launchNotifier;
     X11DockIconVisibilityApplier m_dockIconApplier;
+    SystemSettingsWindowLocator m_settingsWindowLocator;
+    SettingsWindowActivator m_settingsWindowActivator;
 
     // Lazy: built by start(), in this order, before anything is registered.
     std::unique_ptr<HotkeyManager> m_hotkeyManager;
@@ -115,6 +130,8 @@ private:
 
     // The scenes, built from the state objects once they all exist.
     std::unique_ptr<SettingsWindowHost> m_settingsWindowHost;
+    std::unique_ptr<MenuBarServices> m_menuBarServices;
+    std::unique_ptr<MenuBarExtra> m_menuBarExtra;
 };
 
 }  // namespace lumaro

@@ -90,9 +90,9 @@ int main(int argc, char** argv)
     JsonFileUserDefaults defaults(JsonFileUserDefaults::standardConfigDirectory(), domain);
     if (bundle.identifier == QStringLiteral("com.velderan.lumaro"))
         DistributionPreferencesMigrator::migrateDirectPreferences(defaults, previousDomain, domain);
-    DistributionConfiguration::current(bundle);
+    const DistributionConfiguration distribution = DistributionConfiguration::current(bundle);
 
-    LumaroApp app(defaults, std::move(*connections));
+    LumaroApp app(defaults, std::move(*connections), distribution);
     // The event loop has made Qt's bridge by its first turn.
     QTimer::singleShot(0, &application, [&app, &accessibilityBridge] {
         accessibilityBridge.restoreEnvironment();

@@ -2,6 +2,8 @@
 
 #include "Platform/XcbReply.h"
 
+#include "Platform/XcbReply.h"
+
 #include <algorithm>
 #include <thread>
 #include <vector>

@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <unistd.h>
@@ -47,6 +48,9 @@ constexpr uint32_t iconicState = 3;
 
 class ActiveWindowMoveManagerDesktopTest : public DesktopTest {
 protected:
+    // The entry names every window of the tests' application, so it must not outlive the test.
+    void TearDown() override { QFile::remove(desktopEntryPath()); }
+
     void SetUp() override
     {
         DesktopTest::SetUp();
@@ -199,11 +203,16 @@ protected:
     std::vector<ActiveWindowMoveResult> m_results;
 
 private:
+    static QString desktopEntryPath()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)
+            + QStringLiteral("/lumaro-window-mover-test.desktop");
+    }
+
     static void installDesktopEntry()
     {
-        const QString directory = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
-        ASSERT_TRUE(QDir().mkpath(directory));
-        QFile entry(directory + QStringLiteral("/lumaro-window-mover-test.desktop"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(desktopEntryPath()).path()));
+        QFile entry(desktopEntryPath());
         ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
         entry.write("[Desktop Entry]\nType=Application\nName=" + applicationName.toUtf8()
             + "\nExec=lumaro-test-app\nStartupWMClass=lumaro-test-app\n");

@@ -75,12 +75,25 @@ QString LumaroProcess::settingsFilePath() const
 
 bool LumaroProcess::writeSetting(const QString& key, const QByteArray& jsonText)
 {
+    return writeSettings([&](QJsonObject& settings) {
+        settings.insert(
+            key, QJsonObject {{QStringLiteral("data"), QString::fromLatin1(jsonText.toBase64())}});
+    });
+}
+
+bool LumaroProcess::writeBoolSetting(const QString& key, bool value)
+{
+    return writeSettings([&](QJsonObject& settings) { settings.insert(key, value); });
+}
+
+bool LumaroProcess::writeSettings(const std::function<void(QJsonObject&)>& change)
+{
     QFile file(settingsFilePath());
     QJsonObject settings;
     if (file.open(QIODevice::ReadOnly))
         settings = QJsonDocument::fromJson(file.readAll()).object();
     file.close();
-    settings.insert(key, QJsonObject {{QStringLiteral("data"), QString::fromLatin1(jsonText.toBase64())}});
+    change(settings);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const QByteArray bytes = QJsonDocument(settings).toJson();
@@ -117,6 +130,18 @@ void LumaroProcess::stop()
     }
     log();
     waitForNameReleased();
+}
+
+std::optional<int> LumaroProcess::waitForExit()
+{
+    if (m_process.state() != QProcess::NotRunning
+        && !m_process.waitForFinished(static_cast<int>(std::chrono::milliseconds(stopTimeout).count())))
+        return std::nullopt;
+    log();
+    waitForNameReleased();
+    if (m_process.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return m_process.exitCode();
 }
 
 std::optional<int> LumaroProcess::terminate()

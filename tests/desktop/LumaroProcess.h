@@ -2,6 +2,7 @@
 
 #include "DesktopTest.h"
 
+#include <QJsonObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,9 @@ public:
     // Stores a structured setting as the program does: JSON text in a {"data": base64} value.
     bool writeSetting(const QString& key, const QByteArray& jsonText);
 
+    // Stores a boolean setting as the program does: a plain JSON value.
+    bool writeBoolSetting(const QString& key, bool value);
+
     // Starts the program and waits until it has registered its global shortcuts. On failure the
     // returned text says why, with the program's log.
     std::optional<QString> start();
@@ -39,6 +43,10 @@ public:
     std::optional<int> terminate();
 
     qint64 processId() const { return m_process.processId(); }
+    // The exit status once the program has ended by itself; none while it still runs after a while, or
+    // when it crashed.
+    std::optional<int> waitForExit();
+
     // Everything the program wrote to stderr so far.
     QString log();
     // Lines of the log that contain `text`.
@@ -48,6 +56,7 @@ public:
 
 private:
     bool waitForNameReleased();
+    bool writeSettings(const std::function<void(QJsonObject&)>& change);
 
     QTemporaryDir m_configDirectory;
     QProcess m_process;

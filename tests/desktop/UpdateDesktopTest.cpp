@@ -185,7 +185,10 @@ TEST_F(UpdateDesktopTest, InstallReplacesTheInstalledCopyAndStartsTheNewVersion)
 
     ASSERT_TRUE(waitUntil([&] { return readFile(logPath()).contains("started 2.0.0"); }, 60s))
         << m_probe.readAllStandardError().toStdString();
-    EXPECT_TRUE(m_probe.waitForFinished(5000));
+    // The old copy has ended (possibly already seen while waiting): it started the new one after its
+    // own event loop was over.
+    EXPECT_TRUE(m_probe.state() == QProcess::NotRunning || m_probe.waitForFinished(15000))
+        << m_probe.readAllStandardError().toStdString();
     EXPECT_EQ(versionOf(installedProgram()), QStringLiteral("Lumaro 2.0.0 (20)"));
     // Nothing of the download or the swap is left beside the installation.
     EXPECT_EQ(QDir(root.path() + QStringLiteral("/opt"))

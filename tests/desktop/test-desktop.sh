@@ -10,6 +10,8 @@
 #   test-desktop.sh stop [DIR]            stop the one in DIR (default: $LUMARO_TEST_DESKTOP_DIR)
 #   test-desktop.sh compositor on|off     start or stop a compositing manager on the desktop of this
 #                                         environment; returns once the change took effect
+#   test-desktop.sh tray on|off           start or stop an XEmbed system tray (trayer) at the top right of
+#                                         the primary monitor; it reserves no space, so frames stay as they are
 set -euo pipefail
 
 readonly primary_mode=(lumaro-1920x1080 173.00 1920 2048 2248 2576 1080 1083 1088 1120 -hsync +vsync)
@@ -227,7 +229,7 @@ start_desktop() {
 stop_desktop() {
     local dir=$1 name groups=() pgid attempt
     [[ -d $dir && $(basename "$dir") == lumaro-desktop.* ]] || return 0
-    for name in compositor openbox dbus xorg; do
+    for name in tray compositor openbox dbus xorg; do
         [[ -f $dir/$name.pid ]] && groups+=("$(cat "$dir/$name.pid")")
     done
     for pgid in "${groups[@]}"; do
@@ -290,6 +292,49 @@ compositor() {
     esac
 }
 
+tray_window_exists() {
+    timeout 2 xwininfo -root -children | grep -q '("trayer" "Trayer")'
+}
+
+# A panel that holds tray icons only: a dock window without struts, so no test's work area changes.
+tray() {
+    local dir=${LUMARO_TEST_DESKTOP_DIR:?"not on the test desktop (LUMARO_TEST_DESKTOP_DIR is not set)"}
+    local pid_file=$dir/tray.pid pid attempt
+    case ${1:-} in
+    on)
+        if [[ -f $pid_file ]] && kill -0 "$(cat "$pid_file")" 2>/dev/null; then
+            return 0
+        fi
+        desktop_dir=$dir
+        spawn tray trayer --edge top --align right --widthtype request --height 24 --monitor primary \
+            --SetDockType true --SetPartialStrut false --transparent false
+        pid=$spawned_pid
+        wait_for "$pid" 5 tray_window_exists || {
+            log "trayer did not start"
+            print_log_tail "$dir/tray.log"
+            kill -TERM -- "-$pid" 2>/dev/null || true
+            rm -f "$pid_file"
+            return 1
+        }
+        ;;
+    off)
+        [[ -f $pid_file ]] || return 0
+        pid=$(cat "$pid_file")
+        kill -TERM -- "-$pid" 2>/dev/null || true
+        for ((attempt = 0; attempt < 100; attempt++)); do
+            group_alive "$pid" || break
+            sleep "$poll_interval"
+        done
+        kill -KILL -- "-$pid" 2>/dev/null || true
+        rm -f "$pid_file"
+        ;;
+    *)
+        log "usage: test-desktop.sh tray on|off"
+        return 2
+        ;;
+    esac
+}
+
 # Runs COMMAND on a freshly started desktop, which is stopped however COMMAND ends.
 run_on_desktop() {
     desktop_dir=""
@@ -323,6 +368,9 @@ stop)
     ;;
 compositor)
     compositor "${2:-}"
+    ;;
+tray)
+    tray "${2:-}"
     ;;
 *)
     sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "$0" >&2

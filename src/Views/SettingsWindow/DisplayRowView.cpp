@@ -26,7 +26,7 @@ namespace lumaro {
 
 namespace {
 
-constexpr int nameFieldMaximumWidth = 260;
+constexpr int nameFieldWidth = 260;
 constexpr int pickerWidth = 250;
 constexpr int symbolSize = 14;
 
@@ -62,8 +62,7 @@ DisplayRowView::DisplayRowView(
 {
     setObjectName(QStringLiteral("displayRow-") + display.id());
     m_name->setObjectName(QStringLiteral("displayNameField"));
-    m_name->setMaximumWidth(nameFieldMaximumWidth);
-    m_name->setMinimumWidth(180);
+    m_name->setFixedWidth(nameFieldWidth);
     m_name->installEventFilter(this);
     m_main->setObjectName(QStringLiteral("mainDisplayLabel"));
     m_metadata->setObjectName(QStringLiteral("displayMetadata"));

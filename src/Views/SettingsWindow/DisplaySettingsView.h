@@ -47,7 +47,7 @@ private:
     void showFooter();
     void showTexts();
 
-    const SettingsWindowEnvironment& m_environment;
+    SettingsWindowEnvironment m_environment;
     QStackedWidget* m_list;
     QLabel* m_emptyTitle;
     QLabel* m_emptySymbol;

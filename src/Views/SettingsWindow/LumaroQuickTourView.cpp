@@ -184,7 +184,6 @@ LumaroQuickTourView::LumaroQuickTourView(Dependencies dependencies, QWidget* par
     m_detail->setFixedHeight(2 * QFontMetrics(m_detail->font()).lineSpacing());
     m_shortcut->setFont(PageStyle::monospacedFont(13, QFont::DemiBold));
     m_shortcut->setContentsMargins(9, 5, 9, 5);
-    m_shortcut->setAutoFillBackground(false);
     m_shortcut->setAlignment(Qt::AlignCenter);
     m_counter->setFont(PageStyle::monospacedFont(11, QFont::Normal));
     m_counter->setForegroundRole(QPalette::PlaceholderText);

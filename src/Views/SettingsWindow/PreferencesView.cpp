@@ -2,6 +2,7 @@
 
 #include "Views/SettingsWindow/DisplaySettingsView.h"
 #include "Views/SettingsWindow/GeneralSettingsView.h"
+#include "Views/SettingsWindow/SettingsWriteErrorBanner.h"
 #include "Views/SettingsWindow/ShortcutsSettingsView.h"
 #include "Views/SettingsWindow/StartHereSettingsView.h"
 #include "Views/SettingsWindow/WindowActionsSettingsView.h"
@@ -88,6 +89,7 @@ PreferencesView::PreferencesView(const SettingsWindowEnvironment& environment, Q
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 6, 0, 0);
+    layout->addWidget(new SettingsWriteErrorBanner(environment, this));
     layout->addWidget(m_tabs);
 
     // The usual way to close a window from the keyboard.

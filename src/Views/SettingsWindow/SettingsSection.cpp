@@ -82,4 +82,12 @@ void SettingsSection::addRow(QWidget* row)
     m_rows->addWidget(row);
 }
 
+void SettingsSection::addRow(QLayout* row)
+{
+    auto* widget = new QWidget;
+    row->setContentsMargins(0, 5, 0, 5);
+    widget->setLayout(row);
+    addRow(widget);
+}
+
 }  // namespace lumaro

@@ -17,6 +17,8 @@ public:
     void setTitle(const QString& title);
     // The row goes to the end of the box; the box owns it from then on.
     void addRow(QWidget* row);
+    // A row laid out by the layout, in a plain widget of its own.
+    void addRow(QLayout* row);
 
 private:
     QLabel* m_title;

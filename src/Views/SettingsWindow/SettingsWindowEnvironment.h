@@ -10,9 +10,11 @@ namespace lumaro {
 class AccessibilityPermissionController;
 class ActiveWindowMoveManager;
 class AnimationClock;
+class AppUpdateController;
 class CursorMover;
 class DesktopPortalSettings;
 class HotkeyManager;
+class LaunchAtLoginController;
 class Scheduler;
 class SceneColorScheme;
 class SceneLanguage;
@@ -30,6 +32,8 @@ struct SettingsWindowEnvironment {
     ScreenManager& screenManager;
     CursorMover& cursorMover;
     HotkeyManager& hotkeyManager;
+    LaunchAtLoginController& launchAtLoginController;
+    AppUpdateController& updateController;
     AccessibilityPermissionController& permissionController;
     ActiveWindowMoveManager& windowMoveManager;
     // The texts follow the language setting, the palette the appearance setting.

@@ -19,7 +19,7 @@ SymbolLabel::SymbolLabel(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(5);
-    layout->addWidget(m_symbol, 0, Qt::AlignTop);
+    layout->addWidget(m_symbol, 0, Qt::AlignVCenter);
     layout->addWidget(m_text, 1);
 }
 

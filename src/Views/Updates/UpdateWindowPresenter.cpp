@@ -1,5 +1,6 @@
 #include "Views/Updates/UpdateWindowPresenter.h"
 
+#include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"
 #include "Views/Updates/UpdateWindow.h"
 
@@ -13,8 +14,10 @@ Q_LOGGING_CATEGORY(updateWindowLog, "com.velderan.pintrel.UpdateWindow")
 
 }  // namespace
 
-UpdateWindowPresenter::UpdateWindowPresenter(const SceneLanguage& language, TrayMessage trayMessage)
+UpdateWindowPresenter::UpdateWindowPresenter(
+    const SceneLanguage& language, SceneColorScheme& colorScheme, TrayMessage trayMessage)
     : m_language(language)
+    , m_colorScheme(colorScheme)
     , m_trayMessage(std::move(trayMessage))
 {
 }
@@ -63,8 +66,10 @@ void UpdateWindowPresenter::remind(const UpdateOffer& offer, std::function<void(
 
 UpdateWindow& UpdateWindowPresenter::window()
 {
-    if (!m_window)
+    if (!m_window) {
         m_window = std::make_unique<UpdateWindow>();
+        m_colorScheme.follow(m_window.get());
+    }
     return *m_window;
 }
 

@@ -7,18 +7,20 @@
 
 namespace lumaro {
 
+class SceneColorScheme;
 class SceneLanguage;
 class UpdateWindow;
 
-// Shows the update window in front, in the language of the menu and the settings window, and leaves
-// reminders at the tray icon.
+// Shows the update window in front, in the language and colours of the menu and the settings window, and
+// leaves reminders at the tray icon.
 class UpdateWindowPresenter final : public UpdateWindowPresenting {
 public:
     // Shows a message at the tray icon and runs `clicked` when the user clicks it; false without a tray.
     using TrayMessage
         = std::function<bool(const QString& title, const QString& message, std::function<void()> clicked)>;
 
-    UpdateWindowPresenter(const SceneLanguage& language, TrayMessage trayMessage);
+    UpdateWindowPresenter(
+        const SceneLanguage& language, SceneColorScheme& colorScheme, TrayMessage trayMessage);
     ~UpdateWindowPresenter() override;
 
     void showOffer(const UpdateOffer& offer, Actions actions) override;
@@ -33,6 +35,7 @@ private:
     void front();
 
     const SceneLanguage& m_language;
+    SceneColorScheme& m_colorScheme;
     TrayMessage m_trayMessage;
     std::unique_ptr<UpdateWindow> m_window;
 };

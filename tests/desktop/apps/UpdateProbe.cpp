@@ -10,6 +10,7 @@
 #include "Services/Updates/SystemUpdateInstaller.h"
 #include "Settings/SettingsStore.h"
 #include "Settings/UserDefaults.h"
+#include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"
 #include "Views/Updates/UpdateWindowPresenter.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     }
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
     logStart();
 
@@ -61,6 +63,7 @@ int main(int argc, char** argv)
         JsonFileUserDefaults::standardConfigDirectory(), QStringLiteral("lumaro-update-probe"));
     SettingsStore settingsStore(defaults);
     SceneLanguage language(settingsStore, QLocale::system());
+    SceneColorScheme colorScheme(settingsStore, [] { return ColorScheme::light; });
     TimerScheduler scheduler;
     NoTaskbarEntry taskbarEntry;
 
@@ -77,7 +80,8 @@ int main(int argc, char** argv)
         AppUpdateController::Environment {configuration, defaults, scheduler,
             [] { return QDateTime::currentDateTimeUtc(); }, std::make_unique<NetworkUpdateDownloader>(),
             std::make_unique<SystemUpdateInstaller>(),
-            std::make_unique<UpdateWindowPresenter>(language, UpdateWindowPresenter::TrayMessage {}),
+            std::make_unique<UpdateWindowPresenter>(
+                language, colorScheme, UpdateWindowPresenter::TrayMessage {}),
             taskbarEntry,
             QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/updates"),
             QFileInfo(QCoreApplication::applicationFilePath()).fileName(),

@@ -5,7 +5,9 @@
 #include "Services/Displays/CursorMover.h"
 #include "Services/Displays/ScreenManager.h"
 #include "Services/Shortcuts/HotkeyManager.h"
+#include "Services/Updates/AppUpdateController.h"
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
+#include "Settings/LaunchAtLoginController.h"
 #include "Settings/SettingsStore.h"
 #include "Views/SettingsWindow/SettingsWindowEnvironment.h"
 #include "Views/Shell/SceneColorScheme.h"
@@ -15,7 +17,9 @@
 #include "fakes/FakeActiveWindowFocusing.h"
 #include "fakes/FakeCursorController.h"
 #include "fakes/FakeHotkeyRegistrar.h"
+#include "fakes/FakeLaunchAtLoginService.h"
 #include "fakes/FakeScreenProvider.h"
+#include "fakes/FakeUpdateServices.h"
 #include "fakes/FakeWindowLocator.h"
 #include "fakes/ManualAnimationClock.h"
 #include "fakes/ManualScheduler.h"
@@ -35,10 +39,14 @@ public:
     {
     }
 
+    // The displays the screen manager reads on its next refresh.
+    FakeScreenProvider& screenProvider() { return m_screenProvider; }
+
     SettingsWindowEnvironment environment()
     {
-        return {m_defaults, settingsStore, screenManager, cursorMover, hotkeyManager, permissionController,
-            windowMoveManager, language, colorScheme, desktopSettings, scheduler,
+        return {m_defaults, settingsStore, screenManager, cursorMover, hotkeyManager, launchAtLoginController,
+            updateController, permissionController, windowMoveManager, language, colorScheme, desktopSettings,
+            scheduler,
             [this] {
                 auto clock = std::make_unique<ManualAnimationClock>();
                 clocks.push_back(clock.get());
@@ -73,6 +81,20 @@ public:
             return std::vector<int> {1, 2};
         },
         std::make_unique<FakeHotkeyRegistrar>(), [](const HotkeyCommand&) {}};
+    // Calls to the login-item service, in order.
+    QStringList launchAtLoginLog;
+    LaunchAtLoginController launchAtLoginController {
+        std::make_unique<FakeLaunchAtLoginService>(launchAtLoginLog)};
+    ManualScheduler scheduler;
+    // A build without an update feed: checks are never possible.
+    QStringList updateLog;
+    RecordingDockIcon updateDockIcon {updateLog};
+    AppUpdateController updateController {
+        AppUpdateController::Environment {UpdateConfiguration {}, m_defaults, scheduler,
+            [] { return QDateTime(); }, std::make_unique<FakeUpdateDownloader>(updateLog),
+            std::make_unique<FakeUpdateInstaller>(updateLog), std::make_unique<FakeUpdateWindow>(updateLog),
+            updateDockIcon, QString(), QStringLiteral("lumaro"), [](const QString&) {}},
+        [] { return false; }};
     AccessibilityPermissionController permissionController {
         std::make_unique<FakeAccessibilityTrustProvider>(m_permissionLog), std::nullopt};
     ActiveWindowMoveManager windowMoveManager {screenManager, m_activeApplication, m_windowMover, m_focusing,
@@ -80,7 +102,6 @@ public:
     DesktopPortalSettings desktopSettings {QDBusConnection(QStringLiteral("no portal"))};
     SceneLanguage language {settingsStore, QLocale(QLocale::English, QLocale::UnitedStates)};
     SceneColorScheme colorScheme {settingsStore, [] { return ColorScheme::light; }};
-    ManualScheduler scheduler;
     // The animation clocks of the tours made so far, oldest first.
     std::vector<ManualAnimationClock*> clocks;
 };

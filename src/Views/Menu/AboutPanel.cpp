@@ -1,0 +1,70 @@
+#include "Views/Menu/AboutPanel.h"
+
+#include "Platform/Localizer.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace lumaro {
+
+namespace {
+
+constexpr int iconSize = 64;
+
+QLabel* plainLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+}  // namespace
+
+AboutPanel::AboutPanel(
+    const Localizer& localizer, const char* channelLabelKey, const QString& versionSummary, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("aboutPanel"));
+    setWindowTitle(localizer.text("About Lumaro"));
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(QIcon(QStringLiteral(":/icons/lumaro.svg")).pixmap(iconSize, iconSize));
+    icon->setAlignment(Qt::AlignCenter);
+
+    QLabel* name = plainLabel(QStringLiteral("Lumaro"), this);
+    QFont nameFont = name->font();
+    nameFont.setBold(true);
+    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.3);
+    name->setFont(nameFont);
+
+    QLabel* version = plainLabel(localizer.text("Version %@", {versionSummary}), this);
+    version->setObjectName(QStringLiteral("aboutVersion"));
+
+    QLabel* credits = plainLabel(QStringLiteral("Lumaro ") + localizer.text(channelLabelKey), this);
+    credits->setObjectName(QStringLiteral("aboutCredits"));
+    QFont creditsFont = credits->font();
+    creditsFont.setPointSizeF(creditsFont.pointSizeF() * 0.85);
+    credits->setFont(creditsFont);
+    credits->setForegroundRole(QPalette::PlaceholderText);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(32, 20, 32, 20);
+    layout->setSpacing(6);
+    layout->addWidget(icon);
+    layout->addWidget(name);
+    layout->addWidget(version);
+    layout->addSpacing(4);
+    layout->addWidget(credits);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void AboutPanel::present()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace lumaro

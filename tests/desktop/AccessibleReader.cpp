@@ -1,0 +1,207 @@
+#include "AccessibleReader.h"
+
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QUuid>
+
+#include <deque>
+
+namespace lumaro {
+
+namespace {
+
+constexpr int timeoutMs = 1000;
+constexpr int stateEnabled = 8;
+constexpr int stateShowing = 25;
+constexpr int searchLimit = 2000;
+
+const QString accessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
+
+std::vector<AccessibleNode> nodeList(const QVariant& value)
+{
+    std::vector<AccessibleNode> nodes;
+    const auto argument = value.value<QDBusArgument>();
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        AccessibleNode node;
+        QDBusObjectPath path;
+        argument.beginStructure();
+        argument >> node.service >> path;
+        argument.endStructure();
+        node.path = path.path();
+        nodes.push_back(node);
+    }
+    argument.endArray();
+    return nodes;
+}
+
+AccessibleNode nodeFrom(const QVariant& value)
+{
+    AccessibleNode node;
+    QDBusObjectPath path;
+    const auto argument = value.value<QDBusArgument>();
+    argument.beginStructure();
+    argument >> node.service >> path;
+    argument.endStructure();
+    node.path = path.path();
+    return node;
+}
+
+}  // namespace
+
+void AccessibleFocusListener::stateChanged(const QDBusMessage& message)
+{
+    const QList<QVariant> arguments = message.arguments();
+    if (arguments.size() >= 2 && arguments.at(0).toString() == QStringLiteral("focused")
+        && arguments.at(1).toInt() == 1)
+        focused = AccessibleNode {message.service(), message.path()};
+}
+
+AccessibleReader::AccessibleReader()
+    : m_connectionName(
+        QStringLiteral("lumaro-test-reader-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    const auto reply = QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
+        QDBus::Block, timeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return;
+    auto bus = QDBusConnection::connectToBus(reply.arguments().constFirst().toString(), m_connectionName);
+    if (bus.isConnected())
+        m_bus = bus;
+}
+
+AccessibleReader::~AccessibleReader()
+{
+    m_bus.reset();
+    QDBusConnection::disconnectFromBus(m_connectionName);
+}
+
+std::optional<QList<QVariant>> AccessibleReader::call(const AccessibleNode& node, const QString& interface,
+    const QString& method, const QList<QVariant>& arguments) const
+{
+    if (!m_bus)
+        return std::nullopt;
+    auto message = QDBusMessage::createMethodCall(node.service, node.path, interface, method);
+    message.setArguments(arguments);
+    const auto reply = m_bus->call(message, QDBus::Block, timeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return std::nullopt;
+    return reply.arguments();
+}
+
+std::optional<AccessibleNode> AccessibleReader::application(qint64 processIdentifier) const
+{
+    const AccessibleNode registry {
+        QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root")};
+    for (const AccessibleNode& application : children(registry)) {
+        const auto pid = m_bus->interface()->servicePid(application.service);
+        if (pid.isValid() && pid.value() == processIdentifier)
+            return application;
+    }
+    return std::nullopt;
+}
+
+std::vector<AccessibleNode> AccessibleReader::children(const AccessibleNode& node) const
+{
+    const auto reply = call(node, accessibleInterface, QStringLiteral("GetChildren"));
+    if (!reply || reply->isEmpty())
+        return {};
+    return nodeList(reply->constFirst());
+}
+
+QString AccessibleReader::name(const AccessibleNode& node) const
+{
+    const auto reply = call(node, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+        {accessibleInterface, QStringLiteral("Name")});
+    if (!reply || reply->isEmpty())
+        return {};
+    return reply->constFirst().value<QDBusVariant>().variant().toString();
+}
+
+std::optional<AccessibleNode> AccessibleReader::parent(const AccessibleNode& node) const
+{
+    const auto reply = call(node, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+        {accessibleInterface, QStringLiteral("Parent")});
+    if (!reply || reply->isEmpty())
+        return std::nullopt;
+    return nodeFrom(reply->constFirst().value<QDBusVariant>().variant());
+}
+
+bool AccessibleReader::listenForFocus()
+{
+    if (!m_bus)
+        return false;
+    if (!m_bus->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
+            QStringLiteral("StateChanged"), &m_focusListener, SLOT(stateChanged(QDBusMessage))))
+        return false;
+    const auto reply
+        = m_bus->call(QDBusMessage::createMethodCall(QStringLiteral("org.a11y.atspi.Registry"),
+                          QStringLiteral("/org/a11y/atspi/registry"),
+                          QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"))
+                << QStringLiteral("object:state-changed:focused") << QStringList() << QString(),
+            QDBus::Block, timeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+QString AccessibleReader::roleName(const AccessibleNode& node) const
+{
+    const auto reply = call(node, accessibleInterface, QStringLiteral("GetRoleName"));
+    return reply && !reply->isEmpty() ? reply->constFirst().toString() : QString();
+}
+
+bool AccessibleReader::hasState(const AccessibleNode& node, int state) const
+{
+    const auto reply = call(node, accessibleInterface, QStringLiteral("GetState"));
+    if (!reply || reply->isEmpty())
+        return false;
+    QList<uint> words;
+    reply->constFirst().value<QDBusArgument>() >> words;
+    const int word = state / 32;
+    return word < words.size() && (words.at(word) & (1u << (state % 32))) != 0;
+}
+
+bool AccessibleReader::isEnabled(const AccessibleNode& node) const
+{
+    return hasState(node, stateEnabled);
+}
+
+bool AccessibleReader::isShowing(const AccessibleNode& node) const
+{
+    return hasState(node, stateShowing);
+}
+
+std::optional<QRect> AccessibleReader::extents(const AccessibleNode& node) const
+{
+    // Coordinates relative to the screen.
+    const auto reply = call(node, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetExtents"),
+        {QVariant::fromValue(uint(0))});
+    if (!reply || reply->isEmpty())
+        return std::nullopt;
+    int x = 0, y = 0, width = 0, height = 0;
+    const auto argument = reply->constFirst().value<QDBusArgument>();
+    argument.beginStructure();
+    argument >> x >> y >> width >> height;
+    argument.endStructure();
+    return QRect(x, y, width, height);
+}
+
+std::optional<AccessibleNode> AccessibleReader::find(
+    const AccessibleNode& root, const std::function<bool(const AccessibleNode&)>& matches) const
+{
+    std::deque<AccessibleNode> queue(1, root);
+    for (int visited = 0; !queue.empty() && visited < searchLimit; ++visited) {
+        const AccessibleNode node = queue.front();
+        queue.pop_front();
+        if (visited > 0 && matches(node))
+            return node;
+        for (const AccessibleNode& child : children(node))
+            queue.push_back(child);
+    }
+    return std::nullopt;
+}
+
+}  // namespace lumaro

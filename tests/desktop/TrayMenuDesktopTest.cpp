@@ -1,0 +1,294 @@
+#include "AccessibleReader.h"
+#include "DesktopTest.h"
+#include "LumaroProcess.h"
+#include "TestTray.h"
+
+#include <QRect>
+
+#include <string>
+
+using namespace lumaro;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto waitTimeout = 5s;
+
+std::string property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name)
+{
+    const auto reply = xcbReply(xcb_get_property_reply(connection,
+        xcb_get_property(connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr));
+    if (!reply)
+        return {};
+    return {static_cast<const char*>(xcb_get_property_value(reply.get())),
+        static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
+}
+
+bool isViewable(xcb_connection_t* connection, xcb_window_t window)
+{
+    const auto attributes = xcbReply(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+struct MenuRow {
+    QString role;
+    QString name;
+    bool enabled = false;
+
+    friend bool operator==(const MenuRow&, const MenuRow&) = default;
+};
+
+void PrintTo(const MenuRow& row, std::ostream* stream)
+{
+    *stream << row.role.toStdString() << " \"" << row.name.toStdString() << "\""
+            << (row.enabled ? "" : " (disabled)");
+}
+
+class TrayMenuDesktopTest : public DesktopTest {
+protected:
+    void SetUp() override
+    {
+        DesktopTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_tray = std::make_unique<TestTray>(connection(), screenNumber());
+        ASSERT_TRUE(m_tray->start());
+        ASSERT_TRUE(m_reader.listenForFocus());
+    }
+
+    void startProgram()
+    {
+        const auto failure = program.start();
+        ASSERT_FALSE(failure) << failure->toStdString();
+    }
+
+    // The program's icon as the tray embedded it: a window of class Lumaro inside another window.
+    std::optional<QRect> embeddedIcon() const
+    {
+        const xcb_atom_t wmClass = X11Atoms(connection()).atom("WM_CLASS");
+        std::vector<xcb_window_t> pending {root()};
+        while (!pending.empty()) {
+            const xcb_window_t window = pending.back();
+            pending.pop_back();
+            const auto tree
+                = xcbReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), window), nullptr));
+            if (!tree)
+                continue;
+            if (window != root() && tree->parent != root() && isViewable(connection(), window)
+                && property(connection(), window, wmClass) == std::string("lumaro\0Lumaro\0", 14)) {
+                const auto geometry = xcbReply(
+                    xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
+                const auto origin = xcbReply(xcb_translate_coordinates_reply(
+                    connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr));
+                if (geometry && origin)
+                    return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+            }
+            const xcb_window_t* children = xcb_query_tree_children(tree.get());
+            pending.insert(pending.end(), children, children + xcb_query_tree_children_length(tree.get()));
+        }
+        return std::nullopt;
+    }
+
+    // Clicks the tray icon and waits for the menu in the program's accessible tree.
+    std::optional<AccessibleNode> openMenu()
+    {
+        // The tray may still be placing a newly docked icon, so a click that opened nothing is repeated
+        // where the icon is then.
+        std::optional<AccessibleNode> menu;
+        waitUntil(
+            [&] {
+                const auto icon = embeddedIcon();
+                if (!icon)
+                    return false;
+                m_reader.forgetFocus();
+                xdotool({QStringLiteral("mousemove"), QString::number(icon->center().x()),
+                    QString::number(icon->center().y()), QStringLiteral("click"), QStringLiteral("1")});
+                // The first item takes the focus, which names the menu.
+                waitUntil(
+                    [&] {
+                        xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+                        const auto focused = m_reader.lastFocused();
+                        if (focused && m_reader.roleName(*focused) == QStringLiteral("menu item"))
+                            menu = m_reader.parent(*focused);
+                        return menu.has_value();
+                    },
+                    1s);
+                if (!menu)
+                    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+                return menu.has_value();
+            },
+            3 * waitTimeout);
+        return menu;
+    }
+
+    std::vector<MenuRow> rows(const AccessibleNode& menu) const
+    {
+        std::vector<MenuRow> rows;
+        for (const AccessibleNode& child : m_reader.children(menu))
+            rows.push_back({m_reader.roleName(child), m_reader.name(child), m_reader.isEnabled(child)});
+        return rows;
+    }
+
+    // Clicks the menu item of that name.
+    bool choose(const AccessibleNode& menu, const QString& name) const
+    {
+        for (const AccessibleNode& child : m_reader.children(menu)) {
+            if (m_reader.name(child) != name)
+                continue;
+            const auto extents = m_reader.extents(child);
+            return extents
+                && xdotool({QStringLiteral("mousemove"), QString::number(extents->center().x()),
+                    QString::number(extents->center().y()), QStringLiteral("click"), QStringLiteral("1")});
+        }
+        return false;
+    }
+
+    bool viewableWindowTitled(const std::string& title) const
+    {
+        const xcb_atom_t netWmName = X11Atoms(connection()).atom("_NET_WM_NAME");
+        const auto tree
+            = xcbReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
+        if (!tree)
+            return false;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int index = 0; index < xcb_query_tree_children_length(tree.get()); ++index) {
+            if (property(connection(), children[index], netWmName) == title
+                && isViewable(connection(), children[index]))
+                return true;
+        }
+        return false;
+    }
+
+    // The client window of that exact title that is shown now.
+    static std::optional<QString> shownWindow(const QString& title)
+    {
+        const auto found = runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                QStringLiteral("^%1$").arg(title)});
+        const QStringList windows = found.value_or(QString()).split(u'\n', Qt::SkipEmptyParts);
+        return windows.isEmpty() ? std::nullopt : std::optional<QString>(windows.constFirst());
+    }
+
+    static bool skipsTaskbar(const QString& window)
+    {
+        return runTool(
+            QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")})
+            .value_or(QString())
+            .contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"));
+    }
+
+    static QString activeWindowName()
+    {
+        return runTool(
+            QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")})
+            .value_or(QString())
+            .trimmed();
+    }
+
+    LumaroProcess program;
+    AccessibleReader m_reader;
+
+private:
+    std::unique_ptr<TestTray> m_tray;
+};
+
+}  // namespace
+
+TEST_F(TrayMenuDesktopTest, TheIconIsEmbeddedAndItsMenuListsEveryRowInOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto menu = openMenu();
+    ASSERT_TRUE(menu) << program.log().toStdString();
+
+    // The pointer is on the tray icon at the top right of the primary monitor, left of the second.
+    const QString item = QStringLiteral("menu item");
+    const QString separator = QStringLiteral("separator");
+    const std::vector<MenuRow> expected {
+        {item, QStringLiteral("Lumaro"), false},
+        {separator, {}, false},
+        {item, QStringLiteral("Jump to Screen 1"), true},
+        {item, QStringLiteral("Jump to Screen 2"), true},
+        {separator, {}, false},
+        {item, QStringLiteral("Jump Left"), false},
+        {item, QStringLiteral("Jump Right"), true},
+        {item, QStringLiteral("Jump Up"), true},
+        {item, QStringLiteral("Jump Down"), false},
+        {separator, {}, false},
+        {item, QStringLiteral("Show Screen Overlay"), true},
+        {item, QStringLiteral("Find Cursor"), true},
+        {separator, {}, false},
+        {item, QStringLiteral("About Lumaro..."), true},
+        {item, QStringLiteral("Check for Updates..."), false},
+        {item, QStringLiteral("Preferences..."), true},
+        {separator, {}, false},
+        {item, QStringLiteral("Direct Version · %1 (%2)").arg(LUMARO_VERSION, LUMARO_BUILD_NUMBER), false},
+        {item, QStringLiteral("Quit Lumaro"), true},
+    };
+    EXPECT_EQ(rows(*menu), expected);
+}
+
+TEST_F(TrayMenuDesktopTest, ShowScreenOverlayShowsABadgeOnEachMonitor)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto menu = openMenu();
+    ASSERT_TRUE(menu) << program.log().toStdString();
+    ASSERT_TRUE(choose(*menu, QStringLiteral("Show Screen Overlay")));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return viewableWindowTitled("Lumaro Screen 1 Overlay")
+                && viewableWindowTitled("Lumaro Screen 2 Overlay");
+        },
+        waitTimeout));
+}
+
+TEST_F(TrayMenuDesktopTest, QuitLumaroEndsTheProgramWithStatusZero)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto menu = openMenu();
+    ASSERT_TRUE(menu) << program.log().toStdString();
+    ASSERT_TRUE(choose(*menu, QStringLiteral("Quit Lumaro")));
+    EXPECT_EQ(program.waitForExit(), 0) << program.log().toStdString();
+}
+
+TEST_F(TrayMenuDesktopTest, WithTheIconSwitchedOffNothingIsEmbedded)
+{
+    ASSERT_TRUE(program.writeBoolSetting(QStringLiteral("hideDockIcon"), false));
+    ASSERT_TRUE(program.writeBoolSetting(QStringLiteral("showMenuBarIcon"), false));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    // Long enough for the tray to have embedded an icon that was there.
+    EXPECT_FALSE(waitUntil([&] { return embeddedIcon().has_value(); }, 1s));
+}
+
+class TaskbarEntryDesktopTest : public TrayMenuDesktopTest, public ::testing::WithParamInterface<bool> { };
+
+// The About panel is a window of ours like any other: it follows the setting. The settings window, once
+// Preferences has fronted it, shows the taskbar entry until it closes; then the setting applies again.
+TEST_P(TaskbarEntryDesktopTest, PreferencesShowsTheEntryUntilTheSettingsWindowCloses)
+{
+    const bool hideDockIcon = GetParam();
+    ASSERT_TRUE(program.writeBoolSetting(QStringLiteral("hideDockIcon"), hideDockIcon));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+
+    auto menu = openMenu();
+    ASSERT_TRUE(menu) << program.log().toStdString();
+    ASSERT_TRUE(choose(*menu, QStringLiteral("About Lumaro...")));
+    std::optional<QString> about;
+    ASSERT_TRUE(waitUntil([&] { return (about = shownWindow(QStringLiteral("About Lumaro"))).has_value(); }));
+    EXPECT_TRUE(waitUntil([&] { return skipsTaskbar(*about) == hideDockIcon; }));
+
+    menu = openMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(choose(*menu, QStringLiteral("Preferences...")));
+    std::optional<QString> settings;
+    ASSERT_TRUE(
+        waitUntil([&] { return (settings = shownWindow(QStringLiteral("Lumaro Settings"))).has_value(); }));
+    EXPECT_TRUE(waitUntil([&] { return activeWindowName() == QStringLiteral("Lumaro Settings"); }));
+    EXPECT_TRUE(waitUntil([&] { return !skipsTaskbar(*settings) && !skipsTaskbar(*about); }));
+
+    ASSERT_TRUE(runTool(QStringLiteral("wmctrl"), {QStringLiteral("-c"), QStringLiteral("Lumaro Settings")}));
+    EXPECT_TRUE(waitUntil([&] { return skipsTaskbar(*about) == hideDockIcon; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Setting, TaskbarEntryDesktopTest, ::testing::Bool(),
+    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Hidden" : "Shown"; });

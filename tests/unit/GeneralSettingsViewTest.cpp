@@ -1,0 +1,106 @@
+#include "Views/SettingsWindow/GeneralSettingsView.h"
+#include "Platform/Localizer.h"
+
+#include <gtest/gtest.h>
+
+namespace lumaro {
+namespace {
+
+const Localizer& english()
+{
+    static const Localizer localizer(QLocale(QStringLiteral("en_US")));
+    return localizer;
+}
+
+HotkeyRegistrationState state(int registered, std::vector<HotkeyRegistrationFailure> failures = {})
+{
+    HotkeyRegistrationState result;
+    for (int i = 0; i < registered; ++i)
+        result.registeredCommands.push_back(HotkeyCommand::jumpScreen(1 + i % 8));
+    result.failures = std::move(failures);
+    return result;
+}
+
+HotkeyRegistrationFailure refused(std::optional<HotkeyCommand> command, std::int32_t status = -9878)
+{
+    return {std::move(command), status, std::nullopt};
+}
+
+TEST(GeneralSettingsViewTest, SaysHowTheGlobalShortcutsStand)
+{
+    const struct {
+        HotkeyRegistrationState state;
+        const char* text;
+        bool needsAttention;
+    } cases[] = {
+        {state(0), "Global shortcuts are inactive", false},
+        {state(24), "24 global shortcuts active", false},
+        {state(12, {refused(HotkeyCommand::findCursor()), refused(HotkeyCommand::showOverlay())}),
+            "12 active, 2 unavailable", true},
+        // A handler that could not be installed wins over the counts, wherever it stands.
+        {state(3, {refused(HotkeyCommand::findCursor()), refused(std::nullopt, -50)}),
+            "Global shortcut monitoring could not start (-50).", true},
+        {state(0, {refused(std::nullopt, -1)}), "Global shortcut monitoring could not start (-1).", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GeneralSettingsView::globalShortcutStatus(c.state, english()), QString::fromUtf8(c.text));
+        const auto row = GeneralSettingsView::shortcutsStatus(c.state, english());
+        EXPECT_EQ(row.needsAttention, c.needsAttention) << c.text;
+        EXPECT_STREQ(
+            row.symbol, c.needsAttention ? "exclamationmark.triangle.fill" : "checkmark.circle.fill");
+        EXPECT_EQ(row.tab, PreferencesTabSelection::cursorAndApps);
+    }
+}
+
+TEST(GeneralSettingsViewTest, PointsEachSetupRowAtTheTabThatFixesIt)
+{
+    const auto missing
+        = GeneralSettingsView::accessibilityStatus(AccessibilityPermissionStatus::notAuthorized, english());
+    EXPECT_EQ(missing.status, QStringLiteral("Required for minimized windows and window control"));
+    EXPECT_STREQ(missing.symbol, "lock.fill");
+    EXPECT_STREQ(missing.buttonTitle, "Allow");
+    EXPECT_TRUE(missing.needsAttention);
+    EXPECT_EQ(missing.tab, PreferencesTabSelection::windows);
+
+    const auto granted
+        = GeneralSettingsView::accessibilityStatus(AccessibilityPermissionStatus::authorized, english());
+    EXPECT_EQ(granted.status, QStringLiteral("Allowed"));
+    EXPECT_STREQ(granted.buttonTitle, "Review");
+    EXPECT_FALSE(granted.needsAttention);
+
+    const auto none = GeneralSettingsView::screensStatus(0, 2, english());
+    EXPECT_EQ(none.status, QStringLiteral("0 managed of 2 detected"));
+    EXPECT_STREQ(none.symbol, "exclamationmark.triangle.fill");
+    EXPECT_TRUE(none.needsAttention);
+    EXPECT_EQ(none.tab, PreferencesTabSelection::screens);
+    EXPECT_FALSE(GeneralSettingsView::screensStatus(2, 2, english()).needsAttention);
+}
+
+TEST(GeneralSettingsViewTest, NotesWhyLaunchAtLoginCannotBeUsed)
+{
+    using Kind = GeneralSettingsView::LaunchAtLoginNote::Kind;
+    const std::optional<QString> failure = QStringLiteral("The folder ~/.config/autostart is read-only.");
+    const struct {
+        LaunchAtLoginStatus status;
+        std::optional<QString> error;
+        Kind kind;
+        QString text;
+    } cases[] = {
+        {LaunchAtLoginStatus::enabled, std::nullopt, Kind::none, {}},
+        {LaunchAtLoginStatus::disabled, std::nullopt, Kind::none, {}},
+        {LaunchAtLoginStatus::requiresApproval, failure, Kind::needsApproval,
+            QStringLiteral("Launch at Login needs approval in System Settings.")},
+        {LaunchAtLoginStatus::unavailable, failure, Kind::unavailable,
+            QStringLiteral("Launch at Login is unavailable for this app build.")},
+        // The service's own description, shown as it is.
+        {LaunchAtLoginStatus::disabled, failure, Kind::error, *failure},
+    };
+    for (const auto& c : cases) {
+        const auto note = GeneralSettingsView::launchAtLoginNote(c.status, c.error, english());
+        EXPECT_EQ(note.kind, c.kind);
+        EXPECT_EQ(note.text, c.text);
+    }
+}
+
+}  // namespace
+}  // namespace lumaro

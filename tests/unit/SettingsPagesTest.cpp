@@ -1,0 +1,156 @@
+#include "Views/SettingsWindow/DisplaySettingsView.h"
+#include "Views/SettingsWindow/GeneralSettingsView.h"
+#include "Views/SettingsWindow/PreferencesView.h"
+
+#include "fakes/FakeUserDefaults.h"
+#include "fakes/SettingsWindowServices.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace lumaro;
+
+namespace {
+
+DisplayInfo display(std::uint32_t id, const char* name, double x)
+{
+    DisplayInfo info;
+    info.displayID = id;
+    info.systemName = QString::fromLatin1(name);
+    info.frame = info.visibleFrame = Rect(x, 0, 1920, 1080);
+    info.isMain = x == 0;
+    return info;
+}
+
+class SettingsPagesTest : public ::testing::Test {
+protected:
+    template <typename Page, typename... Arguments> Page& open(Arguments&&... arguments)
+    {
+        auto page = std::make_unique<Page>(services.environment(), std::forward<Arguments>(arguments)...);
+        Page& shown = *page;
+        window = std::move(page);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return shown;
+    }
+
+    template <typename Widget> Widget& child(const char* name, QWidget* within = nullptr)
+    {
+        Widget* found = (within ? within : window.get())->findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+
+    lumaro::testing::FakeUserDefaults defaults;
+    lumaro::testing::SettingsWindowServices services {defaults};
+    PreferencesTabSelection selection {defaults};
+    std::unique_ptr<QWidget> window;
+};
+
+TEST_F(SettingsPagesTest, ANameBeingTypedKeepsItsSpacesWhileTheStoreHoldsItTrimmed)
+{
+    services.screenProvider().displays = {display(1, "DUMMY0", 0), display(2, "DUMMY1", 1920)};
+    services.screenManager.refresh();
+    open<DisplaySettingsView>();
+    auto& field = child<QLineEdit>("displayNameField", &child<QWidget>("displayRow-2"));
+    field.setFocus();
+    ASSERT_TRUE(field.hasFocus());
+
+    QTest::keyClicks(&field, QStringLiteral("Left Desk "));
+    EXPECT_EQ(services.screenManager.displays()[1].customName, QStringLiteral("Left Desk"));
+    EXPECT_EQ(field.text(), QStringLiteral("Left Desk "));
+    QTest::keyClicks(&field, QStringLiteral("2"));
+    EXPECT_EQ(field.text(), QStringLiteral("Left Desk 2"));
+    EXPECT_EQ(services.screenManager.displays()[1].customName, QStringLiteral("Left Desk 2"));
+
+    QTest::keyClicks(&field, QStringLiteral("  "));
+    field.clearFocus();
+    EXPECT_EQ(field.text(), QStringLiteral("Left Desk 2"));
+}
+
+TEST_F(SettingsPagesTest, WithoutDisplaysTheScreensPageSaysSoAndCountsNothing)
+{
+    services.screenProvider().displays = {};
+    services.screenManager.refresh();
+    open<DisplaySettingsView>();
+    EXPECT_TRUE(child<QLabel>("noDisplaysDetected").isVisible());
+    QStringList texts;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("0 detected")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("0 managed")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("8 available")));
+    EXPECT_FALSE(child<QWidget>("lastCursorMoveResult").isVisible());
+}
+
+TEST_F(SettingsPagesTest, TheIconSwitchesNeverHideBothIcons)
+{
+    services.settingsStore.setShowMenuBarIcon(false);
+    open<GeneralSettingsView>(PlainTabBinding(selection));
+    auto& hideDockIcon = child<QCheckBox>("hideDockIconToggle");
+    auto& showMenuBarIcon = child<QCheckBox>("showMenuBarIconToggle");
+    ASSERT_FALSE(hideDockIcon.isChecked());
+    ASSERT_FALSE(showMenuBarIcon.isChecked());
+
+    hideDockIcon.click();
+    EXPECT_TRUE(hideDockIcon.isChecked());
+    EXPECT_TRUE(showMenuBarIcon.isChecked());
+    EXPECT_TRUE(services.settingsStore.hideDockIcon());
+    EXPECT_TRUE(services.settingsStore.showMenuBarIcon());
+
+    showMenuBarIcon.click();
+    EXPECT_FALSE(hideDockIcon.isChecked());
+    EXPECT_FALSE(showMenuBarIcon.isChecked());
+}
+
+TEST_F(SettingsPagesTest, ASetupButtonOnlySwitchesTheTab)
+{
+    open<GeneralSettingsView>(PlainTabBinding(selection));
+    const QStringList before = services.launchAtLoginLog;
+    child<QPushButton>("setupAccessibilityButton").click();
+    EXPECT_EQ(selection.storedTab(), PreferencesTabSelection::windows);
+    child<QPushButton>("setupScreensButton").click();
+    EXPECT_EQ(selection.storedTab(), PreferencesTabSelection::screens);
+    EXPECT_EQ(services.permissionController.status(), AccessibilityPermissionStatus::notAuthorized);
+    EXPECT_FALSE(defaults.writtenKeys.contains(QStringLiteral("selectedWorkflowPage")));
+}
+
+TEST_F(SettingsPagesTest, TheLaunchSwitchShowsWhatTheDesktopReports)
+{
+    open<GeneralSettingsView>(PlainTabBinding(selection));
+    EXPECT_TRUE(services.launchAtLoginLog.contains(QStringLiteral("status")));
+    auto& launchAtLogin = child<QCheckBox>("launchAtLoginToggle");
+    launchAtLogin.click();
+    EXPECT_TRUE(services.launchAtLoginLog.contains(QStringLiteral("register")));
+    EXPECT_TRUE(launchAtLogin.isChecked());
+}
+
+TEST_F(SettingsPagesTest, TheWindowSaysWhileTheSettingsCannotBeSaved)
+{
+    open<PreferencesView>();
+    auto& banner = child<QWidget>("settingsWriteError");
+    EXPECT_FALSE(banner.isVisible());
+
+    defaults.failure = SettingsWriteError {SettingsWriteError::Kind::writeFailed,
+        QStringLiteral("/home/u/.config/lumaro.json"), QStringLiteral("Disk full")};
+    services.settingsStore.setAppearance(AppearanceMode::dark);
+    EXPECT_TRUE(banner.isVisible());
+    QStringList texts;
+    for (const QLabel* label : banner.findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(
+        QStringLiteral("Settings could not be saved to /home/u/.config/lumaro.json. Changes last until Lumaro quits.")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Disk full")));
+
+    defaults.failure.reset();
+    services.settingsStore.setAppearance(AppearanceMode::light);
+    EXPECT_FALSE(banner.isVisible());
+}
+
+}  // namespace
