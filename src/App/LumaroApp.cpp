@@ -56,6 +56,7 @@ std::uint32_t laterServerTime(std::uint32_t first, std::uint32_t second)
 std::vector<Rect> screenFrames(const std::vector<DisplayInfo>& displays)
 {
     std::vector<Rect> frames;
+    frames.reserve(displays.size());
     for (const DisplayInfo& display : displays)
         frames.push_back(display.frame);
     return frames;
