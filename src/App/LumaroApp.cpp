@@ -172,6 +172,8 @@ LumaroApp::LumaroApp(
         &SceneColorScheme::desktopColorSchemeChanged);
     QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged,
         &m_screenManager, &ScreenManager::screenConfigurationChanged);
+    QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged,
+        &m_screenManager, [this] { m_cursorController.screenConfigurationChanged(); });
 }
 
 std::unique_ptr<X11AppFinderCycleHotkeyRegistrar> LumaroApp::makeCycleHotkeyRegistrar()
@@ -231,7 +233,8 @@ void LumaroApp::start()
     m_settingsWindowHost = std::make_unique<SettingsWindowHost>(
         SettingsWindowEnvironment {m_defaults, m_settingsStore, m_screenManager, m_cursorMover,
             *m_hotkeyManager, m_launchAtLoginController, *m_appUpdateController, m_permissionController,
-            m_windowMoveManager, m_sceneLanguage, m_sceneColorScheme, m_desktopSettings, m_scheduler,
+            m_windowMoveManager, m_keyboardShortcutSettings, m_sceneLanguage, m_sceneColorScheme,
+            m_desktopSettings, m_scheduler,
             [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()});
     m_menuBarServices = std::make_unique<MenuBarServices>(m_screenManager, m_cursorMover, *m_hotkeyManager,
         m_settingsStore, m_settingsWindowActivator,

@@ -27,6 +27,7 @@
 #include "Services/Shell/SystemSettingsWindowLocator.h"
 #include "Services/Shell/X11DockIconVisibilityApplier.h"
 #include "Services/Shortcuts/HotkeyManager.h"
+#include "Services/Shortcuts/SystemKeyboardShortcutSettingsOpener.h"
 #include "Services/Timing/Clock.h"
 #include "Services/Timing/Scheduler.h"
 #include "Services/Updates/AppUpdateController.h"
@@ -97,6 +98,7 @@ private:
     SettingsStore m_settingsStore;
     LaunchAtLoginController m_launchAtLoginController;
     AccessibilityPermissionController m_permissionController;
+    SystemKeyboardShortcutSettingsOpener m_keyboardShortcutSettings;
     AccessibilityPermissionPromptController m_permissionPromptController;
     RandrScreenProvider m_screenProvider;
     ScreenManager m_screenManager;

@@ -83,6 +83,7 @@ EwmhWindowSystem::EwmhWindowSystem(
     : m_x11(std::move(x11))
     , m_messageTimeout(messageTimeout)
     , m_changeStateAtom(m_x11->atom("WM_CHANGE_STATE"))
+    , m_windowStateAtom(m_x11->atom("WM_STATE"))
 {
     xcb_connection_t* connection = m_x11->connection();
     const auto limit = deadline();
@@ -214,6 +215,7 @@ bool EwmhWindowSystem::isMinimizable(Window window)
 
 bool EwmhWindowSystem::setTopLeft(Window window, Point topLeft)
 {
+    watch(window);
     const auto desktop = coordinates(deadline());
     const auto corner = desktop ? desktop->toRoot(Rect {topLeft.x, topLeft.y, 0, 0}) : std::nullopt;
     if (!corner)
@@ -228,6 +230,7 @@ bool EwmhWindowSystem::setTopLeft(Window window, Point topLeft)
 
 bool EwmhWindowSystem::setSize(Window window, Size size)
 {
+    watch(window);
     const auto border = extents(window, deadline());
     if (!border || !std::isfinite(size.width) || !std::isfinite(size.height))
         return false;
@@ -247,6 +250,7 @@ bool EwmhWindowSystem::setSize(Window window, Size size)
 
 bool EwmhWindowSystem::setMaximized(Window window, MaximizedState state)
 {
+    watch(window);
     const xcb_ewmh_connection_t* ewmh = m_x11->ewmh();
     const xcb_atom_t none = XCB_ATOM_NONE;
     const xcb_atom_t vertical = state.vertical ? ewmh->_NET_WM_STATE_MAXIMIZED_VERT : none;
@@ -258,6 +262,7 @@ bool EwmhWindowSystem::setMaximized(Window window, MaximizedState state)
 
 bool EwmhWindowSystem::minimize(Window window)
 {
+    watch(window);
     if (m_changeStateAtom == XCB_ATOM_NONE)
         return false;
     xcb_client_message_event_t event {};
@@ -274,6 +279,7 @@ bool EwmhWindowSystem::minimize(Window window)
 
 bool EwmhWindowSystem::restore(Window window)
 {
+    watch(window);
     xcb_ewmh_request_change_active_window(m_x11->ewmh(), m_x11->screenNumber(), window,
         XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, XCB_CURRENT_TIME, XCB_WINDOW_NONE);
     return sent();
@@ -284,6 +290,34 @@ bool EwmhWindowSystem::raise(Window window)
     xcb_ewmh_request_restack_window(
         m_x11->ewmh(), m_x11->screenNumber(), window, XCB_WINDOW_NONE, XCB_STACK_MODE_ABOVE);
     return sent();
+}
+
+bool EwmhWindowSystem::waitForChange(Window window, WindowChange change, std::chrono::microseconds limit)
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    watch(window);
+    xcb_connection_t* connection = m_x11->connection();
+    if (xcb_flush(connection) <= 0 || xcb_connection_has_error(connection))
+        return false;
+    // Events already read off the connection came with or before the last reply, whose read saw them.
+    while (xcbReply(xcb_poll_for_queued_event(connection)))
+        ;
+    for (;;) {
+        while (const auto event = xcbReply(xcb_poll_for_event(connection))) {
+            if (reports(*event, window, change))
+                return true;
+        }
+        if (xcb_connection_has_error(connection))
+            return false;
+        const auto remaining = until - std::chrono::steady_clock::now();
+        if (remaining <= std::chrono::steady_clock::duration::zero())
+            return true;
+        const auto seconds = std::chrono::floor<std::chrono::seconds>(remaining);
+        const timespec timeout {time_t(seconds.count()),
+            long(std::chrono::duration_cast<std::chrono::nanoseconds>(remaining - seconds).count())};
+        pollfd descriptor {xcb_get_file_descriptor(connection), POLLIN, 0};
+        ::ppoll(&descriptor, 1, &timeout, nullptr);
+    }
 }
 
 std::optional<std::vector<uint32_t>> EwmhWindowSystem::values(
@@ -344,6 +378,28 @@ void EwmhWindowSystem::removeMaximized(Window window)
     xcb_ewmh_request_change_wm_state(m_x11->ewmh(), m_x11->screenNumber(), window, XCB_EWMH_WM_STATE_REMOVE,
         ewmh->_NET_WM_STATE_MAXIMIZED_VERT, ewmh->_NET_WM_STATE_MAXIMIZED_HORZ,
         XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+}
+
+void EwmhWindowSystem::watch(Window window)
+{
+    if (!m_watched.insert(window).second)
+        return;
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(m_x11->connection(), window, XCB_CW_EVENT_MASK, &mask);
+}
+
+bool EwmhWindowSystem::reports(const xcb_generic_event_t& event, Window window, WindowChange change) const
+{
+    // The window manager's synthetic ConfigureNotify after a move counts like the server's own.
+    const uint8_t type = event.response_type & 0x7f;
+    if (change == WindowChange::frame && type == XCB_CONFIGURE_NOTIFY)
+        return reinterpret_cast<const xcb_configure_notify_event_t&>(event).window == window;
+    if (change == WindowChange::state && type == XCB_PROPERTY_NOTIFY) {
+        const auto& property = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        return property.window == window
+            && (property.atom == m_x11->ewmh()->_NET_WM_STATE || property.atom == m_windowStateAtom);
+    }
+    return false;
 }
 
 bool EwmhWindowSystem::sent()

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace lumaro {
@@ -36,6 +37,7 @@ public:
     bool minimize(Window window) override;
     bool restore(Window window) override;
     bool raise(Window window) override;
+    bool waitForChange(Window window, WindowChange change, std::chrono::microseconds limit) override;
 
 private:
     using Deadline = std::chrono::steady_clock::time_point;
@@ -59,11 +61,17 @@ private:
     std::optional<Extents> extents(Window window, Deadline deadline);
     void removeMaximized(Window window);
     bool sent();
+    // Selects the window's configure and property events on this connection, once per window and
+    // before the first request that may change it, so the window manager's answer is never missed.
+    void watch(Window window);
+    bool reports(const xcb_generic_event_t& event, Window window, WindowChange change) const;
 
     std::unique_ptr<X11Connection> m_x11;
     std::chrono::milliseconds m_messageTimeout;
     bool m_hasMonitors = false;
     xcb_atom_t m_changeStateAtom = XCB_ATOM_NONE;
+    xcb_atom_t m_windowStateAtom = XCB_ATOM_NONE;
+    std::set<Window> m_watched;
 };
 
 }  // namespace lumaro

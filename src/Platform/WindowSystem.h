@@ -3,6 +3,7 @@
 #include "Models/Geometry.h"
 #include "Platform/DesktopCoordinates.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -37,6 +38,12 @@ struct MaximizedState {
 
     bool isMaximized() const { return vertical || horizontal; }
     friend bool operator==(const MaximizedState&, const MaximizedState&) = default;
+};
+
+// What a wait for the window manager's answer wakes on.
+enum class WindowChange {
+    frame,  // the window was moved or resized
+    state,  // the window's state hints changed (minimized, maximized, ...)
 };
 
 // Other applications' windows as the window manager keeps them. Frames are outer frames (decorations
@@ -81,6 +88,17 @@ public:
     virtual bool restore(Window window) = 0;
     // Raises the window above the others without restoring it.
     virtual bool raise(Window window) = 0;
+
+    // Waits until the server reports such a change of the window, at most for the limit; a change it
+    // reports before the last read is not waited for. False at once when the window cannot be watched,
+    // so the caller waits the time by other means.
+    virtual bool waitForChange(Window window, WindowChange change, std::chrono::microseconds limit)
+    {
+        (void)window;
+        (void)change;
+        (void)limit;
+        return false;
+    }
 };
 
 }  // namespace lumaro

@@ -5,6 +5,7 @@
 #include <unicode/translit.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 
 #include <vector>
 
@@ -88,6 +89,16 @@ bool anyWordStartsWith(const icu::UnicodeString& name, const icu::UnicodeString&
     return false;
 }
 
+bool containsHan(const icu::UnicodeString& text)
+{
+    for (int32_t index = 0; index < text.length(); index = text.moveIndex32(index, 1)) {
+        UErrorCode status = U_ZERO_ERROR;
+        if (uscript_getScript(text.char32At(index), &status) == USCRIPT_HAN && U_SUCCESS(status))
+            return true;
+    }
+    return false;
+}
+
 bool firstLetterEquals(const icu::UnicodeString& text, const icu::UnicodeString& target)
 {
     for (const Character& character : characters(text)) {
@@ -99,15 +110,21 @@ bool firstLetterEquals(const icu::UnicodeString& text, const icu::UnicodeString&
 
 }  // namespace
 
-ApplicationNameMatcher::ApplicationNameMatcher()
-    // Only Han characters are transliterated: the full transform also respaces punctuation, which
-    // would send names without Han characters down the transliteration path.
-    : m_mandarinToLatin(makeTransliterator("[:Han:] Han-Latin"))
-    , m_stripDiacritics(makeTransliterator("NFD; [:Nonspacing Mark:] Remove; NFC"))
-{
-}
+ApplicationNameMatcher::ApplicationNameMatcher() = default;
 
 ApplicationNameMatcher::~ApplicationNameMatcher() = default;
+
+bool ApplicationNameMatcher::hasTransforms() const
+{
+    if (!m_transformsMade) {
+        m_transformsMade = true;
+        // Only Han characters are transliterated: the full transform also respaces punctuation, which
+        // would send names without Han characters down the transliteration path.
+        m_mandarinToLatin = makeTransliterator("[:Han:] Han-Latin");
+        m_stripDiacritics = makeTransliterator("NFD; [:Nonspacing Mark:] Remove; NFC");
+    }
+    return m_mandarinToLatin && m_stripDiacritics;
+}
 
 bool ApplicationNameMatcher::matches(const QString& name, QChar initial) const
 {
@@ -119,7 +136,7 @@ bool ApplicationNameMatcher::matches(const QString& name, QChar initial) const
         return true;
 
     // A Chinese name answers to the first letter of its reading only (its first syllable).
-    if (!m_mandarinToLatin || !m_stripDiacritics)
+    if (!containsHan(text) || !hasTransforms())
         return false;
     icu::UnicodeString reading = text;
     m_mandarinToLatin->transliterate(reading);

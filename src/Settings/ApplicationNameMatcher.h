@@ -15,7 +15,8 @@ namespace lumaro {
 
 // Decides whether an application name answers to a letter: through the first character of any of
 // its words, or, for a name with Han characters, through the first letter of its Mandarin reading.
-// Creating the transforms is costly, so whoever matches many names keeps one matcher.
+// The transforms cost a tenth of a second and several megabytes, so they are made for the first name
+// with Han characters, and whoever matches many names keeps one matcher.
 class ApplicationNameMatcher {
 public:
     ApplicationNameMatcher();
@@ -26,9 +27,13 @@ public:
     bool matches(const QString& name, QChar initial) const;
 
 private:
+    // Whether both transforms are available, making them on the first call.
+    bool hasTransforms() const;
+
+    mutable bool m_transformsMade = false;
     // Null when the transform is not available; matching through it then answers false.
-    std::unique_ptr<icu::Transliterator> m_mandarinToLatin;
-    std::unique_ptr<icu::Transliterator> m_stripDiacritics;
+    mutable std::unique_ptr<icu::Transliterator> m_mandarinToLatin;
+    mutable std::unique_ptr<icu::Transliterator> m_stripDiacritics;
 };
 
 }  // namespace lumaro

@@ -40,12 +40,11 @@ bool isInstanceSelectionOwned()
     if (xcb_connection_has_error(connection.get()))
         return false;
     const QByteArray name = QStringLiteral("%1_INSTANCE_%2").arg(busName).arg(::getuid()).toUtf8();
-    const auto atom = xcbReply(xcb_intern_atom_reply(connection.get(),
-        xcb_intern_atom(connection.get(), 1, static_cast<uint16_t>(name.size()), name.constData()), nullptr));
-    if (!atom || atom->atom == XCB_ATOM_NONE)
+    const xcb_atom_t selection = X11Atoms(connection.get()).atom(name.toStdString());
+    if (selection == XCB_ATOM_NONE)
         return false;
     const auto owner = xcbReply(xcb_get_selection_owner_reply(
-        connection.get(), xcb_get_selection_owner(connection.get(), atom->atom), nullptr));
+        connection.get(), xcb_get_selection_owner(connection.get(), selection), nullptr));
     return owner && owner->owner != XCB_WINDOW_NONE;
 }
 

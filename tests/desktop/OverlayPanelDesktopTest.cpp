@@ -10,7 +10,6 @@
 #include "Views/Overlays/QtOverlayWindowFactory.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QImage>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -287,57 +286,3 @@ INSTANTIATE_TEST_SUITE_P(Compositor, OverlayPanelCompositingTest, ::testing::Boo
     [](const ::testing::TestParamInfo<bool>& info) {
         return info.param ? "WithCompositor" : "WithoutCompositor";
     });
-
-// Pictures of every card for a reviewer's eye, written to $LUMARO_SCREENSHOT_DIR (else the test
-// desktop's state directory); docs/screenshots holds a copy.
-TEST_F(OverlayPanelDesktopTest, TakesReviewScreenshots)
-{
-    const QString directory = qEnvironmentVariableIsEmpty("LUMARO_SCREENSHOT_DIR")
-        ? qEnvironmentVariable("LUMARO_TEST_DESKTOP_DIR") + QStringLiteral("/screenshots")
-        : qEnvironmentVariable("LUMARO_SCREENSHOT_DIR");
-    ASSERT_TRUE(QDir().mkpath(directory));
-    const auto save = [&](const QString& name, const QRect& area) {
-        EXPECT_TRUE(screenshot(area).save(directory + QLatin1Char('/') + name + QStringLiteral(".png")));
-    };
-    const ActiveWindowMoveResult moved {2, QStringLiteral("Editor"), ActiveWindowMovePlacement::screen(),
-        ActiveWindowMoveOutcome::moved(
-            {ActiveWindowFocusOutcome::focusedElement(), Point {1040, 500}, true})};
-    const ActiveWindowMoveResult failed {1, QStringLiteral("Editor"),
-        ActiveWindowMovePlacement::tile(ScreenDirection::left),
-        ActiveWindowMoveOutcome::failed(ActiveWindowMoveFailure::layoutDidNotConverge)};
-    const QRect badgeArea(960 - 180, 540 - 135, 360, 270);
-    const QRect statusArea(960 - 230, 540 - 90, 460, 180);
-    const QRect ringArea(1040 - 60, 580 - 60, 120, 120);
-
-    setCompositor(true);
-    for (const auto& [appearance, suffix] : {std::pair {AppearanceMode::light, QStringLiteral("light")},
-             std::pair {AppearanceMode::dark, QStringLiteral("dark")}}) {
-        makeController(true, appearance);
-        m_controller->show();
-        holdAnimationsAt(1000ms);
-        save(QStringLiteral("badge-") + suffix, badgeArea);
-
-        m_controller->findCursor(Point {1040, 500});
-        holdAnimationsAt(200ms);
-        save(QStringLiteral("ring-") + suffix, ringArea);
-
-        m_controller->showWindowMoveFeedback(moved, testDisplays[0], true);
-        holdAnimationsAt(200ms);
-        save(QStringLiteral("status-success-") + suffix, statusArea);
-
-        m_controller->showWindowMoveFeedback(failed, testDisplays[0], true);
-        holdAnimationsAt(1000ms);
-        save(QStringLiteral("status-failure-") + suffix, statusArea);
-        m_controller.reset();
-        m_clocks.clear();
-    }
-
-    setCompositor(false);
-    makeController(true);
-    m_controller->show();
-    holdAnimationsAt(1000ms);
-    save(QStringLiteral("badge-without-compositor"), badgeArea);
-    m_controller->findCursor(Point {1040, 500});
-    holdAnimationsAt(200ms);
-    save(QStringLiteral("ring-without-compositor"), ringArea);
-}

@@ -1,12 +1,11 @@
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 
 #include "Platform/DBusHandshakeProbe.h"
+#include "Platform/DesktopSettingsProgram.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -27,15 +26,10 @@ const QString launcherPath = QStringLiteral("/org/a11y/bus");
 const QString statusInterface = QStringLiteral("org.a11y.Status");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 
-struct SettingsProgram {
-    const char* name;
-    const char* argument;
-};
-
 // The accessibility pages of the desktops' own settings programs, tried in this order.
-constexpr std::array settingsPrograms = {
-    SettingsProgram {"gnome-control-center", "universal-access"},
-    SettingsProgram {"systemsettings", "kcm_access"},
+constexpr std::array settingsPages = {
+    DesktopSettingsPage {"gnome-control-center", "universal-access"},
+    DesktopSettingsPage {"systemsettings", "kcm_access"},
 };
 
 QDBusMessage call(const QDBusConnection& connection, const QDBusMessage& message)
@@ -84,12 +78,7 @@ bool SystemAccessibilityTrustProvider::isScreenReaderEnabled()
 
 bool SystemAccessibilityTrustProvider::openSystemSettings()
 {
-    for (const SettingsProgram& program : settingsPrograms) {
-        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program.name));
-        if (!path.isEmpty())
-            return QProcess::startDetached(path, {QString::fromLatin1(program.argument)});
-    }
-    return false;
+    return DesktopSettingsProgram::open(settingsPages);
 }
 
 std::optional<SystemAccessibilityTrustProvider::Reading> SystemAccessibilityTrustProvider::read(bool switchOn)

@@ -4,6 +4,8 @@
 #include "Platform/X11Pointer.h"
 #include "Services/Displays/CursorMover.h"
 
+#include <optional>
+
 namespace lumaro {
 
 class SystemCursorController : public CursorControlling {
@@ -18,9 +20,16 @@ public:
     // False without warping while the main display has no positive height.
     bool warp(Point point) override;
 
+    // The main display's frame is read once and kept until the screen configuration changes, so a
+    // jump costs no round trip for it.
+    void screenConfigurationChanged() { m_mainFrame.reset(); }
+
 private:
+    std::optional<RootRect> mainFrame() const;
+
     RandrMonitors m_monitors;
     X11Pointer m_pointer;
+    mutable std::optional<RootRect> m_mainFrame;
 };
 
 }  // namespace lumaro

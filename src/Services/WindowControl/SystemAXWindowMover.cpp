@@ -80,6 +80,15 @@ public:
     bool isCancelled() const { return m_stop.stop_requested(); }
     bool isOver() const { return isCancelled() || m_clock.now() >= m_deadline; }
     void sleep(double seconds) const { m_clock.sleep(clockDuration(seconds)); }
+    // Sleeps the time, or less when the server reports the change the window manager is to make
+    // sooner.
+    void awaitChange(WindowSystem::Window window, WindowChange change, double seconds) const
+    {
+        const auto limit
+            = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(seconds));
+        if (!windows.waitForChange(window, change, limit))
+            sleep(seconds);
+    }
 
     WindowSystem& windows;
 
@@ -200,7 +209,7 @@ bool SystemAXWindowMover::writeFirst(const Operation& operation, WindowSystem::W
         Size settled = sizeOf(target);
         std::optional<Size> previous;
         for (int read = 0; read < tileSettleReads && !operation.isOver(); ++read) {
-            operation.sleep(tileSettleInterval);
+            operation.awaitChange(window, WindowChange::frame, tileSettleInterval);
             const auto frame = system.frame(window);
             if (!frame)
                 continue;
@@ -229,7 +238,7 @@ void SystemAXWindowMover::writeSecondPass(const Operation& operation, WindowSyst
 {
     switch (placement.kind) {
     case Placement::Kind::display:
-        operation.sleep(displaySecondPassDelay);
+        operation.awaitChange(window, WindowChange::frame, displaySecondPassDelay);
         operation.windows.setSize(window, sizeOf(target));
         operation.windows.setTopLeft(window, topLeftOf(target));
         return;
@@ -245,9 +254,9 @@ void SystemAXWindowMover::settleFill(
     std::optional<Rect> previous;
     for (int attempt = 0; attempt < fillAttempts && !operation.isOver(); ++attempt) {
         system.setTopLeft(window, topLeftOf(target));
-        operation.sleep(fillWriteDelay);
+        operation.awaitChange(window, WindowChange::frame, fillWriteDelay);
         system.setSize(window, sizeOf(target));
-        operation.sleep(fillWriteDelay);
+        operation.awaitChange(window, WindowChange::frame, fillWriteDelay);
         const auto current = system.frame(window);
         if (!current)
             continue;
@@ -273,7 +282,7 @@ std::optional<Rect> SystemAXWindowMover::verifiedFrame(
         const auto current = operation.windows.frame(window);
         if (current && accepts(placement, *current))
             return current;
-        operation.sleep(verificationInterval);
+        operation.awaitChange(window, WindowChange::frame, verificationInterval);
     }
     return std::nullopt;
 }
@@ -318,7 +327,7 @@ AXWindowStateResolution SystemAXWindowMover::setActiveWindowMinimized(
     for (int attempt = 0; attempt < minimizeReads && !operation.isOver(); ++attempt) {
         if (windows->isMinimized(window) == minimized)
             return AXWindowStateResolution::changed();
-        operation.sleep(minimizeInterval);
+        operation.awaitChange(window, WindowChange::state, minimizeInterval);
     }
     return AXWindowStateResolution::failed(
         operation.isOver() ? Failure::accessibilityTimedOut : Failure::accessibilityWriteFailed);

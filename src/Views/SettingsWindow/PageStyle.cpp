@@ -40,6 +40,11 @@ QColor warning(const QPalette& palette)
     return isDark(palette) ? QColor(255, 159, 10) : QColor(201, 103, 0);
 }
 
+QColor success(const QPalette& palette)
+{
+    return isDark(palette) ? QColor(48, 209, 88) : QColor(36, 138, 61);
+}
+
 QFont caption(const QFont& base)
 {
     QFont font = base;

@@ -17,6 +17,8 @@ QColor secondaryText(const QPalette& palette);
 QColor tertiaryText(const QPalette& palette);
 // Warnings, such as a jump that failed.
 QColor warning(const QPalette& palette);
+// Success, such as a permission that is granted.
+QColor success(const QPalette& palette);
 
 // The caption and the smaller caption-2 text styles.
 QFont caption(const QFont& base);

@@ -2,6 +2,7 @@
 
 #include "Views/SettingsWindow/PageStyle.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -54,6 +55,7 @@ protected:
 SettingsSection::SettingsSection(QWidget* parent)
     : QWidget(parent)
     , m_title(new QLabel(this))
+    , m_header(new QHBoxLayout)
     , m_box(new SectionBox(this))
     , m_rows(new QVBoxLayout(m_box))
 {
@@ -67,7 +69,10 @@ SettingsSection::SettingsSection(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(m_title);
+    m_header->setContentsMargins(0, 0, 0, 0);
+    m_header->addWidget(m_title);
+    m_header->addStretch(1);
+    layout->addLayout(m_header);
     layout->addWidget(m_box);
 }
 
@@ -75,6 +80,11 @@ void SettingsSection::setTitle(const QString& title)
 {
     m_title->setText(title);
     m_box->setAccessibleName(title);
+}
+
+void SettingsSection::setHeaderAccessory(QWidget* accessory)
+{
+    m_header->addWidget(accessory);
 }
 
 void SettingsSection::addRow(QWidget* row)

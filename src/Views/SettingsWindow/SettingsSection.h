@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -15,6 +16,8 @@ public:
     explicit SettingsSection(QWidget* parent = nullptr);
 
     void setTitle(const QString& title);
+    // A widget shown at the trailing end of the header, such as a status; the section owns it.
+    void setHeaderAccessory(QWidget* accessory);
     // The row goes to the end of the box; the box owns it from then on.
     void addRow(QWidget* row);
     // A row laid out by the layout, in a plain widget of its own.
@@ -22,6 +25,7 @@ public:
 
 private:
     QLabel* m_title;
+    QHBoxLayout* m_header;
     QWidget* m_box;
     QVBoxLayout* m_rows;
 };

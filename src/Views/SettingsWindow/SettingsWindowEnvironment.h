@@ -14,6 +14,7 @@ class AppUpdateController;
 class CursorMover;
 class DesktopPortalSettings;
 class HotkeyManager;
+class KeyboardShortcutSettingsOpening;
 class LaunchAtLoginController;
 class Scheduler;
 class SceneColorScheme;
@@ -36,6 +37,8 @@ struct SettingsWindowEnvironment {
     AppUpdateController& updateController;
     AccessibilityPermissionController& permissionController;
     ActiveWindowMoveManager& windowMoveManager;
+    // The desktop's keyboard-shortcut settings, for chords another program holds.
+    KeyboardShortcutSettingsOpening& keyboardShortcutSettings;
     // The texts follow the language setting, the palette the appearance setting.
     const SceneLanguage& language;
     SceneColorScheme& colorScheme;

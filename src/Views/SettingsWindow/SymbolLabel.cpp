@@ -34,6 +34,11 @@ void SymbolLabel::setContent(
     setAccessibleName(text);
 }
 
+void SymbolLabel::setWordWrap(bool wrap)
+{
+    m_text->setWordWrap(wrap);
+}
+
 QString SymbolLabel::text() const
 {
     return m_text->text();

@@ -15,6 +15,8 @@ public:
 
     void setContent(const QString& symbol, const QString& text, const QColor& color, const QFont& font);
     QString text() const;
+    // On by default; a one-line status in a header keeps its line.
+    void setWordWrap(bool wrap);
 
 private:
     QLabel* m_symbol;

@@ -6,8 +6,8 @@
 
 namespace lumaro {
 
-// The Windows page: the accessibility permission, the window shortcuts, move feedback and the last window
-// action. Still empty: its controls are not built yet.
+// The Windows page as its tab shows it: a host of the one window-control view, built on the settings
+// window's shared objects.
 class WindowActionsSettingsView final : public QWidget {
     Q_OBJECT
 public:

@@ -17,6 +17,7 @@
 #include "fakes/FakeActiveWindowFocusing.h"
 #include "fakes/FakeCursorController.h"
 #include "fakes/FakeHotkeyRegistrar.h"
+#include "fakes/FakeKeyboardShortcutSettings.h"
 #include "fakes/FakeLaunchAtLoginService.h"
 #include "fakes/FakeScreenProvider.h"
 #include "fakes/FakeUpdateServices.h"
@@ -45,8 +46,8 @@ public:
     SettingsWindowEnvironment environment()
     {
         return {m_defaults, settingsStore, screenManager, cursorMover, hotkeyManager, launchAtLoginController,
-            updateController, permissionController, windowMoveManager, language, colorScheme, desktopSettings,
-            scheduler,
+            updateController, permissionController, windowMoveManager, keyboardShortcutSettings, language,
+            colorScheme, desktopSettings, scheduler,
             [this] {
                 auto clock = std::make_unique<ManualAnimationClock>();
                 clocks.push_back(clock.get());
@@ -70,17 +71,23 @@ private:
     FakeActiveWindowFocusing m_focusing;
     FakeAXWindowMoving m_windowMover;
     NoActiveApplication m_activeApplication;
+    std::unique_ptr<FakeHotkeyRegistrar> m_ownedRegistrar = std::make_unique<FakeHotkeyRegistrar>();
+    std::unique_ptr<FakeAccessibilityTrustProvider> m_ownedTrustProvider
+        = std::make_unique<FakeAccessibilityTrustProvider>(m_permissionLog);
 
 public:
+    // The seams behind the shortcut manager and the permission controller, for the test to steer.
+    FakeHotkeyRegistrar& registrar = *m_ownedRegistrar;
+    FakeAccessibilityTrustProvider& trustProvider = *m_ownedTrustProvider;
+    // The managed screen numbers the shortcut manager reads.
+    std::vector<int> screenIndices {1, 2};
+    FakeKeyboardShortcutSettings keyboardShortcutSettings;
     SettingsStore settingsStore {m_defaults};
     ScreenManager screenManager {m_screenProvider, settingsStore, 8};
     CursorMover cursorMover {screenManager, m_cursorController, m_windowLocator, nullptr,
         [] { return false; }, [] {}, [](Point) {}, [] {}};
-    HotkeyManager hotkeyManager {settingsStore,
-        [] {
-            return std::vector<int> {1, 2};
-        },
-        std::make_unique<FakeHotkeyRegistrar>(), [](const HotkeyCommand&) {}};
+    HotkeyManager hotkeyManager {settingsStore, [this] { return screenIndices; }, std::move(m_ownedRegistrar),
+        [](const HotkeyCommand&) {}};
     // Calls to the login-item service, in order.
     QStringList launchAtLoginLog;
     LaunchAtLoginController launchAtLoginController {
@@ -95,8 +102,7 @@ public:
             std::make_unique<FakeUpdateInstaller>(updateLog), std::make_unique<FakeUpdateWindow>(updateLog),
             updateDockIcon, QString(), QStringLiteral("lumaro"), [](const QString&) {}},
         [] { return false; }};
-    AccessibilityPermissionController permissionController {
-        std::make_unique<FakeAccessibilityTrustProvider>(m_permissionLog), std::nullopt};
+    AccessibilityPermissionController permissionController {std::move(m_ownedTrustProvider), std::nullopt};
     ActiveWindowMoveManager windowMoveManager {screenManager, m_activeApplication, m_windowMover, m_focusing,
         [] { return true; }, [](const ActiveWindowMoveResult&, const std::optional<DisplayInfo>&) {}};
     DesktopPortalSettings desktopSettings {QDBusConnection(QStringLiteral("no portal"))};

@@ -1,0 +1,55 @@
+#include "Views/SettingsWindow/ModifierPicker.h"
+
+#include "Platform/Localizer.h"
+
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace lumaro {
+
+ModifierPicker::ModifierPicker(QWidget* parent)
+    : QComboBox(parent)
+{
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (!m_binding || index < 0)
+            return;
+        const auto modifier = HotkeyModifier(itemData(index).toInt());
+        // Written once the pick has ended: the write redraws the page, and with it this picker.
+        QTimer::singleShot(0, this, [binding = *m_binding, modifier] { binding.set(modifier); });
+    });
+}
+
+std::vector<HotkeyModifier> ModifierPicker::offeredModifiers(const ModifierChord& chord, int position)
+{
+    std::vector<HotkeyModifier> offered;
+    for (HotkeyModifier modifier : allHotkeyModifiers) {
+        bool heldElsewhere = false;
+        for (std::size_t i = 0; i < chord.size(); ++i)
+            heldElsewhere = heldElsewhere || (int(i) != position && chord[i] == modifier);
+        if (!heldElsewhere)
+            offered.push_back(modifier);
+    }
+    return offered;
+}
+
+QString ModifierPicker::itemText(HotkeyModifier modifier, const Localizer& localizer)
+{
+    return localizer.text("%@  %@", {symbol(modifier), displayName(modifier)});
+}
+
+void ModifierPicker::showChord(
+    const ModifierChord& chord, int position, ModifierBinding binding, const Localizer& localizer)
+{
+    const QSignalBlocker blocker(this);
+    const HotkeyModifier current = binding.get();
+    m_binding = std::move(binding);
+    clear();
+    for (HotkeyModifier modifier : offeredModifiers(chord, position))
+        addItem(itemText(modifier, localizer), int(modifier));
+    setCurrentIndex(findData(int(current)));
+}
+
+}  // namespace lumaro

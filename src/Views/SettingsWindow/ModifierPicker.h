@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Settings/HotkeyModifier.h"
+#include "Settings/SafeModifierBinding.h"
+
+#include <QComboBox>
+
+#include <optional>
+#include <vector>
+
+namespace lumaro {
+
+class Localizer;
+
+// A pop-up picker of one chord position. It offers the four modifiers minus those held by the chord's
+// other positions, so a pick the store would refuse cannot be made; a pick goes through the binding.
+class ModifierPicker final : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ModifierPicker(QWidget* parent = nullptr);
+
+    // The modifiers a picker of this position offers: control, option, shift, command in this order,
+    // minus every one the chord holds at another position.
+    static std::vector<HotkeyModifier> offeredModifiers(const ModifierChord& chord, int position);
+    // An item's text: the symbol, two spaces, the name ("⌃  Control").
+    static QString itemText(HotkeyModifier modifier, const Localizer& localizer);
+
+    // Shows the position of the chord that the binding reads; a pick is written through the binding.
+    void showChord(
+        const ModifierChord& chord, int position, ModifierBinding binding, const Localizer& localizer);
+
+private:
+    std::optional<ModifierBinding> m_binding;
+};
+
+}  // namespace lumaro

@@ -1,0 +1,685 @@
+#include "Views/SettingsWindow/WindowControlSettingsView.h"
+
+#include "Platform/Localizer.h"
+#include "Services/Displays/ScreenManager.h"
+#include "Services/WindowControl/ActiveWindowMoveManager.h"
+#include "Settings/SafeModifierBinding.h"
+#include "Settings/SettingsStore.h"
+#include "Views/SettingsWindow/AccessibilityPermissionGuideView.h"
+#include "Views/SettingsWindow/ModifierPicker.h"
+#include "Views/SettingsWindow/PageStyle.h"
+#include "Views/SettingsWindow/SegmentedPicker.h"
+#include "Views/SettingsWindow/SettingsSection.h"
+#include "Views/SettingsWindow/ShortcutChip.h"
+#include "Views/SettingsWindow/SymbolLabel.h"
+#include "Views/SettingsWindow/ToggleSwitch.h"
+#include "Views/SettingsWindow/WarningLabel.h"
+#include "Views/Shell/NamedImages.h"
+#include "Views/Shell/SceneColorScheme.h"
+#include "Views/Shell/SceneLanguage.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace lumaro {
+
+namespace {
+
+// Keys too long for the line of their call.
+constexpr const char* findThenMoveDetail = "Configured under Cursor & Apps. Find an app by letter, then use "
+                                           "the same modifiers with a screen number or arrow.";
+constexpr const char* moveShortcutsWarning = "VoiceOver is enabled and may capture these move shortcuts. "
+                                             "Choose a combination without Control + Option.";
+constexpr const char* tilingShortcutsWarning = "VoiceOver is enabled and may capture these tiling shortcuts. "
+                                               "Choose a combination without Control + Option.";
+
+constexpr int modifiersTitleWidth = 74;
+constexpr int tilingCountWidth = 118;
+constexpr int tilingPickerWidth = 112;
+constexpr int windowStateCountWidth = 102;
+constexpr int windowStatePickerWidth = 104;
+
+QLabel* shortcutLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(PageStyle::monospacedFont(13, QFont::Medium));
+    return label;
+}
+
+QHBoxLayout* rowLayout(QWidget* row, int spacing = -1)
+{
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 4, 0, 4);
+    if (spacing >= 0)
+        layout->setSpacing(spacing);
+    return layout;
+}
+
+const char* windowStateTitle(WindowStateShortcut shortcut)
+{
+    return shortcut == WindowStateShortcut::maximize ? "Maximize Active Window" : "Minimize Active Window";
+}
+
+const char* tileTitle(ScreenDirection direction)
+{
+    switch (direction) {
+    case ScreenDirection::left: return "Left Half";
+    case ScreenDirection::right: return "Right Half";
+    case ScreenDirection::up: return "Top Half";
+    case ScreenDirection::down: return "Bottom Half";
+    }
+    return "";
+}
+
+}  // namespace
+
+WindowControlSettingsView::WindowControlSettingsView(
+    const SettingsWindowEnvironment& environment, QWidget* parent)
+    : QWidget(parent)
+    , m_environment(environment)
+    , m_accessibility(new SettingsSection)
+    , m_moveWindow(new SettingsSection)
+    , m_findThenMove(new SettingsSection)
+    , m_moveToScreen(new SettingsSection)
+    , m_betweenScreens(new SettingsSection)
+    , m_tiling(new SettingsSection)
+    , m_windowState(new SettingsSection)
+    , m_lastAction(new SettingsSection)
+{
+    m_accessibility->setObjectName(QStringLiteral("windowControl.accessibility"));
+    m_moveWindow->setObjectName(QStringLiteral("windowControl.moveWindow"));
+    m_findThenMove->setObjectName(QStringLiteral("windowControl.findThenMove"));
+    m_moveToScreen->setObjectName(QStringLiteral("windowControl.moveToScreen"));
+    m_betweenScreens->setObjectName(QStringLiteral("windowControl.moveBetweenScreens"));
+    m_tiling->setObjectName(QStringLiteral("windowControl.tiling"));
+    m_windowState->setObjectName(QStringLiteral("windowControl.windowState"));
+    m_lastAction->setObjectName(QStringLiteral("windowControl.lastAction"));
+
+    m_accessibility->addRow(makeAccessibilityRows());
+    m_moveWindow->addRow(makeMoveWindowRows());
+    m_findThenMove->addRow(makeFindThenMoveRows());
+    auto* screenRows = new QWidget;
+    m_moveToScreenRows = new QVBoxLayout(screenRows);
+    m_moveToScreenRows->setContentsMargins(0, 0, 0, 0);
+    m_moveToScreenRows->setSpacing(2);
+    m_moveToScreen->addRow(screenRows);
+    m_betweenScreens->addRow(makeBetweenScreensRows());
+    m_tiling->addRow(makeTilingRows());
+    for (WindowStateShortcut shortcut : allWindowStateShortcuts)
+        m_windowState->addRow(makeWindowStateRow(shortcut));
+    m_lastResult = new SymbolLabel;
+    m_lastResult->setObjectName(QStringLiteral("windowControl.lastResult"));
+    m_lastAction->addRow(m_lastResult);
+
+    auto* content = new QWidget;
+    auto* sections = new QVBoxLayout(content);
+    sections->setContentsMargins(20, 16, 20, 20);
+    sections->setSpacing(18);
+    for (SettingsSection* section : {m_accessibility, m_moveWindow, m_findThenMove, m_moveToScreen,
+             m_betweenScreens, m_tiling, m_windowState, m_lastAction})
+        sections->addWidget(section);
+    sections->addStretch(1);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    scroll->viewport()->setBackgroundRole(QPalette::Window);
+    content->setBackgroundRole(QPalette::Window);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    AccessibilityPermissionController& permission = environment.permissionController;
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive && isVisible())
+            m_environment.permissionController.refresh();
+    });
+    const auto redraw = [this] { this->redraw(); };
+    connect(&permission, &AccessibilityPermissionController::statusChanged, this, redraw);
+    connect(&permission, &AccessibilityPermissionController::voiceOverEnabledChanged, this, redraw);
+    connect(&permission, &AccessibilityPermissionController::couldNotOpenSystemSettingsChanged, this, redraw);
+    connect(&environment.settingsStore, &SettingsStore::appFinderSettingsChanged, this, redraw);
+    connect(&environment.settingsStore, &SettingsStore::windowControlSettingsChanged, this, redraw);
+    connect(&environment.hotkeyManager, &HotkeyManager::registrationStateChanged, this, redraw);
+    connect(&environment.screenManager, &ScreenManager::displaysChanged, this, redraw);
+    connect(&environment.windowMoveManager, &ActiveWindowMoveManager::lastResultChanged, this, redraw);
+    connect(&environment.language, &SceneLanguage::changed, this, redraw);
+    connect(&environment.colorScheme, &SceneColorScheme::changed, this, redraw);
+    this->redraw();
+}
+
+QWidget* WindowControlSettingsView::makeAccessibilityRows()
+{
+    auto* rows = new QWidget;
+    auto* layout = new QVBoxLayout(rows);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(10);
+
+    m_statusTitle = new QLabel(rows);
+    m_permission = new SymbolLabel(rows);
+    m_permission->setObjectName(QStringLiteral("windowControl.permissionStatus"));
+    auto* status = new QHBoxLayout;
+    status->addWidget(m_statusTitle);
+    status->addStretch(1);
+    status->addWidget(m_permission);
+    layout->addLayout(status);
+
+    m_allow = new QPushButton(rows);
+    m_allow->setObjectName(QStringLiteral("windowControl.allowAccessibility"));
+    m_allow->setDefault(true);
+    m_openSettings = new QPushButton(rows);
+    m_openSettings->setObjectName(QStringLiteral("windowControl.openSystemSettings"));
+    m_checkAgain = new QToolButton(rows);
+    m_checkAgain->setObjectName(QStringLiteral("windowControl.checkAgain"));
+    m_checkAgain->setAutoRaise(true);
+    m_checkAgain->setFocusPolicy(Qt::StrongFocus);
+    auto* guide = new QPushButton(rows);
+    guide->setObjectName(QStringLiteral("windowControl.showGuide"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_allow);
+    buttons->addWidget(m_openSettings);
+    buttons->addWidget(m_checkAgain);
+    buttons->addStretch(1);
+    buttons->addWidget(guide);
+    layout->addLayout(buttons);
+
+    m_couldNotOpenNotice = new SymbolLabel(rows);
+    m_couldNotOpenNotice->setObjectName(QStringLiteral("windowControl.couldNotOpenSettings"));
+    layout->addWidget(m_couldNotOpenNotice);
+
+    AccessibilityPermissionController& permission = m_environment.permissionController;
+    connect(m_allow, &QPushButton::clicked, this, [this, &permission] {
+        permission.requestAccess();
+        openGuide();
+    });
+    connect(m_openSettings, &QPushButton::clicked, this, [&permission] { permission.openSystemSettings(); });
+    connect(m_checkAgain, &QToolButton::clicked, this, [&permission] { permission.refresh(); });
+    connect(guide, &QPushButton::clicked, this, &WindowControlSettingsView::openGuide);
+    return rows;
+}
+
+QWidget* WindowControlSettingsView::makeMoveWindowRows()
+{
+    auto* rows = new QWidget;
+    auto* layout = new QVBoxLayout(rows);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(8);
+    m_registrationStatus = new SymbolLabel(rows);
+    m_registrationStatus->setObjectName(QStringLiteral("windowControl.registrationStatus"));
+    m_feedbackTitle = new QLabel(rows);
+    m_feedback = new ToggleSwitch(rows);
+    m_feedback->setObjectName(QStringLiteral("windowControl.showMoveFeedback"));
+    m_feedbackTitle->setBuddy(m_feedback);
+    auto* feedback = new QHBoxLayout;
+    feedback->addWidget(m_feedbackTitle);
+    feedback->addStretch(1);
+    feedback->addWidget(m_feedback);
+    m_registrationWarning = new WarningLabel(rows);
+    m_registrationWarning->setObjectName(QStringLiteral("windowControl.registrationWarning"));
+    layout->addWidget(m_registrationStatus);
+    layout->addLayout(feedback);
+    layout->addWidget(m_registrationWarning);
+    connect(m_feedback, &ToggleSwitch::clicked, this, [this](bool on) {
+        QTimer::singleShot(
+            0, this, [this, on] { m_environment.settingsStore.setWindowMoveFeedbackEnabled(on); });
+    });
+    return rows;
+}
+
+QWidget* WindowControlSettingsView::makeFindThenMoveRows()
+{
+    auto* rows = new QWidget;
+    auto* layout = new QVBoxLayout(rows);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(6);
+    m_moveWindowTitle = new QLabel(rows);
+    m_moveWindowKeys = shortcutLabel(rows);
+    m_moveWindowKeys->setObjectName(QStringLiteral("windowControl.findThenMoveKeys"));
+    auto* keys = new QHBoxLayout;
+    keys->addWidget(m_moveWindowTitle);
+    keys->addStretch(1);
+    keys->addWidget(m_moveWindowKeys);
+    m_findThenMoveDetail = new QLabel(rows);
+    m_findThenMoveDetail->setFont(PageStyle::captionFont());
+    m_findThenMoveDetail->setWordWrap(true);
+    m_findThenMoveWarning = new WarningLabel(rows);
+    m_findThenMoveWarning->setObjectName(QStringLiteral("windowControl.findThenMoveWarning"));
+    layout->addLayout(keys);
+    layout->addWidget(m_findThenMoveDetail);
+    layout->addWidget(m_findThenMoveWarning);
+    return rows;
+}
+
+QWidget* WindowControlSettingsView::makeBetweenScreensRows()
+{
+    auto* rows = new QWidget;
+    auto* layout = new QVBoxLayout(rows);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto* row = new QWidget(rows);
+        auto* rowItems = rowLayout(row);
+        m_betweenTitles[i] = new QLabel(row);
+        rowItems->addWidget(m_betweenTitles[i]);
+        rowItems->addStretch(1);
+        for (std::size_t j = 0; j < 2; ++j) {
+            m_betweenChips[i][j] = new ShortcutChip(ShortcutChip::Style::platedWhenFailed, row);
+            rowItems->addWidget(m_betweenChips[i][j]);
+        }
+        layout->addWidget(row);
+    }
+    return rows;
+}
+
+QWidget* WindowControlSettingsView::makeTilingRows()
+{
+    auto* rows = new QWidget;
+    auto* layout = new QVBoxLayout(rows);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(8);
+
+    m_tilingShortcutsTitle = new QLabel(rows);
+    m_tilingKeys = shortcutLabel(rows);
+    m_tilingKeys->setObjectName(QStringLiteral("windowControl.tilingKeys"));
+    auto* keys = new QHBoxLayout;
+    keys->addWidget(m_tilingShortcutsTitle);
+    keys->addStretch(1);
+    keys->addWidget(m_tilingKeys);
+    layout->addLayout(keys);
+
+    m_tilingModifiersTitle = new QLabel(rows);
+    m_tilingModifiersTitle->setFixedWidth(modifiersTitleWidth);
+    m_tilingCount = new SegmentedPicker(
+        {2, 3},
+        [&store = m_environment.settingsStore](int count) { store.setWindowTilingModifierCount(count); },
+        rows);
+    m_tilingCount->setObjectName(QStringLiteral("windowControl.tilingModifierCount"));
+    m_tilingCount->setFixedWidth(tilingCountWidth);
+    auto* modifiers = new QHBoxLayout;
+    modifiers->setSpacing(8);
+    modifiers->addWidget(m_tilingModifiersTitle);
+    modifiers->addWidget(m_tilingCount);
+    for (std::size_t i = 0; i < m_tilingPickers.size(); ++i) {
+        m_tilingPickers[i] = new ModifierPicker(rows);
+        m_tilingPickers[i]->setObjectName(QStringLiteral("windowControl.tilingModifier%1").arg(i + 1));
+        m_tilingPickers[i]->setFixedWidth(tilingPickerWidth);
+        modifiers->addWidget(m_tilingPickers[i]);
+    }
+    modifiers->addStretch(1);
+    layout->addLayout(modifiers);
+
+    for (const auto& [first, second] : {std::pair {ScreenDirection::left, ScreenDirection::right},
+             std::pair {ScreenDirection::up, ScreenDirection::down}}) {
+        auto* pair = new QHBoxLayout;
+        pair->addWidget(makeTileCell(first), 1);
+        auto* divider = new QFrame(rows);
+        divider->setFrameShape(QFrame::VLine);
+        divider->setFrameShadow(QFrame::Sunken);
+        pair->addWidget(divider);
+        pair->addWidget(makeTileCell(second), 1);
+        layout->addLayout(pair);
+    }
+    m_tilingWarning = new WarningLabel(rows);
+    m_tilingWarning->setObjectName(QStringLiteral("windowControl.tilingWarning"));
+    layout->addWidget(m_tilingWarning);
+    return rows;
+}
+
+QWidget* WindowControlSettingsView::makeTileCell(ScreenDirection direction)
+{
+    auto* cell = new QWidget;
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    TileCell parts {
+        direction, new QLabel(cell), new ShortcutChip(ShortcutChip::Style::platedWhenFailed, cell)};
+    layout->addWidget(parts.title);
+    layout->addSpacing(12);
+    layout->addStretch(1);
+    layout->addWidget(parts.chip);
+    m_tileCells.push_back(parts);
+    return cell;
+}
+
+QWidget* WindowControlSettingsView::makeWindowStateRow(WindowStateShortcut shortcut)
+{
+    auto* row = new QWidget;
+    const QString name
+        = shortcut == WindowStateShortcut::maximize ? QStringLiteral("maximize") : QStringLiteral("minimize");
+    row->setObjectName(QStringLiteral("windowControl.") + name);
+    auto* layout = rowLayout(row, 8);
+    WindowStateRow parts {shortcut, new QLabel(row),
+        new SegmentedPicker(
+            {1, 2, 3},
+            [&store = m_environment.settingsStore, shortcut](
+                int count) { store.setWindowStateModifierCount(count, shortcut); },
+            row),
+        {new ModifierPicker(row), new ModifierPicker(row), new ModifierPicker(row)},
+        new ShortcutChip(ShortcutChip::Style::platedWhenFailed, row)};
+    parts.count->setObjectName(QStringLiteral("windowControl.") + name + QStringLiteral("ModifierCount"));
+    parts.count->setFixedWidth(windowStateCountWidth);
+    layout->addWidget(parts.title);
+    layout->addSpacing(8);
+    layout->addStretch(1);
+    layout->addWidget(parts.count);
+    for (std::size_t i = 0; i < parts.pickers.size(); ++i) {
+        parts.pickers[i]->setObjectName(
+            QStringLiteral("windowControl.") + name + QStringLiteral("Modifier%1").arg(i + 1));
+        parts.pickers[i]->setFixedWidth(windowStatePickerWidth);
+        layout->addWidget(parts.pickers[i]);
+    }
+    layout->addWidget(parts.chip);
+    m_windowStateRows.push_back(parts);
+    return row;
+}
+
+void WindowControlSettingsView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_environment.permissionController.refresh();
+}
+
+void WindowControlSettingsView::openGuide()
+{
+    if (m_guide)
+        return;
+    m_guide = new AccessibilityPermissionGuideView(
+        m_environment.permissionController, m_environment.language, m_environment.colorScheme, window());
+    m_guide->setAttribute(Qt::WA_DeleteOnClose);
+    m_guide->setWindowModality(Qt::WindowModal);
+    m_guide->show();
+}
+
+void WindowControlSettingsView::showChip(ShortcutChip* chip, const HotkeyCommand& command)
+{
+    const QPalette palette = SceneColorScheme::palette(m_environment.colorScheme.colorScheme());
+    const bool failed = m_environment.hotkeyManager.registrationState().failure(command).has_value();
+    const QString keys = shortcutText(m_environment.settingsStore.appFinderSettings().modifiers,
+        m_environment.settingsStore.windowControlSettings(), command);
+    chip->setObjectName(QStringLiteral("windowControl.chip.") + command.id());
+    chip->setContent(
+        keys, {}, failed, failed ? PageStyle::warning(palette) : PageStyle::secondaryText(palette));
+    chip->setAccessibleName(m_environment.language.localizer().text("%@, %@", {keys, command.title()}));
+    chip->setToolTip(
+        failed ? m_environment.language.localizer().text("Shortcut unavailable") : command.title());
+}
+
+void WindowControlSettingsView::showMoveToScreenRows()
+{
+    const Localizer& localizer = m_environment.language.localizer();
+    const QPalette palette = SceneColorScheme::palette(m_environment.colorScheme.colorScheme());
+    const QString chord = chordSymbols(m_environment.settingsStore.appFinderSettings().modifiers);
+    while (QLayoutItem* item = m_moveToScreenRows->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    for (const DisplayInfo& display : m_environment.screenManager.managedDisplays()) {
+        if (!display.assignedIndex)
+            continue;
+        const int number = *display.assignedIndex;
+        const bool failed = m_environment.hotkeyManager.registrationState()
+                                .failure(HotkeyCommand::moveActiveWindow(number))
+                                .has_value();
+        const QColor tone = failed ? PageStyle::warning(palette) : PageStyle::secondaryText(palette);
+        auto* row = new QWidget;
+        row->setObjectName(QStringLiteral("windowControl.moveToScreen%1").arg(number));
+        auto* layout = rowLayout(row);
+        auto* screen = new SymbolLabel(row);
+        screen->setContent(QString::number(number) + QStringLiteral(".circle"),
+            localizer.text("Screen %lld", {qlonglong(number)}), palette.color(QPalette::WindowText), font());
+        auto* name = new QLabel(display.customName.value_or(display.systemName), row);
+        name->setTextFormat(Qt::PlainText);
+        PageStyle::setTextColor(name, PageStyle::secondaryText(palette));
+        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        layout->addWidget(screen);
+        layout->addWidget(name, 1);
+        if (failed) {
+            auto* warning = new QLabel(row);
+            warning->setPixmap(NamedImages::symbol(
+                QStringLiteral("exclamationmark.triangle.fill"), 14, tone, devicePixelRatioF()));
+            warning->setToolTip(localizer.text("Shortcut unavailable"));
+            warning->setAccessibleName(localizer.text("Shortcut unavailable"));
+            layout->addWidget(warning);
+        }
+        auto* keys = shortcutLabel(row);
+        keys->setObjectName(QStringLiteral("keys"));
+        keys->setText(chord + QString::number(number));
+        PageStyle::setTextColor(keys, tone);
+        layout->addWidget(keys);
+        m_moveToScreenRows->addWidget(row);
+    }
+}
+
+void WindowControlSettingsView::redraw()
+{
+    const Localizer& localizer = m_environment.language.localizer();
+    const QPalette palette = SceneColorScheme::palette(m_environment.colorScheme.colorScheme());
+    const QColor secondary = PageStyle::secondaryText(palette);
+    const QColor orange = PageStyle::warning(palette);
+    SettingsStore& store = m_environment.settingsStore;
+    const AccessibilityPermissionController& permission = m_environment.permissionController;
+    const HotkeyRegistrationState& state = m_environment.hotkeyManager.registrationState();
+    const std::vector<HotkeyCommand> windowCommands = m_environment.hotkeyManager.windowCommands();
+    const bool authorized = permission.status() == AccessibilityPermissionStatus::authorized;
+    const ModifierChord& appFinderChord = store.appFinderSettings().modifiers;
+    const WindowControlSettings& windowSettings = store.windowControlSettings();
+    const bool workflowConflict = permission.isVoiceOverEnabled() && holdsScreenReaderKeys(appFinderChord);
+    const bool tilingConflict
+        = permission.isVoiceOverEnabled() && holdsScreenReaderKeys(windowSettings.tilingModifiers);
+
+    // Accessibility.
+    m_accessibility->setTitle(localizer.text("Accessibility"));
+    m_statusTitle->setText(localizer.text("Status"));
+    m_permission->setContent(
+        authorized ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("lock.fill"),
+        authorized ? localizer.text("Allowed") : localizer.text("Not Allowed"),
+        authorized ? PageStyle::success(palette) : orange, font());
+    m_allow->setVisible(!authorized);
+    m_allow->setText(localizer.text("Allow Accessibility"));
+    m_openSettings->setText(localizer.text("Open System Settings"));
+    m_checkAgain->setIcon(NamedImages::symbolIcon(QStringLiteral("arrow.clockwise"), palette));
+    m_checkAgain->setToolTip(localizer.text("Check Again"));
+    m_checkAgain->setAccessibleName(localizer.text("Check Again"));
+    auto* guide = findChild<QPushButton*>(QStringLiteral("windowControl.showGuide"));
+    guide->setText(localizer.text("How to Allow..."));
+    m_couldNotOpenNotice->setVisible(permission.couldNotOpenSystemSettings());
+    m_couldNotOpenNotice->setContent(QStringLiteral("exclamationmark.triangle"),
+        localizer.text("Accessibility settings could not be opened."), orange, PageStyle::captionFont());
+
+    // Move Window.
+    m_moveWindow->setTitle(localizer.text("Move Window"));
+    const Status status = registrationStatus(
+        state, windowCommands, permission.status(), workflowConflict || tilingConflict, localizer);
+    m_registrationStatus->setContent(
+        status.symbol, status.text, status.warns ? orange : secondary, PageStyle::captionFont());
+    m_feedbackTitle->setText(localizer.text("Show Move Feedback"));
+    m_feedback->setAccessibleName(localizer.text("Show Move Feedback"));
+    m_feedback->setToolTip(localizer.text("Show status messages for screen moves and half-screen layouts."));
+    m_feedback->setChecked(windowSettings.showsMoveFeedback);
+    const auto warning = registrationWarning(state, windowCommands, localizer);
+    m_registrationWarning->setVisible(warning.has_value());
+    m_registrationWarning->setContent(warning.value_or(QString()), orange);
+
+    // Find, Then Move.
+    m_findThenMove->setTitle(localizer.text("Find, Then Move"));
+    m_moveWindowTitle->setText(localizer.text("Move Window"));
+    m_moveWindowKeys->setText(chordSymbols(appFinderChord)
+        + targetRange(m_environment.screenManager.managedScreenIndices()) + QStringLiteral(" / arrows"));
+    PageStyle::setTextColor(m_moveWindowKeys, secondary);
+    m_findThenMoveDetail->setText(localizer.text(findThenMoveDetail));
+    PageStyle::setTextColor(m_findThenMoveDetail, secondary);
+    m_findThenMoveWarning->setVisible(workflowConflict);
+    m_findThenMoveWarning->setContent(localizer.text(moveShortcutsWarning), orange);
+
+    // Move to Screen.
+    m_moveToScreen->setTitle(localizer.text("Move to Screen"));
+    showMoveToScreenRows();
+
+    // Move Between Screens.
+    m_betweenScreens->setTitle(localizer.text("Move Between Screens"));
+    m_betweenTitles[0]->setText(localizer.text("Next Screen"));
+    m_betweenTitles[1]->setText(localizer.text("Previous Screen"));
+    const std::array<std::array<ScreenDirection, 2>, 2> betweenDirections {
+        {{ScreenDirection::right, ScreenDirection::down}, {ScreenDirection::left, ScreenDirection::up}}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        for (std::size_t j = 0; j < 2; ++j)
+            showChip(m_betweenChips[i][j], HotkeyCommand::cycleActiveWindow(betweenDirections[i][j]));
+    }
+
+    // Tile Current Screen.
+    m_tiling->setTitle(localizer.text("Tile Current Screen"));
+    m_tilingShortcutsTitle->setText(localizer.text("Shortcuts"));
+    m_tilingKeys->setText(chordSymbols(windowSettings.tilingModifiers) + QStringLiteral("←/→/↑/↓"));
+    PageStyle::setTextColor(m_tilingKeys, secondary);
+    m_tilingModifiersTitle->setText(localizer.text("Modifiers"));
+    m_tilingCount->setTitles(
+        {localizer.text("2 Keys"), localizer.text("3 Keys")}, localizer.text("Tiling Modifier Count"));
+    m_tilingCount->setValue(int(windowSettings.tilingModifiers.size()));
+    for (std::size_t i = 0; i < m_tilingPickers.size(); ++i) {
+        m_tilingPickers[i]->setVisible(i < windowSettings.tilingModifiers.size());
+        m_tilingPickers[i]->setAccessibleName(localizer.text("Tiling Modifier %lld", {qlonglong(i + 1)}));
+        m_tilingPickers[i]->showChord(windowSettings.tilingModifiers, int(i),
+            SafeModifierBinding::make(
+                int(i), [&store] { return store.windowControlSettings().tilingModifiers; },
+                [&store](int at, HotkeyModifier modifier) { store.setWindowTilingModifier(at, modifier); }),
+            localizer);
+    }
+    for (const TileCell& cell : m_tileCells) {
+        cell.title->setText(localizer.text(tileTitle(cell.direction)));
+        showChip(cell.chip, HotkeyCommand::tileActiveWindow(cell.direction));
+    }
+    m_tilingWarning->setVisible(tilingConflict);
+    m_tilingWarning->setContent(localizer.text(tilingShortcutsWarning), orange);
+
+    // Window State.
+    m_windowState->setTitle(localizer.text("Window State"));
+    for (const WindowStateRow& row : m_windowStateRows) {
+        const WindowStateShortcut shortcut = row.shortcut;
+        const ModifierChord& chord = windowSettings.modifiers(shortcut);
+        row.title->setText(localizer.text(windowStateTitle(shortcut)));
+        row.count->setTitles({localizer.text("1"), localizer.text("2"), localizer.text("3")},
+            localizer.text(
+                "%@, %@", {localizer.text(windowStateTitle(shortcut)), localizer.text("Modifier Count")}));
+        row.count->setValue(int(chord.size()));
+        for (std::size_t i = 0; i < row.pickers.size(); ++i) {
+            row.pickers[i]->setVisible(i < chord.size());
+            row.pickers[i]->setAccessibleName(localizer.text("%@, %@",
+                {localizer.text(windowStateTitle(shortcut)),
+                    localizer.text("Modifier %lld", {qlonglong(i + 1)})}));
+            row.pickers[i]->showChord(chord, int(i),
+                SafeModifierBinding::make(
+                    int(i), [&store, shortcut] { return store.windowControlSettings().modifiers(shortcut); },
+                    [&store, shortcut](int at, HotkeyModifier modifier) {
+                        store.setWindowStateModifier(at, modifier, shortcut);
+                    }),
+                localizer);
+        }
+        showChip(row.chip,
+            shortcut == WindowStateShortcut::maximize ? HotkeyCommand::maximizeActiveWindow()
+                                                      : HotkeyCommand::minimizeActiveWindow());
+    }
+
+    // Last Action.
+    const std::optional<ActiveWindowMoveResult>& last = m_environment.windowMoveManager.lastResult();
+    m_lastAction->setVisible(last.has_value());
+    m_lastAction->setTitle(localizer.text("Last Action"));
+    if (last) {
+        const auto kind = last->outcome.kind();
+        const bool succeeded = kind == ActiveWindowMoveOutcome::Kind::moved
+            || kind == ActiveWindowMoveOutcome::Kind::minimized;
+        m_lastResult->setContent(succeeded ? QStringLiteral("checkmark.circle.fill")
+                                           : QStringLiteral("exclamationmark.triangle.fill"),
+            last->feedbackMessage(), succeeded ? PageStyle::success(palette) : orange, font());
+    }
+}
+
+WindowControlSettingsView::Status WindowControlSettingsView::registrationStatus(
+    const HotkeyRegistrationState& state, const std::vector<HotkeyCommand>& windowCommands,
+    AccessibilityPermissionStatus permission, bool screenReaderConflict, const Localizer& localizer)
+{
+    const QString warning = QStringLiteral("exclamationmark.triangle.fill");
+    const auto systemFailure
+        = std::ranges::find_if(state.failures, [](const auto& failure) { return !failure.command; });
+    if (systemFailure != state.failures.end()) {
+        return {localizer.text("Window shortcuts could not start (%lld)", {qlonglong(systemFailure->status)}),
+            warning, true};
+    }
+    const auto failed = std::ranges::count_if(
+        windowCommands, [&](const HotkeyCommand& command) { return state.failure(command).has_value(); });
+    if (failed > 0)
+        return {localizer.text("%lld window shortcut(s) unavailable", {qlonglong(failed)}), warning, true};
+    if (permission == AccessibilityPermissionStatus::notAuthorized) {
+        return {localizer.text("Shortcuts are active; permission will be requested when used"),
+            QStringLiteral("lock.fill"), true};
+    }
+    if (screenReaderConflict)
+        return {localizer.text("Window shortcuts are active; VoiceOver conflict detected"), warning, true};
+    const auto registered = std::ranges::count_if(windowCommands, [&](const HotkeyCommand& command) {
+        return std::ranges::find(state.registeredCommands, command) != state.registeredCommands.end();
+    });
+    if (std::size_t(registered) == windowCommands.size())
+        return {localizer.text("Window shortcuts are active"), QStringLiteral("checkmark.circle"), false};
+    return {localizer.text("Registering window shortcuts..."), QStringLiteral("checkmark.circle"), false};
+}
+
+std::optional<QString> WindowControlSettingsView::registrationWarning(const HotkeyRegistrationState& state,
+    const std::vector<HotkeyCommand>& windowCommands, const Localizer& localizer)
+{
+    const auto systemFailure
+        = std::ranges::find_if(state.failures, [](const auto& failure) { return !failure.command; });
+    if (systemFailure != state.failures.end())
+        return localizer.text(
+            "Global shortcut monitoring could not start (%lld).", {qlonglong(systemFailure->status)});
+    const auto failed = std::ranges::count_if(
+        windowCommands, [&](const HotkeyCommand& command) { return state.failure(command).has_value(); });
+    if (failed == 0)
+        return std::nullopt;
+    return localizer.text("%lld shortcut(s) are already in use. ", {qlonglong(failed)})
+        + localizer.text("The marked shortcuts were not registered.");
+}
+
+QString WindowControlSettingsView::targetRange(const std::vector<int>& managedScreenIndices)
+{
+    if (managedScreenIndices.empty())
+        return QStringLiteral("1-N");
+    const int highest = *std::ranges::max_element(managedScreenIndices);
+    if (highest == 1)
+        return QStringLiteral("1");
+    return QStringLiteral("1-") + QString::number(highest);
+}
+
+QString WindowControlSettingsView::shortcutText(
+    const ModifierChord& appFinderChord, const WindowControlSettings& settings, const HotkeyCommand& command)
+{
+    switch (command.kind()) {
+    case HotkeyCommand::Kind::tileActiveWindow:
+        return chordSymbols(settings.tilingModifiers) + command.triggerSymbol();
+    case HotkeyCommand::Kind::maximizeActiveWindow:
+        return chordSymbols(settings.maximizeModifiers) + command.triggerSymbol();
+    case HotkeyCommand::Kind::minimizeActiveWindow:
+        return chordSymbols(settings.minimizeModifiers) + command.triggerSymbol();
+    default: return chordSymbols(appFinderChord) + command.triggerSymbol();
+    }
+}
+
+bool WindowControlSettingsView::holdsScreenReaderKeys(const ModifierChord& chord)
+{
+    return std::ranges::find(chord, HotkeyModifier::control) != chord.end()
+        && std::ranges::find(chord, HotkeyModifier::option) != chord.end();
+}
+
+}  // namespace lumaro

@@ -1,0 +1,221 @@
+#include "AccessibilitySwitchedOff.h"
+#include "DesktopTest.h"
+
+#include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
+#include "Services/Shortcuts/X11HotkeyRegistrar.h"
+#include "Views/SettingsWindow/AccessibilityPermissionGuideView.h"
+#include "Views/SettingsWindow/ModifierPicker.h"
+#include "Views/SettingsWindow/ShortcutsSettingsView.h"
+#include "Views/SettingsWindow/SymbolLabel.h"
+#include "Views/SettingsWindow/WindowControlSettingsView.h"
+#include "fakes/FakeUserDefaults.h"
+#include "fakes/SettingsWindowServices.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <X11/keysym.h>
+#include <xcb/xcb_keysyms.h>
+
+using namespace lumaro;
+
+namespace {
+
+// Records the key presses that reach a window of this program.
+class KeyRecorder final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            keys.push_back(static_cast<QKeyEvent*>(event)->keyCombination());
+        return false;
+    }
+    std::vector<QKeyCombination> keys;
+};
+
+// The settings pages on the real X server, with the real hot-key registrar and accessibility switch behind
+// them, over fakes for everything else.
+class ShortcutPagesDesktopTest : public DesktopTest {
+protected:
+    void SetUp() override
+    {
+        DesktopTest::SetUp();
+        if (IsSkipped())
+            return;
+        services = std::make_unique<lumaro::testing::SettingsWindowServices>(defaults);
+        hotkeyManager = std::make_unique<HotkeyManager>(
+            services->settingsStore,
+            [] {
+                return std::vector<int> {1, 2};
+            },
+            std::make_unique<X11HotkeyRegistrar>(),
+            [this](const HotkeyCommand& command) { fired.push_back(command); });
+        permissionController = std::make_unique<AccessibilityPermissionController>(
+            std::make_unique<SystemAccessibilityTrustProvider>(), std::nullopt);
+        const SettingsWindowEnvironment shared = services->environment();
+        environment = std::make_unique<SettingsWindowEnvironment>(SettingsWindowEnvironment {
+            .defaults = shared.defaults,
+            .settingsStore = shared.settingsStore,
+            .screenManager = shared.screenManager,
+            .cursorMover = shared.cursorMover,
+            .hotkeyManager = *hotkeyManager,
+            .launchAtLoginController = shared.launchAtLoginController,
+            .updateController = shared.updateController,
+            .permissionController = *permissionController,
+            .windowMoveManager = shared.windowMoveManager,
+            .keyboardShortcutSettings = shared.keyboardShortcutSettings,
+            .language = shared.language,
+            .colorScheme = shared.colorScheme,
+            .desktopSettings = shared.desktopSettings,
+            .scheduler = shared.scheduler,
+            .makeAnimationClock = shared.makeAnimationClock,
+            .launchArguments = shared.launchArguments,
+        });
+    }
+
+    void TearDown() override
+    {
+        page.reset();
+        environment.reset();
+        hotkeyManager.reset();
+    }
+
+    // The page as a user has it: shown, in front and with the keyboard focus.
+    template <typename Page> Page& show()
+    {
+        auto* shown = new Page(*environment);
+        page.reset(shown);
+        shown->resize(760, 900);
+        shown->show();
+        shown->activateWindow();
+        EXPECT_TRUE(waitUntil([&] { return shown->isActiveWindow(); })) << "the page did not get focus";
+        return *shown;
+    }
+
+    xcb_keycode_t keycodeOf(std::uint32_t keysym)
+    {
+        auto* symbols = xcb_key_symbols_alloc(connection());
+        const auto keycodes = xcbReply(xcb_key_symbols_get_keycode(symbols, keysym));
+        xcb_key_symbols_free(symbols);
+        return keycodes ? keycodes.get()[0] : xcb_keycode_t {0};
+    }
+
+    // Grabs or lets go of ctrl+super+key on the test's own connection, as another program would.
+    void grabAsAnotherClient(xcb_keycode_t keycode)
+    {
+        ASSERT_EQ(xcbReply(xcb_request_check(connection(),
+                      xcb_grab_key_checked(connection(), 0, root(), XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_4,
+                          keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC))),
+            nullptr);
+    }
+    void releaseAsAnotherClient(xcb_keycode_t keycode)
+    {
+        xcb_ungrab_key(connection(), keycode, root(), XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_4);
+        xcb_flush(connection());
+    }
+
+    static bool press(const char* keys)
+    {
+        return xdotool({QStringLiteral("key"), QString::fromLatin1(keys)});
+    }
+
+    lumaro::testing::FakeUserDefaults defaults;
+    std::unique_ptr<lumaro::testing::SettingsWindowServices> services;
+    std::unique_ptr<HotkeyManager> hotkeyManager;
+    std::unique_ptr<AccessibilityPermissionController> permissionController;
+    std::unique_ptr<SettingsWindowEnvironment> environment;
+    std::unique_ptr<QWidget> page;
+    std::vector<HotkeyCommand> fired;
+};
+
+}  // namespace
+
+TEST_F(ShortcutPagesDesktopTest, PickingAltSuperMovesTheScreenJumpAndFreesCtrlSuperForTheFocusedWindow)
+{
+    hotkeyManager->start();
+    auto& shortcuts = show<ShortcutsSettingsView>();
+    KeyRecorder recorder;
+    qApp->installEventFilter(&recorder);
+    ASSERT_TRUE(press("ctrl+super+2"));
+    ASSERT_TRUE(waitUntil([&] { return !fired.empty(); }));
+    EXPECT_EQ(fired.back(), HotkeyCommand::jumpScreen(2));
+
+    // By keyboard: the first Screen ID picker, one item down from Control is Option (Alt).
+    auto* first = shortcuts.findChild<ModifierPicker*>(QStringLiteral("screenID.firstModifier"));
+    first->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return first->hasFocus(); }));
+    ASSERT_TRUE(press("Down"));
+    ASSERT_TRUE(waitUntil([&] {
+        return services->settingsStore.hotkeySettings().screenIDModifiers
+            == ModifierChord {HotkeyModifier::option, HotkeyModifier::command};
+    }));
+
+    fired.clear();
+    ASSERT_TRUE(press("alt+super+2"));
+    ASSERT_TRUE(waitUntil([&] { return !fired.empty(); }));
+    EXPECT_EQ(fired.back(), HotkeyCommand::jumpScreen(2));
+
+    fired.clear();
+    recorder.keys.clear();
+    ASSERT_TRUE(press("ctrl+super+2"));
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::any_of(recorder.keys, [](QKeyCombination key) { return key.key() == Qt::Key_2; });
+    })) << "ctrl+super+2 did not reach the focused window";
+    EXPECT_TRUE(fired.empty());
+}
+
+TEST_F(ShortcutPagesDesktopTest, AChordAnotherClientHoldsShowsAsTakenAndRetrySucceedsOnceItLetsGo)
+{
+    const xcb_keycode_t two = keycodeOf(XK_2);
+    grabAsAnotherClient(two);
+    hotkeyManager->start();
+    auto& shortcuts = show<ShortcutsSettingsView>();
+    const QString failureRow = QStringLiteral("shortcuts.failure.") + HotkeyCommand::jumpScreen(2).id();
+    ASSERT_NE(shortcuts.findChild<QWidget*>(failureRow), nullptr);
+    EXPECT_EQ(
+        shortcuts.findChild<QWidget*>(failureRow)->findChild<SymbolLabel*>(QStringLiteral("message"))->text(),
+        QStringLiteral("⌃⌘2 is reserved by another app or macOS; the owner is not exposed."));
+
+    releaseAsAnotherClient(two);
+    auto* retry = shortcuts.findChild<QToolButton*>(QStringLiteral("shortcuts.retry"));
+    retry->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return retry->hasFocus(); }));
+    ASSERT_TRUE(press("space"));
+    EXPECT_TRUE(
+        waitUntil([&] { return !hotkeyManager->registrationState().failure(HotkeyCommand::jumpScreen(2)); }));
+    EXPECT_TRUE(waitUntil([&] { return shortcuts.findChild<QWidget*>(failureRow) == nullptr; }));
+    fired.clear();
+    ASSERT_TRUE(press("ctrl+super+2"));
+    EXPECT_TRUE(waitUntil([&] { return !fired.empty(); }));
+}
+
+TEST_F(ShortcutPagesDesktopTest, CheckAgainShowsTheAccessibilitySwitchFlippedOutsideTheProgram)
+{
+    auto& windows = show<WindowControlSettingsView>();
+    auto* status = windows.findChild<SymbolLabel*>(QStringLiteral("windowControl.permissionStatus"));
+    auto* checkAgain = windows.findChild<QToolButton*>(QStringLiteral("windowControl.checkAgain"));
+    EXPECT_EQ(status->text(), QStringLiteral("Allowed"));
+    {
+        const AccessibilitySwitchedOff off;
+        ASSERT_TRUE(off.switched());
+        checkAgain->click();
+        EXPECT_EQ(status->text(), QStringLiteral("Not Allowed"));
+        EXPECT_TRUE(
+            windows.findChild<QPushButton*>(QStringLiteral("windowControl.allowAccessibility"))->isVisible());
+    }
+    checkAgain->click();
+    EXPECT_EQ(status->text(), QStringLiteral("Allowed"));
+}
+
+TEST_F(ShortcutPagesDesktopTest, TheGuideSheetOpensFromThePageAndClosesWithEscape)
+{
+    auto& windows = show<WindowControlSettingsView>();
+    windows.findChild<QPushButton*>(QStringLiteral("windowControl.showGuide"))->click();
+    AccessibilityPermissionGuideView* guide = windows.accessibilityGuide();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return guide->isActiveWindow(); })) << "the guide did not get focus";
+    ASSERT_TRUE(press("Escape"));
+    EXPECT_TRUE(waitUntil([&] { return windows.accessibilityGuide() == nullptr; }));
+}
