@@ -230,12 +230,11 @@ void LumaroApp::start()
         m_settingsStore, m_dockIconApplier, m_launchNotifier, false, m_scheduler);
     m_appUpdateController = makeAppUpdateController();
 
-    m_settingsWindowHost = std::make_unique<SettingsWindowHost>(
-        SettingsWindowEnvironment {m_defaults, m_settingsStore, m_screenManager, m_cursorMover,
-            *m_hotkeyManager, m_launchAtLoginController, *m_appUpdateController, m_permissionController,
-            m_windowMoveManager, m_keyboardShortcutSettings, m_sceneLanguage, m_sceneColorScheme,
-            m_desktopSettings, m_scheduler,
-            [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()});
+    m_settingsWindowHost = std::make_unique<SettingsWindowHost>(SettingsWindowEnvironment {m_defaults,
+        m_settingsStore, m_screenManager, m_cursorMover, *m_hotkeyManager, m_launchAtLoginController,
+        *m_appUpdateController, m_permissionController, m_windowMoveManager, m_keyboardShortcutSettings,
+        m_sceneLanguage, m_sceneColorScheme, m_desktopSettings, m_scheduler,
+        [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()});
     m_menuBarServices = std::make_unique<MenuBarServices>(m_screenManager, m_cursorMover, *m_hotkeyManager,
         m_settingsStore, m_settingsWindowActivator,
         MenuBarServices::Actions {[this] { m_settingsWindowHost->open(); },
