@@ -113,6 +113,12 @@ std::vector<AccessibleNode> AccessibleReader::children(const AccessibleNode& nod
     return nodeList(reply->constFirst());
 }
 
+QString AccessibleReader::text(const AccessibleNode& node) const
+{
+    const auto reply = call(node, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"), {0, -1});
+    return reply && !reply->isEmpty() ? reply->constFirst().toString() : QString();
+}
+
 QString AccessibleReader::name(const AccessibleNode& node) const
 {
     const auto reply = call(node, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),

@@ -57,6 +57,8 @@ public:
     bool isShowing(const AccessibleNode& node) const;
     // In root pixels.
     std::optional<QRect> extents(const AccessibleNode& node) const;
+    // The whole text of a text node (a field's contents).
+    QString text(const AccessibleNode& node) const;
     // The first node below `root`, breadth first, that satisfies `matches`.
     std::optional<AccessibleNode> find(
         const AccessibleNode& root, const std::function<bool(const AccessibleNode&)>& matches) const;

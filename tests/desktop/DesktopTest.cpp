@@ -105,4 +105,14 @@ void MonitorsDesktopTest::SetUp()
     ASSERT_EQ(m_displays.size(), 2u);
 }
 
+MonitorLayoutRestorer::~MonitorLayoutRestorer()
+{
+    runTool(QStringLiteral("xrandr"),
+        {QStringLiteral("--output"), QStringLiteral("DUMMY0"), QStringLiteral("--mode"),
+            QStringLiteral("lumaro-1920x1080"), QStringLiteral("--pos"), QStringLiteral("0x0"),
+            QStringLiteral("--primary"), QStringLiteral("--output"), QStringLiteral("DUMMY1"),
+            QStringLiteral("--mode"), QStringLiteral("lumaro-1280x1024"), QStringLiteral("--pos"),
+            QStringLiteral("1920x0")});
+}
+
 }  // namespace lumaro

@@ -43,6 +43,16 @@ bool xdotool(const QStringList& arguments);
 bool waitUntil(
     const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
+// Puts the monitors back as the test desktop arranges them (mode names from test-desktop.sh), however the
+// test ends.
+class MonitorLayoutRestorer {
+public:
+    MonitorLayoutRestorer() = default;
+    MonitorLayoutRestorer(const MonitorLayoutRestorer&) = delete;
+    MonitorLayoutRestorer& operator=(const MonitorLayoutRestorer&) = delete;
+    ~MonitorLayoutRestorer();
+};
+
 // Base fixture of the desktop tests: skips the test off the test desktop, else connects to its X server.
 class DesktopTest : public ::testing::Test {
 protected:

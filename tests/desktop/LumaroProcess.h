@@ -33,6 +33,8 @@ public:
     // Stores a boolean setting as the program does: a plain JSON value.
     bool writeBoolSetting(const QString& key, bool value);
 
+    // Launch arguments of the next start.
+    void setArguments(const QStringList& arguments) { m_process.setArguments(arguments); }
     // Starts the program and waits until it has registered its global shortcuts. On failure the
     // returned text says why, with the program's log.
     std::optional<QString> start();

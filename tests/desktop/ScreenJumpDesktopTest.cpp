@@ -49,25 +49,6 @@ struct ScreenServices {
     int boundariesShown = 0;
     std::vector<CursorMoveResult> published;
 };
-
-// Puts the monitors back as the test desktop arranges them (mode names from test-desktop.sh), however the
-// test ends.
-class MonitorLayoutRestorer {
-public:
-    MonitorLayoutRestorer() = default;
-    MonitorLayoutRestorer(const MonitorLayoutRestorer&) = delete;
-    MonitorLayoutRestorer& operator=(const MonitorLayoutRestorer&) = delete;
-    ~MonitorLayoutRestorer()
-    {
-        runTool(QStringLiteral("xrandr"),
-            {QStringLiteral("--output"), QStringLiteral("DUMMY0"), QStringLiteral("--mode"),
-                QStringLiteral("lumaro-1920x1080"), QStringLiteral("--pos"), QStringLiteral("0x0"),
-                QStringLiteral("--primary"), QStringLiteral("--output"), QStringLiteral("DUMMY1"),
-                QStringLiteral("--mode"), QStringLiteral("lumaro-1280x1024"), QStringLiteral("--pos"),
-                QStringLiteral("1920x0")});
-    }
-};
-
 }  // namespace
 
 class ScreenJumpDesktopTest : public DesktopTest {

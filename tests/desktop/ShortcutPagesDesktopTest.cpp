@@ -5,6 +5,7 @@
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
 #include "Views/SettingsWindow/AccessibilityPermissionGuideView.h"
 #include "Views/SettingsWindow/ModifierPicker.h"
+#include "Views/SettingsWindow/PreferencesView.h"
 #include "Views/SettingsWindow/ShortcutsSettingsView.h"
 #include "Views/SettingsWindow/SymbolLabel.h"
 #include "Views/SettingsWindow/WindowControlSettingsView.h"
@@ -12,12 +13,17 @@
 #include "fakes/SettingsWindowServices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <X11/keysym.h>
 #include <xcb/xcb_keysyms.h>
+
+#include <tuple>
 
 using namespace lumaro;
 
@@ -218,4 +224,61 @@ TEST_F(ShortcutPagesDesktopTest, TheGuideSheetOpensFromThePageAndClosesWithEscap
     ASSERT_TRUE(waitUntil([&] { return guide->isActiveWindow(); })) << "the guide did not get focus";
     ASSERT_TRUE(press("Escape"));
     EXPECT_TRUE(waitUntil([&] { return windows.accessibilityGuide() == nullptr; }));
+}
+
+TEST_F(ShortcutPagesDesktopTest, Screenshots)
+{
+    const QString target = qEnvironmentVariable("LUMARO_SCREENSHOT_DIR");
+    if (target.isEmpty())
+        GTEST_SKIP() << "LUMARO_SCREENSHOT_DIR is not set";
+    QDir().mkpath(target);
+    // Two screens, the second screen jump and maximize refused as if another program held their keys.
+    for (auto [id, name, x] : {std::tuple {1u, "DUMMY0", 0.0}, std::tuple {2u, "DELL U2720Q", 1920.0}}) {
+        DisplayInfo display;
+        display.displayID = id;
+        display.systemName = QString::fromLatin1(name);
+        display.frame = Rect {x, 0, 1920, 1080};
+        display.visibleFrame = display.frame;
+        display.isMain = id == 1;
+        services->screenProvider().displays.push_back(display);
+    }
+    services->screenManager.refresh();
+    services->registrar.report = [](const std::vector<HotkeyBinding>& bindings) {
+        HotkeyRegistrationReport report;
+        for (const HotkeyBinding& binding : bindings) {
+            if (binding.command == HotkeyCommand::jumpScreen(2)
+                || binding.command == HotkeyCommand::maximizeActiveWindow())
+                report.failures.push_back(
+                    {binding.command, hotkey_status::hotKeyExists, hotkey_conflict::AnotherAppOrMacOS {}});
+            else
+                report.registeredCommands.push_back(binding.command);
+        }
+        return report;
+    };
+    services->hotkeyManager.start();
+    const SettingsWindowEnvironment shared = services->environment();
+    for (auto [language, languageName] :
+        {std::pair {AppLanguage::english, "en"}, std::pair {AppLanguage::japanese, "ja"}}) {
+        for (auto [appearance, appearanceName] :
+            {std::pair {AppearanceMode::light, "light"}, std::pair {AppearanceMode::dark, "dark"}}) {
+            services->settingsStore.setLanguage(language);
+            services->settingsStore.setAppearance(appearance);
+            const QString suffix = QStringLiteral("-%1-%2.png").arg(appearanceName, languageName);
+            PreferencesView window(shared);
+            window.show();
+            auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("settingsTabs"));
+            tabs->setCurrentIndex(2);
+            QApplication::processEvents();
+            window.grab().save(target + QStringLiteral("/cursor-and-apps") + suffix);
+            tabs->setCurrentIndex(3);
+            QApplication::processEvents();
+            window.findChild<WindowControlSettingsView*>()->findChild<QScrollArea*>()->widget()->grab().save(
+                target + QStringLiteral("/windows") + suffix);
+            AccessibilityPermissionGuideView guide(
+                services->permissionController, services->language, services->colorScheme, &window);
+            guide.show();
+            QApplication::processEvents();
+            guide.grab().save(target + QStringLiteral("/accessibility-guide") + suffix);
+        }
+    }
 }

@@ -2,6 +2,7 @@
 #include "DesktopTest.h"
 #include "LumaroProcess.h"
 #include "TestTray.h"
+#include "TrayMenu.h"
 
 #include <QRect>
 
@@ -55,71 +56,20 @@ protected:
         m_tray = std::make_unique<TestTray>(connection(), screenNumber());
         ASSERT_TRUE(m_tray->start());
         ASSERT_TRUE(m_reader.listenForFocus());
+        m_trayMenu = std::make_unique<TrayMenu>(connection(), root(), m_reader);
     }
+
+    std::optional<AccessibleNode> openMenu() { return m_trayMenu->open(); }
+    bool choose(const AccessibleNode& menu, const QString& name) const
+    {
+        return m_trayMenu->choose(menu, name);
+    }
+    std::optional<QRect> embeddedIcon() const { return m_trayMenu->embeddedIcon(); }
 
     void startProgram()
     {
         const auto failure = program.start();
         ASSERT_FALSE(failure) << failure->toStdString();
-    }
-
-    // The program's icon as the tray embedded it: a window of class Lumaro inside another window.
-    std::optional<QRect> embeddedIcon() const
-    {
-        const xcb_atom_t wmClass = X11Atoms(connection()).atom("WM_CLASS");
-        std::vector<xcb_window_t> pending {root()};
-        while (!pending.empty()) {
-            const xcb_window_t window = pending.back();
-            pending.pop_back();
-            const auto tree
-                = xcbReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), window), nullptr));
-            if (!tree)
-                continue;
-            if (window != root() && tree->parent != root() && isViewable(connection(), window)
-                && property(connection(), window, wmClass) == std::string("lumaro\0Lumaro\0", 14)) {
-                const auto geometry = xcbReply(
-                    xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
-                const auto origin = xcbReply(xcb_translate_coordinates_reply(
-                    connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr));
-                if (geometry && origin)
-                    return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
-            }
-            const xcb_window_t* children = xcb_query_tree_children(tree.get());
-            pending.insert(pending.end(), children, children + xcb_query_tree_children_length(tree.get()));
-        }
-        return std::nullopt;
-    }
-
-    // Clicks the tray icon and waits for the menu in the program's accessible tree.
-    std::optional<AccessibleNode> openMenu()
-    {
-        // The tray may still be placing a newly docked icon, so a click that opened nothing is repeated
-        // where the icon is then.
-        std::optional<AccessibleNode> menu;
-        waitUntil(
-            [&] {
-                const auto icon = embeddedIcon();
-                if (!icon)
-                    return false;
-                m_reader.forgetFocus();
-                xdotool({QStringLiteral("mousemove"), QString::number(icon->center().x()),
-                    QString::number(icon->center().y()), QStringLiteral("click"), QStringLiteral("1")});
-                // The first item takes the focus, which names the menu.
-                waitUntil(
-                    [&] {
-                        xdotool({QStringLiteral("key"), QStringLiteral("Down")});
-                        const auto focused = m_reader.lastFocused();
-                        if (focused && m_reader.roleName(*focused) == QStringLiteral("menu item"))
-                            menu = m_reader.parent(*focused);
-                        return menu.has_value();
-                    },
-                    1s);
-                if (!menu)
-                    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-                return menu.has_value();
-            },
-            3 * waitTimeout);
-        return menu;
     }
 
     std::vector<MenuRow> rows(const AccessibleNode& menu) const
@@ -128,20 +78,6 @@ protected:
         for (const AccessibleNode& child : m_reader.children(menu))
             rows.push_back({m_reader.roleName(child), m_reader.name(child), m_reader.isEnabled(child)});
         return rows;
-    }
-
-    // Clicks the menu item of that name.
-    bool choose(const AccessibleNode& menu, const QString& name) const
-    {
-        for (const AccessibleNode& child : m_reader.children(menu)) {
-            if (m_reader.name(child) != name)
-                continue;
-            const auto extents = m_reader.extents(child);
-            return extents
-                && xdotool({QStringLiteral("mousemove"), QString::number(extents->center().x()),
-                    QString::number(extents->center().y()), QStringLiteral("click"), QStringLiteral("1")});
-        }
-        return false;
     }
 
     bool viewableWindowTitled(const std::string& title) const
@@ -191,6 +127,7 @@ protected:
 
 private:
     std::unique_ptr<TestTray> m_tray;
+    std::unique_ptr<TrayMenu> m_trayMenu;
 };
 
 }  // namespace

@@ -113,7 +113,6 @@ AccessibilityPermissionGuideView::AccessibilityPermissionGuideView(
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(18);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(header);
     layout->addWidget(divider);
     for (int i = 0; i < 3; ++i)
@@ -183,6 +182,8 @@ void AccessibilityPermissionGuideView::redraw()
     const bool authorized = m_permissionController.status() == AccessibilityPermissionStatus::authorized;
     const QColor tone = authorized ? PageStyle::success(palette) : PageStyle::warning(palette);
 
+    // A sheet of its own window, so it takes the scheme's palette itself.
+    setPalette(palette);
     setWindowTitle(localizer.text("Allow Accessibility"));
     m_symbol->setPixmap(NamedImages::symbol(
         authorized ? QStringLiteral("checkmark.shield.fill") : QStringLiteral("hand.raised.fill"),
@@ -214,6 +215,8 @@ void AccessibilityPermissionGuideView::redraw()
     m_checkAgain->setText(localizer.text("Check Again"));
     m_checkAgain->setIcon(NamedImages::symbolIcon(QStringLiteral("arrow.clockwise"), palette));
     m_close->setText(localizer.text("Close"));
+    // The width is fixed; the height follows the notices that come and go.
+    adjustSize();
 }
 
 }  // namespace lumaro

@@ -115,8 +115,11 @@ ShortcutsSettingsView::ShortcutsSettingsView(const SettingsWindowEnvironment& en
     auto* sections = new QVBoxLayout(content);
     sections->setContentsMargins(20, 16, 20, 20);
     sections->setSpacing(18);
-    sections->addWidget(m_moveCursor);
-    sections->addWidget(m_findApp);
+    // Sections keep their full height; the page scrolls instead of squeezing them.
+    for (SettingsSection* section : {m_moveCursor, m_findApp}) {
+        section->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        sections->addWidget(section);
+    }
     sections->addStretch(1);
 
     auto* scroll = new QScrollArea(this);

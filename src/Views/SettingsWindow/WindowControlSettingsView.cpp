@@ -46,7 +46,8 @@ constexpr int modifiersTitleWidth = 74;
 constexpr int tilingCountWidth = 118;
 constexpr int tilingPickerWidth = 112;
 constexpr int windowStateCountWidth = 102;
-constexpr int windowStatePickerWidth = 104;
+// Wide enough for "⌘  Command" with the pop-up arrow.
+constexpr int windowStatePickerWidth = 112;
 
 QLabel* shortcutLabel(QWidget* parent)
 {
@@ -126,8 +127,11 @@ WindowControlSettingsView::WindowControlSettingsView(
     sections->setContentsMargins(20, 16, 20, 20);
     sections->setSpacing(18);
     for (SettingsSection* section : {m_accessibility, m_moveWindow, m_findThenMove, m_moveToScreen,
-             m_betweenScreens, m_tiling, m_windowState, m_lastAction})
+             m_betweenScreens, m_tiling, m_windowState, m_lastAction}) {
+        // Sections keep their full height; the page scrolls instead of squeezing them.
+        section->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         sections->addWidget(section);
+    }
     sections->addStretch(1);
 
     auto* scroll = new QScrollArea(this);
@@ -369,7 +373,8 @@ QWidget* WindowControlSettingsView::makeWindowStateRow(WindowStateShortcut short
         new ShortcutChip(ShortcutChip::Style::platedWhenFailed, row)};
     parts.count->setObjectName(QStringLiteral("windowControl.") + name + QStringLiteral("ModifierCount"));
     parts.count->setFixedWidth(windowStateCountWidth);
-    layout->addWidget(parts.title);
+    parts.title->setWordWrap(true);
+    layout->addWidget(parts.title, 1);
     layout->addSpacing(8);
     layout->addStretch(1);
     layout->addWidget(parts.count);

@@ -1,0 +1,312 @@
+#include "AccessibleReader.h"
+#include "DesktopTest.h"
+#include "LumaroProcess.h"
+#include "TestTray.h"
+#include "TrayMenu.h"
+
+#include "Settings/UserDefaults.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+using namespace lumaro;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString domain = QStringLiteral("com.velderan.lumaro");
+const QString tabKey = QStringLiteral("selectedPreferencesTab");
+const QString workflowKey = QStringLiteral("selectedWorkflowPage");
+
+// The real program's settings window, opened from its tray menu and observed through the accessibility
+// tree and the settings file.
+class LumaroSettingsWindowDesktopTest : public DesktopTest {
+protected:
+    void SetUp() override
+    {
+        DesktopTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_tray = std::make_unique<TestTray>(connection(), screenNumber());
+        ASSERT_TRUE(m_tray->start());
+        ASSERT_TRUE(reader.listenForFocus());
+        m_trayMenu = std::make_unique<TrayMenu>(connection(), root(), reader);
+    }
+
+    void startProgram(const QStringList& arguments = {})
+    {
+        program.setArguments(arguments);
+        const auto failure = program.start();
+        ASSERT_FALSE(failure) << failure->toStdString();
+    }
+
+    JsonFileUserDefaults settings() const
+    {
+        return JsonFileUserDefaults(QFileInfo(program.settingsFilePath()).path(), domain);
+    }
+
+    // Chooses Preferences... in the tray menu and waits until the settings window has the focus; its node.
+    std::optional<AccessibleNode> openSettingsWindow()
+    {
+        const auto menu = m_trayMenu->open();
+        if (!menu || !m_trayMenu->choose(*menu, QStringLiteral("Preferences...")))
+            return std::nullopt;
+        std::optional<AccessibleNode> window;
+        waitUntil([&] {
+            const auto application = reader.application(program.processId());
+            if (application)
+                window = reader.find(*application, [&](const AccessibleNode& node) {
+                    return reader.name(node) == QStringLiteral("Lumaro Settings") && reader.isShowing(node);
+                });
+            return window.has_value() && activeWindowName() == QStringLiteral("Lumaro Settings");
+        });
+        return window;
+    }
+
+    // The first showing node of the window with that role and name.
+    std::optional<AccessibleNode> showing(
+        const AccessibleNode& window, const QString& role, const std::function<bool(const QString&)>& name)
+    {
+        return reader.find(window, [&](const AccessibleNode& node) {
+            return reader.roleName(node) == role && reader.isShowing(node) && name(reader.name(node));
+        });
+    }
+
+    // Every showing node of the window with that role and name, from the top of the window down.
+    std::vector<AccessibleNode> allShowing(
+        const AccessibleNode& window, const QString& role, const QString& name)
+    {
+        std::vector<std::pair<int, AccessibleNode>> found;
+        std::vector<AccessibleNode> pending {window};
+        while (!pending.empty()) {
+            const AccessibleNode node = pending.back();
+            pending.pop_back();
+            if (reader.roleName(node) == role && reader.name(node) == name && reader.isShowing(node))
+                found.emplace_back(reader.extents(node).value_or(QRect()).top(), node);
+            for (const AccessibleNode& child : reader.children(node))
+                pending.push_back(child);
+        }
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<AccessibleNode> nodes;
+        for (const auto& [top, node] : found)
+            nodes.push_back(node);
+        return nodes;
+    }
+
+    // Clicks the middle of the node, as a user does.
+    bool click(const AccessibleNode& node)
+    {
+        const auto extents = reader.extents(node);
+        return extents
+            && xdotool({QStringLiteral("mousemove"), QString::number(extents->center().x()),
+                QString::number(extents->center().y()), QStringLiteral("click"), QStringLiteral("1")});
+    }
+
+    // The stored custom name of the display at that position of the settings file's display map.
+    QString storedDisplayName(int index)
+    {
+        const auto data = settings().data(QStringLiteral("displayPreferences"));
+        if (!data)
+            return {};
+        const QJsonObject map = QJsonDocument::fromJson(*data).object();
+        QStringList names;
+        for (const QJsonValue& preference : map)
+            names << preference.toObject().value(QStringLiteral("customName")).toString();
+        return names.value(index);
+    }
+
+    // The tour's step counter as a screen reader reads it ("1 of 4").
+    QString tourCounter(const AccessibleNode& window)
+    {
+        const auto counter = showing(window, QStringLiteral("label"),
+            [](const QString& name) { return name.endsWith(QStringLiteral(" of 4")); });
+        return counter ? reader.name(*counter) : QString();
+    }
+
+    static QString activeWindowName()
+    {
+        return runTool(
+            QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")})
+            .value_or(QString())
+            .trimmed();
+    }
+
+    static void closeSettingsWindow()
+    {
+        runTool(QStringLiteral("wmctrl"), {QStringLiteral("-c"), QStringLiteral("Lumaro Settings")});
+    }
+
+    LumaroProcess program;
+    AccessibleReader reader;
+
+private:
+    std::unique_ptr<TestTray> m_tray;
+    std::unique_ptr<TrayMenu> m_trayMenu;
+};
+
+}  // namespace
+
+TEST_F(LumaroSettingsWindowDesktopTest, OpensOnTheStoredTabAndAKeyboardPickOfWindowsStoresBothKeys)
+{
+    settings().setString(tabKey, QStringLiteral("displays"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    const auto refresh = [&] {
+        return showing(*window, QStringLiteral("push button"),
+            [](const QString& name) { return name == QStringLiteral("Refresh"); });
+    };
+    EXPECT_TRUE(waitUntil([&] { return refresh().has_value(); })) << "the Screens page is not shown";
+    EXPECT_EQ(settings().string(tabKey), QStringLiteral("displays")) << "opening rewrote the stored tab";
+
+    // The tab bar has the focus in a window just opened; the arrows walk its tabs, one pick at a time.
+    for (const QString& tab : {QStringLiteral("cursorAndApps"), QStringLiteral("windows")}) {
+        xdotool({QStringLiteral("key"), QStringLiteral("Right")});
+        ASSERT_TRUE(waitUntil([&] { return settings().string(tabKey) == tab; })) << tab.toStdString();
+    }
+    EXPECT_EQ(settings().string(workflowKey), QStringLiteral("windows"));
+}
+
+TEST_F(LumaroSettingsWindowDesktopTest, AStartHereButtonSwitchesTheTabAndClosingAndReopeningKeepsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    const auto configure = showing(*window, QStringLiteral("push button"),
+        [](const QString& name) { return name == QStringLiteral("Configure"); });
+    ASSERT_TRUE(configure);
+    const auto extents = reader.extents(*configure);
+    ASSERT_TRUE(extents);
+    xdotool({QStringLiteral("mousemove"), QString::number(extents->center().x()),
+        QString::number(extents->center().y()), QStringLiteral("click"), QStringLiteral("1")});
+    EXPECT_TRUE(waitUntil([&] { return settings().string(tabKey) == QStringLiteral("cursorAndApps"); }));
+    EXPECT_FALSE(settings().string(workflowKey)) << "a page's switch stored the workflow page";
+
+    // Back to Screens by keyboard, then closed and opened again.
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+Tab")});
+    ASSERT_TRUE(waitUntil([&] { return settings().string(tabKey) == QStringLiteral("screens"); }));
+    closeSettingsWindow();
+    ASSERT_TRUE(waitUntil([&] { return activeWindowName() != QStringLiteral("Lumaro Settings"); }));
+    window = openSettingsWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(waitUntil([&] {
+        return showing(*window, QStringLiteral("push button"), [](const QString& name) {
+            return name == QStringLiteral("Refresh");
+        }).has_value();
+    })) << "the reopened window is not on Screens";
+}
+
+TEST_F(LumaroSettingsWindowDesktopTest, TheTourAdvancesByItself)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    EXPECT_EQ(tourCounter(*window), QStringLiteral("1 of 4"));
+    EXPECT_TRUE(waitUntil([&] { return tourCounter(*window) == QStringLiteral("2 of 4"); }, 10s));
+}
+
+TEST_F(LumaroSettingsWindowDesktopTest, StartedPausedTheTourStaysOnItsFirstStep)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram({QStringLiteral("--lumaro-ui-test-pause-tour")}));
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    const auto play = showing(*window, QStringLiteral("push button"),
+        [](const QString& name) { return name == QStringLiteral("Play Tour"); });
+    EXPECT_TRUE(play) << "the tour does not offer Play";
+    // Longer than one autoplay interval: nothing may have advanced.
+    EXPECT_FALSE(waitUntil([&] { return tourCounter(*window) != QStringLiteral("1 of 4"); }, 6s));
+}
+
+TEST_F(LumaroSettingsWindowDesktopTest, ADisplayRenamedInItsRowKeepsItsNameAcrossARestart)
+{
+    settings().setString(tabKey, QStringLiteral("screens"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    auto fields = allShowing(*window, QStringLiteral("text"), QStringLiteral("Display name"));
+    ASSERT_EQ(fields.size(), 2u);
+    ASSERT_TRUE(click(fields[1]));
+    xdotool({QStringLiteral("type"), QStringLiteral("Left Desk ")});
+    xdotool({QStringLiteral("type"), QStringLiteral("2")});
+    const auto stored = [&] {
+        for (int i = 0; i < 2; ++i)
+            if (storedDisplayName(i) == QStringLiteral("Left Desk 2"))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(waitUntil(stored)) << "the name was not stored";
+    EXPECT_EQ(reader.text(fields[1]), QStringLiteral("Left Desk 2"));
+
+    program.stop();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    fields = allShowing(*window, QStringLiteral("text"), QStringLiteral("Display name"));
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(reader.text(fields[1]), QStringLiteral("Left Desk 2"));
+    EXPECT_EQ(reader.text(fields[0]), QString());
+}
+
+TEST_F(LumaroSettingsWindowDesktopTest, TestJumpMovesThePointerToItsDisplayAndTheFooterSaysSo)
+{
+    settings().setString(tabKey, QStringLiteral("screens"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    const auto jumps = allShowing(*window, QStringLiteral("push button"), QStringLiteral("Test Jump"));
+    ASSERT_EQ(jumps.size(), 2u);
+    ASSERT_TRUE(click(jumps[1]));
+    EXPECT_TRUE(waitUntil([&] { return pointerPosition() == RootPoint {2560, 512}; }));
+    EXPECT_TRUE(waitUntil([&] {
+        return showing(*window, QStringLiteral("label"), [](const QString& name) {
+            return name == QStringLiteral("Moved to Screen 2");
+        }).has_value();
+    })) << "the footer does not show the jump";
+}
+
+TEST_F(LumaroSettingsWindowDesktopTest, DarkAndJapanesePickedOnTheSettingsPageApplyAtOnce)
+{
+    settings().setString(tabKey, QStringLiteral("settings"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    // A segment of the appearance picker: a button that stays pressed, read as a check box.
+    const auto dark = showing(*window, QStringLiteral("check box"),
+        [](const QString& name) { return name == QStringLiteral("Appearance: Dark"); });
+    ASSERT_TRUE(dark);
+    ASSERT_TRUE(click(*dark));
+    EXPECT_TRUE(
+        waitUntil([&] { return settings().string(QStringLiteral("appearance")) == QStringLiteral("dark"); }));
+
+    // The page's one combo box, read by the language it shows.
+    const auto language = showing(*window, QStringLiteral("combo box"),
+        [](const QString& name) { return name == QStringLiteral("System Default"); });
+    ASSERT_TRUE(language);
+    ASSERT_TRUE(click(*language));
+    // System Default, English, 简体中文, 繁體中文, 日本語: four steps down from the first.
+    xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("Down"),
+        QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    EXPECT_TRUE(waitUntil(
+        [&] { return settings().string(QStringLiteral("language")) == QStringLiteral("japanese"); }));
+    EXPECT_TRUE(waitUntil([&] { return activeWindowName() == QStringLiteral("Lumaro の設定"); }))
+        << activeWindowName().toStdString();
+}
+
+TEST_F(LumaroSettingsWindowDesktopTest, AMonitorUnpluggedWhileTheScreensPageIsOpenLosesItsRow)
+{
+    MonitorLayoutRestorer restorer;
+    settings().setString(tabKey, QStringLiteral("screens"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    const auto rows
+        = [&] { return allShowing(*window, QStringLiteral("text"), QStringLiteral("Display name")).size(); };
+    ASSERT_EQ(rows(), 2u);
+    ASSERT_TRUE(runTool(QStringLiteral("xrandr"),
+        {QStringLiteral("--output"), QStringLiteral("DUMMY1"), QStringLiteral("--off")}));
+    EXPECT_TRUE(waitUntil([&] { return rows() == 1u; }));
+    EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
+}
