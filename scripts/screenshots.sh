@@ -182,6 +182,27 @@ shot_appfinder() {
     log "appfinder-*.png"
 }
 
+# The settings window on one tab, in one appearance and language, opened by a second launch.
+shot_settings_window() { # tab appearance language name
+    start_lumaro "\"selectedPreferencesTab\": \"$1\", \"appearance\": \"$2\", \"language\": \"$3\""
+    XDG_CONFIG_HOME=$work/config "$build/src/lumaro" 2>>"$work/lumaro.log" || true
+    local window= candidate width widest=0
+    for _ in $(seq 50); do
+        # The largest window of the program that is on screen: the tray icon is one too.
+        for candidate in $(xdotool search --onlyvisible --pid "$lumaro_pid" 2>/dev/null); do
+            width=$(xwininfo -id "$candidate" | awk '/Width:/ {print $2}')
+            ((width > widest)) && widest=$width && window=$candidate
+        done
+        ((widest > 400)) && break
+        sleep 0.1
+    done
+    ((widest > 400)) || { log "the settings window did not open"; return 1; }
+    sleep 0.6
+    import -window "$window" "$out/$4.png"
+    log "$4.png"
+    stop_lumaro
+}
+
 main() {
     mkdir -p "$out"
     backdrop
@@ -194,6 +215,12 @@ main() {
         shot_permission_prompt "$appearance" "$appearance"
     done
     shot_start_here
+    for page in screens settings; do
+        for appearance in light dark; do
+            shot_settings_window "$page" "$appearance" english "$page-$appearance-en"
+            shot_settings_window "$page" "$appearance" japanese "$page-$appearance-ja"
+        done
+    done
     compositor off
     shot_appfinder
     shot_badges light without-compositor

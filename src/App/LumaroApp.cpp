@@ -219,6 +219,13 @@ PanelEnvironment LumaroApp::panelEnvironment()
         [this] { return m_desktopSettings.colorScheme(); }};
 }
 
+void LumaroApp::openPreferences()
+{
+    // The scenes exist once launching has finished; a request before that has nothing to open yet.
+    if (m_menuBarServices)
+        m_menuBarServices->openPreferences();
+}
+
 void LumaroApp::start()
 {
     m_hotkeyManager = std::make_unique<HotkeyManager>(

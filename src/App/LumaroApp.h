@@ -71,6 +71,9 @@ public:
     // Called once the event loop runs: builds the lazy state objects and the scenes, registers the
     // global shortcuts and announces the end of launching.
     void start();
+    // What a second launch asks of the running instance: open the settings window and bring it to the
+    // front, so the program stays reachable with its tray icon hidden or no tray at all.
+    void openPreferences();
 
     // The installed update to start once the event loop has ended, if one was installed.
     const std::optional<QString>& relaunchProgram() const { return m_relaunchProgram; }

@@ -93,6 +93,8 @@ int main(int argc, char** argv)
     const DistributionConfiguration distribution = DistributionConfiguration::current(bundle);
 
     LumaroApp app(defaults, std::move(*connections), distribution);
+    QObject::connect(
+        &instance, &SingleInstance::activationRequested, &application, [&app] { app.openPreferences(); });
     // The event loop has made Qt's bridge by its first turn.
     QTimer::singleShot(0, &application, [&app, &accessibilityBridge] {
         accessibilityBridge.restoreEnvironment();

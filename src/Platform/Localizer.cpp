@@ -24,8 +24,6 @@ Localizer::Localizer(const QLocale& locale)
     : m_locale(locale)
 {
     const QString name = translationName(locale);
-    if (name.isEmpty())
-        return;
     // Each part of the program keeps its texts in files of its own: lumaro_<part>_<language>.
     const QDir translations(QStringLiteral(":/i18n"));
     const QStringList files = translations.entryList(
@@ -51,7 +49,9 @@ QString Localizer::translationName(const QLocale& locale)
     }
     case QLocale::Japanese: return QStringLiteral("ja");
     case QLocale::Korean: return QStringLiteral("ko");
-    default: return {};
+    // English and every language without translations: the keys, but for the texts that name another
+    // platform, which the English files adapt to this one.
+    default: return QStringLiteral("en");
     }
 }
 

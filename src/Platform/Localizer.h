@@ -32,8 +32,8 @@ public:
     // Fills "%lld", "%d", "%@" and positional "%N$…" placeholders; "%%" is a percent sign.
     static QString fill(const QString& pattern, std::initializer_list<QVariant> arguments);
 
-    // The translation file's suffix for a locale ("zh_CN", "zh_TW", "ja", "ko"), empty for English
-    // and languages without translations.
+    // The translation file's suffix for a locale: "zh_CN", "zh_TW", "ja", "ko", and "en" for English and
+    // every language without translations (the English files hold only the texts adapted to this platform).
     static QString translationName(const QLocale& locale);
 
 private:

@@ -80,7 +80,7 @@ bool LumaroProcess::writeSetting(const QString& key, const QByteArray& jsonText)
     });
 }
 
-bool LumaroProcess::writeBoolSetting(const QString& key, bool value)
+bool LumaroProcess::writePlainSetting(const QString& key, const QJsonValue& value)
 {
     return writeSettings([&](QJsonObject& settings) { settings.insert(key, value); });
 }
@@ -129,6 +129,19 @@ void LumaroProcess::stop()
     }
     log();
     waitForNameReleased();
+}
+
+std::optional<int> LumaroProcess::launchAgain()
+{
+    QProcess second;
+    second.setProcessEnvironment(m_process.processEnvironment());
+    second.start(m_process.program(), {});
+    if (!second.waitForFinished(static_cast<int>(std::chrono::milliseconds(startTimeout).count()))) {
+        second.kill();
+        second.waitForFinished();
+        return std::nullopt;
+    }
+    return second.exitStatus() == QProcess::NormalExit ? std::optional(second.exitCode()) : std::nullopt;
 }
 
 std::optional<int> LumaroProcess::waitForExit()

@@ -30,8 +30,8 @@ public:
     // Stores a structured setting as the program does: JSON text in a {"data": base64} value.
     bool writeSetting(const QString& key, const QByteArray& jsonText);
 
-    // Stores a boolean setting as the program does: a plain JSON value.
-    bool writeBoolSetting(const QString& key, bool value);
+    // Stores a boolean or text setting as the program does: a plain JSON value.
+    bool writePlainSetting(const QString& key, const QJsonValue& value);
 
     // Launch arguments of the next start.
     void setArguments(const QStringList& arguments) { m_process.setArguments(arguments); }
@@ -43,6 +43,10 @@ public:
     // SIGTERM and the exit status, or none when the program did not end by itself in time (it is then
     // killed).
     std::optional<int> terminate();
+
+    // Runs the program a second time with the same settings and display, to its end: its exit status, or
+    // none when it did not end in time.
+    std::optional<int> launchAgain();
 
     qint64 processId() const { return m_process.processId(); }
     // The exit status once the program has ended by itself; none while it still runs after a while, or

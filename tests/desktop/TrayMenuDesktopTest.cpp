@@ -188,13 +188,20 @@ TEST_F(TrayMenuDesktopTest, QuitLumaroEndsTheProgramWithStatusZero)
     EXPECT_EQ(program.waitForExit(), 0) << program.log().toStdString();
 }
 
-TEST_F(TrayMenuDesktopTest, WithTheIconSwitchedOffNothingIsEmbedded)
+TEST_F(TrayMenuDesktopTest, WithTheIconSwitchedOffASecondLaunchOpensTheSettingsWindow)
 {
-    ASSERT_TRUE(program.writeBoolSetting(QStringLiteral("hideDockIcon"), false));
-    ASSERT_TRUE(program.writeBoolSetting(QStringLiteral("showMenuBarIcon"), false));
+    ASSERT_TRUE(program.writePlainSetting(QStringLiteral("hideDockIcon"), false));
+    ASSERT_TRUE(program.writePlainSetting(QStringLiteral("showMenuBarIcon"), false));
     ASSERT_NO_FATAL_FAILURE(startProgram());
     // Long enough for the tray to have embedded an icon that was there.
     EXPECT_FALSE(waitUntil([&] { return embeddedIcon().has_value(); }, 1s));
+
+    EXPECT_EQ(program.launchAgain(), 0);
+    std::optional<QString> settings;
+    EXPECT_TRUE(waitUntil([&] {
+        return (settings = shownWindow(QStringLiteral("Lumaro Settings"))).has_value();
+    })) << program.log().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return activeWindowName() == QStringLiteral("Lumaro Settings"); }));
 }
 
 class TaskbarEntryDesktopTest : public TrayMenuDesktopTest, public ::testing::WithParamInterface<bool> { };
@@ -204,7 +211,7 @@ class TaskbarEntryDesktopTest : public TrayMenuDesktopTest, public ::testing::Wi
 TEST_P(TaskbarEntryDesktopTest, PreferencesShowsTheEntryUntilTheSettingsWindowCloses)
 {
     const bool hideDockIcon = GetParam();
-    ASSERT_TRUE(program.writeBoolSetting(QStringLiteral("hideDockIcon"), hideDockIcon));
+    ASSERT_TRUE(program.writePlainSetting(QStringLiteral("hideDockIcon"), hideDockIcon));
     ASSERT_NO_FATAL_FAILURE(startProgram());
 
     auto menu = openMenu();
@@ -223,9 +230,48 @@ TEST_P(TaskbarEntryDesktopTest, PreferencesShowsTheEntryUntilTheSettingsWindowCl
     EXPECT_TRUE(waitUntil([&] { return activeWindowName() == QStringLiteral("Lumaro Settings"); }));
     EXPECT_TRUE(waitUntil([&] { return !skipsTaskbar(*settings) && !skipsTaskbar(*about); }));
 
+    // Closed only once fronted: a window closed while the activator still looks for it leaves the entry
+    // shown.
+    ASSERT_TRUE(program.waitForLogLines(QStringLiteral("Brought the settings window to the front")));
     ASSERT_TRUE(runTool(QStringLiteral("wmctrl"), {QStringLiteral("-c"), QStringLiteral("Lumaro Settings")}));
     EXPECT_TRUE(waitUntil([&] { return skipsTaskbar(*about) == hideDockIcon; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Setting, TaskbarEntryDesktopTest, ::testing::Bool(),
     [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Hidden" : "Shown"; });
+
+// Not a check: with LUMARO_SCREENSHOT_DIR set, saves the open menu in light and dark, in English and
+// Japanese, for the documentation.
+class TrayMenuScreenshots : public TrayMenuDesktopTest,
+                            public ::testing::WithParamInterface<std::tuple<const char*, const char*>> { };
+
+TEST_P(TrayMenuScreenshots, SavesTheOpenMenu)
+{
+    const QString target = qEnvironmentVariable("LUMARO_SCREENSHOT_DIR");
+    if (target.isEmpty())
+        GTEST_SKIP() << "LUMARO_SCREENSHOT_DIR is not set";
+    const auto [appearance, language] = GetParam();
+    ASSERT_TRUE(program.writePlainSetting(QStringLiteral("appearance"), QString::fromLatin1(appearance)));
+    ASSERT_TRUE(program.writePlainSetting(QStringLiteral("language"), QString::fromLatin1(language)));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto menu = openMenu();
+    ASSERT_TRUE(menu);
+    const auto extents = m_reader.extents(*menu);
+    ASSERT_TRUE(extents);
+    // The menu with the tray icon above it, the first item highlighted by the keyboard.
+    const QRect area = extents->adjusted(-40, -extents->top(), 40, 40) & QRect(0, 0, 1920, 1080);
+    const QString file
+        = QStringLiteral("%1/menu-%2-%3.png").arg(target, appearance, QString::fromLatin1(language).left(2));
+    EXPECT_TRUE(runTool(QStringLiteral("import"),
+        {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+            QStringLiteral("%1x%2+%3+%4")
+                .arg(area.width())
+                .arg(area.height())
+                .arg(area.left())
+                .arg(area.top()),
+            file}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, TrayMenuScreenshots,
+    ::testing::Values(std::tuple("light", "english"), std::tuple("dark", "english"),
+        std::tuple("light", "japanese"), std::tuple("dark", "japanese")));

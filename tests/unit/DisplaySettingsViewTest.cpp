@@ -41,7 +41,7 @@ TEST(DisplaySettingsViewTest, NamesEveryOutcomeOfAJump)
         {PermissionRequired {7}, "Accessibility permission is required"},
         {NoDirectionalTarget {ScreenDirection::left}, "No managed display to the left"},
         {NoDirectionalTarget {ScreenDirection::down}, "No managed display to the down"},
-        {MovementFailed {7}, "macOS could not move the cursor"},
+        {MovementFailed {7}, "The system could not move the cursor"},
         {CurrentDisplayUnavailable {}, "Current display could not be detected"},
         {SingleManagedDisplay {}, "Only one managed display is available"},
     };

@@ -89,7 +89,7 @@ TEST(GeneralSettingsViewTest, NotesWhyLaunchAtLoginCannotBeUsed)
         {LaunchAtLoginStatus::enabled, std::nullopt, Kind::none, {}},
         {LaunchAtLoginStatus::disabled, std::nullopt, Kind::none, {}},
         {LaunchAtLoginStatus::requiresApproval, failure, Kind::needsApproval,
-            QStringLiteral("Launch at Login needs approval in System Settings.")},
+            QStringLiteral("Launch at Login needs approval in the system settings.")},
         {LaunchAtLoginStatus::unavailable, failure, Kind::unavailable,
             QStringLiteral("Launch at Login is unavailable for this app build.")},
         // The service's own description, shown as it is.

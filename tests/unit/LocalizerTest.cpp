@@ -46,13 +46,23 @@ TEST(LocalizerTest, PicksTheTranslationOfEachSupportedLanguage)
         {"zh_Hant", "zh_TW"},
         {"ja_JP", "ja"},
         {"ko_KR", "ko"},
-        {"en_US", ""},
-        {"de_DE", ""},
+        {"en_US", "en"},
+        {"de_DE", "en"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
         EXPECT_EQ(
             Localizer::translationName(QLocale(QString::fromLatin1(c.locale))), QString::fromLatin1(c.name));
+    }
+}
+
+TEST(LocalizerTest, EnglishNamesThisPlatformAndReadsOtherKeysAsThemselves)
+{
+    for (const char* locale : {"en_US", "de_DE"}) {
+        const Localizer localizer {QLocale(QString::fromLatin1(locale))};
+        EXPECT_EQ(localizer.text("macOS could not move the cursor"),
+            QStringLiteral("The system could not move the cursor"));
+        EXPECT_EQ(localizer.text("Cancel"), QStringLiteral("Cancel"));
     }
 }
 
@@ -117,7 +127,7 @@ QSet<QString> keysUsedInSources()
 TEST(LocalizerTest, EveryKeyHasARealTranslationInEveryLanguage)
 {
     const auto languages = translationFiles();
-    const QStringList expected {"ja", "ko", "zh_CN", "zh_TW"};
+    const QStringList expected {"en", "ja", "ko", "zh_CN", "zh_TW"};
     QStringList found;
     for (const auto& [language, messages] : languages)
         found << language;
@@ -125,8 +135,9 @@ TEST(LocalizerTest, EveryKeyHasARealTranslationInEveryLanguage)
 
     const QSet<QString> used = keysUsedInSources();
     for (const auto& [language, messages] : languages) {
+        // English holds only the texts adapted to this platform; the other keys read as themselves.
         for (const QString& key : used)
-            EXPECT_TRUE(messages.count(key))
+            EXPECT_TRUE(language == QStringLiteral("en") || messages.count(key))
                 << language.toStdString() << " lacks \"" << key.toStdString() << '"';
         for (const auto& [key, translation] : messages)
             EXPECT_FALSE(translation.isEmpty())

@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QLabel>
+#include <QWidgetAction>
 
 #include <gtest/gtest.h>
 
@@ -170,4 +172,19 @@ TEST_F(MenuBarContentViewTest, TheCaptionNamesTheChannelAndTheVersion)
         const auto menu = makeMenu(entry.channel, entry.bundle);
         EXPECT_EQ(rows(*menu).at(rows(*menu).size() - 2), QString::fromUtf8(entry.caption));
     }
+}
+
+TEST_F(MenuBarContentViewTest, TheTitleAndCaptionTakeTheColoursOfTheChosenAppearance)
+{
+    store.setAppearance(AppearanceMode::dark);
+    const auto menu = makeMenu();
+    const QPalette dark = SceneColorScheme::palette(ColorScheme::dark);
+    const auto labelColour = [&](QAction* row) {
+        return qobject_cast<QLabel*>(qobject_cast<QWidgetAction*>(row)->defaultWidget())
+            ->palette()
+            .color(QPalette::Disabled, QPalette::WindowText);
+    };
+    EXPECT_EQ(labelColour(menu->actions().first()), dark.color(QPalette::Active, QPalette::WindowText));
+    EXPECT_EQ(labelColour(menu->actions().at(menu->actions().size() - 2)),
+        dark.color(QPalette::Active, QPalette::PlaceholderText));
 }

@@ -20,9 +20,9 @@ TEST(SceneLanguageTest, EachLanguageSettingGivesItsLocale)
         QLocale::Script expectedScript;
         const char* translation;
     } cases[] = {
-        {AppLanguage::system, german, QLocale::German, QLocale::LatinScript, ""},
+        {AppLanguage::system, german, QLocale::German, QLocale::LatinScript, "en"},
         {AppLanguage::system, japan, QLocale::Japanese, QLocale::JapaneseScript, "ja"},
-        {AppLanguage::english, japan, QLocale::English, QLocale::LatinScript, ""},
+        {AppLanguage::english, japan, QLocale::English, QLocale::LatinScript, "en"},
         {AppLanguage::simplifiedChinese, german, QLocale::Chinese, QLocale::SimplifiedChineseScript, "zh_CN"},
         {AppLanguage::traditionalChinese, german, QLocale::Chinese, QLocale::TraditionalChineseScript,
             "zh_TW"},

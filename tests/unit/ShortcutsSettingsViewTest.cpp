@@ -18,7 +18,12 @@ namespace {
 
 using M = HotkeyModifier;
 
-const Localizer english(QLocale(QStringLiteral("en_US")));
+// Made on first use: the translations load once the application's resources are in place.
+const Localizer& english()
+{
+    static const Localizer localizer(QLocale(QStringLiteral("en_US")));
+    return localizer;
+}
 
 HotkeyRegistrationFailure refused(std::optional<HotkeyCommand> command,
     std::int32_t status = hotkey_status::hotKeyExists,
@@ -43,7 +48,7 @@ TEST(ModifierPickerTest, OffersEveryModifierButThoseOfTheOtherPositionsAlwaysIts
     };
     for (const auto& c : cases)
         EXPECT_EQ(ModifierPicker::offeredModifiers(c.chord, c.position), c.offered) << c.position;
-    EXPECT_EQ(ModifierPicker::itemText(M::option, english), QStringLiteral("⌥  Option"));
+    EXPECT_EQ(ModifierPicker::itemText(M::option, english()), QStringLiteral("⌥  Option"));
 }
 
 TEST(ShortcutsSettingsViewTest, ExplainsEachRefusalByItsConflictSource)
@@ -56,15 +61,15 @@ TEST(ShortcutsSettingsViewTest, ExplainsEachRefusalByItsConflictSource)
         const char* message;
         bool keyboardSettings;
     } cases[] = {
-        {refused(screen3), "⌃⌘3 is reserved by another app or macOS; the owner is not exposed.", true},
+        {refused(screen3), "⌃⌘3 is reserved by another app or the system; the owner is not exposed.", true},
         {refused(screen3, hotkey_status::hotKeyExists, hotkey_conflict::AnotherAppOrMacOS {}),
-            "⌃⌘3 is reserved by another app or macOS; the owner is not exposed.", true},
+            "⌃⌘3 is reserved by another app or the system; the owner is not exposed.", true},
         {refused(screen3, hotkey_status::hotKeyExists, hotkey_conflict::Pintrel {HotkeyCommand::jumpLeft()}),
             "⌃⌘3 is also assigned to Jump Left in Lumaro.", false},
         {refused(screen3, -50), "⌃⌘3 could not be registered (-50).", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ShortcutsSettingsView::failureMessage(settings, screen3, c.failure, english),
+        EXPECT_EQ(ShortcutsSettingsView::failureMessage(settings, screen3, c.failure, english()),
             QString::fromUtf8(c.message));
         EXPECT_EQ(ShortcutsSettingsView::blamesAnotherProgram(c.failure), c.keyboardSettings) << c.message;
     }
@@ -88,7 +93,7 @@ TEST(ShortcutsSettingsViewTest, TheAppFinderStatusPutsAFailedStartFirstAndIgnore
         {{{HotkeyCommand::jumpLeft()}, {}}, "Registering workflow shortcuts...", false},
     };
     for (const auto& c : cases) {
-        const auto status = ShortcutsSettingsView::appFinderStatus(c.state, english);
+        const auto status = ShortcutsSettingsView::appFinderStatus(c.state, english());
         EXPECT_EQ(status.text, QString::fromUtf8(c.text));
         EXPECT_EQ(status.warns, c.warns) << c.text;
     }
@@ -134,7 +139,7 @@ TEST_F(ShortcutsPageTest, ARefusedChordShowsAsTakenWithItsExplanationAndARetryTh
     const QString failureName = QStringLiteral("shortcuts.failure.") + HotkeyCommand::jumpScreen(2).id();
     ASSERT_NE(find<QWidget>(failureName), nullptr);
     EXPECT_EQ(find<QWidget>(failureName)->findChild<SymbolLabel*>(QStringLiteral("message"))->text(),
-        QStringLiteral("⌃⌘2 is reserved by another app or macOS; the owner is not exposed."));
+        QStringLiteral("⌃⌘2 is reserved by another app or the system; the owner is not exposed."));
     EXPECT_TRUE(find<ShortcutChip>(QStringLiteral("shortcuts.chip.") + HotkeyCommand::jumpScreen(2).id())
                     ->isFailed());
     EXPECT_FALSE(find<ShortcutChip>(QStringLiteral("shortcuts.chip.") + HotkeyCommand::jumpScreen(1).id())
@@ -174,8 +179,8 @@ TEST_F(ShortcutsPageTest, RefusedLettersAloneWarnInTheHeaderButMarkNoPointerChip
     for (const ShortcutChip* chip : page->findChildren<ShortcutChip*>())
         EXPECT_FALSE(chip->isFailed()) << chip->objectName().toStdString();
     EXPECT_EQ(page->findChildren<QToolButton*>(QStringLiteral("shortcuts.retry")).size(), 0);
-    EXPECT_EQ(
-        ShortcutsSettingsView::registrationStatus(services.hotkeyManager.registrationState(), english).warns,
+    EXPECT_EQ(ShortcutsSettingsView::registrationStatus(services.hotkeyManager.registrationState(), english())
+                  .warns,
         true);
 }
 

@@ -22,7 +22,12 @@ namespace {
 using M = HotkeyModifier;
 using Permission = AccessibilityPermissionStatus;
 
-const Localizer english(QLocale(QStringLiteral("en_US")));
+// Made on first use: the translations load once the application's resources are in place.
+const Localizer& english()
+{
+    static const Localizer localizer(QLocale(QStringLiteral("en_US")));
+    return localizer;
+}
 
 HotkeyRegistrationFailure refused(
     std::optional<HotkeyCommand> command, std::int32_t status = hotkey_status::hotKeyExists)
@@ -57,7 +62,7 @@ TEST(WindowControlSettingsViewTest, TheStatusReportsAFailureBeforeTheMissingPerm
         {HotkeyRegistrationState::inactive(), Permission::notAuthorized, false,
             "Shortcuts are active; permission will be requested when used", "lock.fill", true},
         {allRegistered, Permission::authorized, true,
-            "Window shortcuts are active; VoiceOver conflict detected", "exclamationmark.triangle.fill",
+            "Window shortcuts are active; screen reader conflict detected", "exclamationmark.triangle.fill",
             true},
         {allRegistered, Permission::authorized, false, "Window shortcuts are active", "checkmark.circle",
             false},
@@ -68,18 +73,18 @@ TEST(WindowControlSettingsViewTest, TheStatusReportsAFailureBeforeTheMissingPerm
     };
     for (const auto& c : cases) {
         const auto status = WindowControlSettingsView::registrationStatus(
-            c.state, windowCommands, c.permission, c.conflict, english);
+            c.state, windowCommands, c.permission, c.conflict, english());
         EXPECT_EQ(status,
             (WindowControlSettingsView::Status {
                 QString::fromUtf8(c.text), QString::fromLatin1(c.symbol), c.warns}))
             << c.text;
     }
 
-    EXPECT_EQ(WindowControlSettingsView::registrationWarning(notStarted, windowCommands, english),
+    EXPECT_EQ(WindowControlSettingsView::registrationWarning(notStarted, windowCommands, english()),
         QStringLiteral("Global shortcut monitoring could not start (-1)."));
-    EXPECT_EQ(WindowControlSettingsView::registrationWarning(twoRefused, windowCommands, english),
+    EXPECT_EQ(WindowControlSettingsView::registrationWarning(twoRefused, windowCommands, english()),
         QStringLiteral("2 shortcut(s) are already in use. The marked shortcuts were not registered."));
-    EXPECT_EQ(WindowControlSettingsView::registrationWarning(pointerRefused, windowCommands, english),
+    EXPECT_EQ(WindowControlSettingsView::registrationWarning(pointerRefused, windowCommands, english()),
         std::nullopt);
 }
 

@@ -92,6 +92,8 @@ void SystemSettingsWindowLocator::bringToFront(SettingsWindowHandle handle)
     const auto now = m_clock.now();
     if (!now || !m_activation.requestActivation(static_cast<xcb_window_t>(window->winId()), *now))
         qCWarning(lcSettingsWindow) << "Could not ask the window manager to activate the settings window";
+    else
+        qCInfo(lcSettingsWindow) << "Brought the settings window to the front";
 }
 
 std::unique_ptr<WindowCloseSubscription> SystemSettingsWindowLocator::observeClose(

@@ -123,7 +123,7 @@ void MenuBarContentView::addTextRow(const QString& text, bool headline)
         font.setPointSizeF(font.pointSizeF() * 0.85);
     label->setFont(font);
     // The row is never chosen, so it is disabled; it keeps its own colours all the same.
-    QPalette colours = label->palette();
+    QPalette colours = palette();
     const QColor colour
         = colours.color(QPalette::Active, headline ? QPalette::WindowText : QPalette::PlaceholderText);
     colours.setColor(QPalette::Disabled, QPalette::WindowText, colour);

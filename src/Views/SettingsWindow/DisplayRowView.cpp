@@ -149,18 +149,16 @@ void DisplayRowView::showTexts()
 
     m_main->setVisible(m_display.isMain);
     m_main->setContent(
-        QStringLiteral("star.fill"), localizer.text("Main"), secondary, PageStyle::caption(font()));
+        QStringLiteral("star.fill"), localizer.text("Main"), secondary, PageStyle::captionFont());
 
     m_metadata->setText(metadata(m_display, m_environment.language.locale()));
-    m_metadata->setFont(PageStyle::caption(font()));
+    m_metadata->setFont(PageStyle::captionFont());
     PageStyle::setTextColor(m_metadata, secondary);
 
-    QFont framesFont = PageStyle::caption2(font());
-    framesFont.setFamily(QStringLiteral("monospace"));
-    framesFont.setStyleHint(QFont::Monospace);
     m_frames->setText(QStringLiteral("Frame ") + shortDescription(m_display.frame)
         + QStringLiteral(" · Visible ") + shortDescription(m_display.visibleFrame));
-    m_frames->setFont(framesFont);
+    // The sans face's figures share one width, so the columns of numbers stay steady.
+    m_frames->setFont(PageStyle::caption2Font());
     PageStyle::setTextColor(m_frames, PageStyle::tertiaryText(palette));
 
     m_screenTitle->setText(localizer.text("Screen"));

@@ -30,11 +30,6 @@ namespace {
 
 constexpr int setupTitleWidth = 150;
 
-QColor good(const QPalette& palette)
-{
-    return palette.color(QPalette::Window).lightness() < 128 ? QColor(48, 209, 88) : QColor(36, 138, 61);
-}
-
 }  // namespace
 
 // One row of the setup status: the checked thing with its symbol, how it stands, and a way to its tab.
@@ -62,11 +57,12 @@ public:
     void show(
         const GeneralSettingsView::SetupStatus& status, const Localizer& localizer, const QPalette& palette)
     {
-        const QColor color = status.needsAttention ? PageStyle::warning(palette) : good(palette);
+        const QColor color
+            = status.needsAttention ? PageStyle::warning(palette) : PageStyle::success(palette);
         const QString title = localizer.text(status.title);
         m_title->setContent(QString::fromLatin1(status.symbol), title, color, font());
         m_status->setText(status.status);
-        m_status->setFont(PageStyle::caption(font()));
+        m_status->setFont(PageStyle::captionFont());
         PageStyle::setTextColor(m_status, PageStyle::secondaryText(palette));
         m_button->setText(localizer.text(status.buttonTitle));
         m_button->setAccessibleDescription(title + QStringLiteral(": ") + status.status);
@@ -255,7 +251,7 @@ void GeneralSettingsView::showState()
         = launchAtLoginNote(loginStatus, m_environment.launchAtLoginController.errorMessage(), localizer);
     m_launchAtLoginNote->setVisible(note.kind != LaunchAtLoginNote::Kind::none);
     m_launchAtLoginNote->setContent(QStringLiteral("exclamationmark.triangle"), note.text,
-        PageStyle::warning(palette), PageStyle::caption(font()));
+        PageStyle::warning(palette), PageStyle::captionFont());
     m_openLoginItems->setVisible(note.kind == LaunchAtLoginNote::Kind::needsApproval);
     m_openLoginItems->setText(localizer.text("Open Login Items"));
     m_openLoginItems->setIcon(NamedImages::symbolIcon(QStringLiteral("arrow.up.right.square"), palette));
@@ -267,7 +263,7 @@ void GeneralSettingsView::showState()
     m_updatesTitle->setText(localizer.text("Automatic Updates"));
     m_updatesDescription->setText(
         localizer.text("Lumaro checks for signed updates automatically and asks before installing."));
-    m_updatesDescription->setFont(PageStyle::caption(font()));
+    m_updatesDescription->setFont(PageStyle::captionFont());
     PageStyle::setTextColor(m_updatesDescription, PageStyle::secondaryText(palette));
     m_checkForUpdates->setText(localizer.text("Check for Updates..."));
     m_checkForUpdates->setIcon(

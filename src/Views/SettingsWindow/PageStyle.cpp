@@ -45,20 +45,6 @@ QColor success(const QPalette& palette)
     return isDark(palette) ? QColor(48, 209, 88) : QColor(36, 138, 61);
 }
 
-QFont caption(const QFont& base)
-{
-    QFont font = base;
-    font.setPointSizeF(base.pointSizeF() * 0.88);
-    return font;
-}
-
-QFont caption2(const QFont& base)
-{
-    QFont font = base;
-    font.setPointSizeF(base.pointSizeF() * 0.8);
-    return font;
-}
-
 void setTextColor(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();

@@ -20,10 +20,6 @@ QColor warning(const QPalette& palette);
 // Success, such as a permission that is granted.
 QColor success(const QPalette& palette);
 
-// The caption and the smaller caption-2 text styles.
-QFont caption(const QFont& base);
-QFont caption2(const QFont& base);
-
 // Sets the widget's text colour (its WindowText and Text roles).
 void setTextColor(QWidget* widget, const QColor& color);
 

@@ -61,7 +61,7 @@ void SettingsWriteErrorBanner::showError()
         message(*error, m_environment.language.localizer()), PageStyle::warning(palette), font());
     m_detail->setText(error->detail);
     m_detail->setVisible(!error->detail.isEmpty());
-    m_detail->setFont(PageStyle::caption(font()));
+    m_detail->setFont(PageStyle::captionFont());
     PageStyle::setTextColor(m_detail, PageStyle::secondaryText(palette));
 }
 
