@@ -167,7 +167,9 @@ TEST_F(LumaroSettingsWindowDesktopTest, OpensOnTheStoredTabAndAKeyboardPickOfWin
         xdotool({QStringLiteral("key"), QStringLiteral("Right")});
         ASSERT_TRUE(waitUntil([&] { return settings().string(tabKey) == tab; })) << tab.toStdString();
     }
-    EXPECT_EQ(settings().string(workflowKey), QStringLiteral("windows"));
+    // The workflow page is stored right after the tab.
+    EXPECT_TRUE(waitUntil([&] { return settings().string(workflowKey) == QStringLiteral("windows"); }))
+        << settings().string(workflowKey).value_or(QString()).toStdString();
 }
 
 TEST_F(LumaroSettingsWindowDesktopTest, AStartHereButtonSwitchesTheTabAndClosingAndReopeningKeepsIt)
