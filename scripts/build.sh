@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds Lumaro and its tests into build/.
+# Configures and builds Lumaro and its tests: scripts/build.sh [BUILD_DIR [CMAKE_OPTION...]], into build/ by
+# default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build build --parallel "$(nproc)"
+build=${1:-build}
+shift $(($# > 0 ? 1 : 0))
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Lumaro needs: "build" for building and running it,
-# "test" for building, the unit tests and the test desktop. Only missing packages are installed.
+# Installs the Debian packages Lumaro needs: "build" for building and running it, "test" for building, the
+# unit tests, the test desktop and the source checks. Only missing packages are installed.
 set -euo pipefail
 
 build_packages=(
@@ -13,6 +13,7 @@ test_packages=(
     googletest libgtest-dev libgmock-dev
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils openbox xdotool wmctrl
     dbus dbus-x11 at-spi2-core xcompmgr trayer imagemagick fonts-noto-cjk desktop-file-utils libglib2.0-bin openssl
+    clang-format-14 clang-tidy-14 python3
 )
 
 packages=("${build_packages[@]}")

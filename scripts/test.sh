@@ -1,11 +1,44 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the unit tests, then the
-# desktop tests on the project's own two-monitor test desktop.
+# Installs what is missing, checks the sources, builds everything and runs every test: the layering, formatting
+# and clang-tidy checks; the unit tests, then the desktop tests on the project's own two-monitor test desktop;
+# and both again in a second build under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh test
-scripts/build.sh
-ctest --test-dir build --label-regex unit --output-on-failure --parallel "$(nproc)"
-if [[ -x tests/desktop/run.sh ]]; then
-    tests/desktop/run.sh
-fi
+
+started=$SECONDS
+step() {
+    local name=$1 began=$SECONDS
+    shift
+    echo "== $name"
+    "$@"
+    echo "== $name: done in $((SECONDS - began)) s"
+}
+
+step "dependencies" scripts/install-deps.sh test
+step "layering" scripts/check-layers.sh
+step "formatting" scripts/check-format.sh
+
+# CI has no debugger to serve: its build skips the debug information, a third of the compile time.
+ci_options=()
+[[ ${CI:-} == true ]] && ci_options=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG")
+step "build" scripts/build.sh build -DLUMARO_WARNINGS_AS_ERRORS=ON "${ci_options[@]}"
+step "unit tests" ctest --test-dir build --label-regex unit --output-on-failure --parallel "$(nproc)"
+step "desktop tests" tests/desktop/run.sh build
+
+# Any report fails the test that caused it: memory errors, leaks (none from Qt, D-Bus or X11 needs
+# suppressing so far) and undefined behaviour.
+export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Unoptimised (the instrumented tests compile a third faster), with line tables for the reports.
+sanitizer_build() {
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
+        -DLUMARO_SANITIZE=ON >/dev/null
+    cmake --build build-asan --parallel "$(nproc)" --target lumaro_unit_tests lumaro_desktop_tests
+}
+step "sanitizer build" sanitizer_build
+step "clang-tidy" scripts/check-tidy.py build-asan
+step "unit tests (sanitizers)" ctest --test-dir build-asan --label-regex unit --output-on-failure \
+    --parallel "$(nproc)"
+step "desktop tests (sanitizers)" tests/desktop/run.sh build-asan
+
+echo "All checks and tests passed in $((SECONDS - started)) s"

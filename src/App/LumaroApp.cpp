@@ -56,6 +56,7 @@ std::uint32_t laterServerTime(std::uint32_t first, std::uint32_t second)
 std::vector<Rect> screenFrames(const std::vector<DisplayInfo>& displays)
 {
     std::vector<Rect> frames;
+    frames.reserve(displays.size());
     for (const DisplayInfo& display : displays)
         frames.push_back(display.frame);
     return frames;
@@ -236,12 +237,11 @@ void LumaroApp::start()
         m_settingsStore, m_dockIconApplier, m_launchNotifier, false, m_scheduler);
     m_appUpdateController = makeAppUpdateController();
 
-    m_settingsWindowHost = std::make_unique<SettingsWindowHost>(
-        SettingsWindowEnvironment {m_defaults, m_settingsStore, m_screenManager, m_cursorMover,
-            *m_hotkeyManager, m_launchAtLoginController, *m_appUpdateController, m_permissionController,
-            m_windowMoveManager, m_keyboardShortcutSettings, m_sceneLanguage, m_sceneColorScheme,
-            m_desktopSettings, m_scheduler,
-            [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()});
+    m_settingsWindowHost = std::make_unique<SettingsWindowHost>(SettingsWindowEnvironment {m_defaults,
+        m_settingsStore, m_screenManager, m_cursorMover, *m_hotkeyManager, m_launchAtLoginController,
+        *m_appUpdateController, m_permissionController, m_windowMoveManager, m_keyboardShortcutSettings,
+        m_sceneLanguage, m_sceneColorScheme, m_desktopSettings, m_scheduler,
+        [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()});
     m_menuBarServices = std::make_unique<MenuBarServices>(m_screenManager, m_cursorMover, *m_hotkeyManager,
         m_settingsStore, m_settingsWindowActivator,
         MenuBarServices::Actions {[this] { m_settingsWindowHost->open(); },

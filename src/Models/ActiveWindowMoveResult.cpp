@@ -96,7 +96,7 @@ QString ActiveWindowMoveResult::feedbackMessage() const
     const QString subject = applicationName ? *applicationName + u' ' : QStringLiteral("Window ");
     switch (outcome.kind()) {
     case ActiveWindowMoveOutcome::Kind::moved: {
-        const QString message = movedMessage(placement, subject, targetScreenIndex);
+        QString message = movedMessage(placement, subject, targetScreenIndex);
         if (!outcome.focus()->cursorMoved)
             return message + QStringLiteral("; cursor focus unavailable");
         return message;

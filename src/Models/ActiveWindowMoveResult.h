@@ -105,7 +105,7 @@ private:
     explicit ActiveWindowMoveOutcome(Kind kind, std::optional<ActiveWindowFocusResult> focus = std::nullopt,
         std::optional<ActiveWindowMoveFailure> failure = std::nullopt)
         : m_kind(kind)
-        , m_focus(std::move(focus))
+        , m_focus(focus)
         , m_failure(failure)
     {
     }

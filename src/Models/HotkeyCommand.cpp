@@ -151,7 +151,7 @@ QString HotkeyCommand::logIdentifier() const
 }
 
 namespace {
-QString halfName(ScreenDirection direction)
+QString halfTitle(ScreenDirection direction)
 {
     switch (direction) {
     case ScreenDirection::left: return QStringLiteral("Left Half");
@@ -179,7 +179,7 @@ QString HotkeyCommand::title() const
     case Kind::cycleActiveWindow:
         return (isForwardCycle(m_direction) ? QStringLiteral("Next") : QStringLiteral("Previous"))
             + QStringLiteral(" Screen (") + arrowSymbol(m_direction) + QLatin1Char(')');
-    case Kind::tileActiveWindow: return QStringLiteral("Tile Active Window ") + halfName(m_direction);
+    case Kind::tileActiveWindow: return QStringLiteral("Tile Active Window ") + halfTitle(m_direction);
     case Kind::maximizeActiveWindow: return QStringLiteral("Maximize Active Window");
     case Kind::minimizeActiveWindow: return QStringLiteral("Minimize Active Window");
     }

@@ -15,7 +15,7 @@ namespace {
 
 const QString markerKey = QStringLiteral("X-Velderan-Lumaro-Autostart");
 // Anything bigger is not an entry we wrote.
-constexpr qint64 maximumEntrySize = 64 * 1024;
+constexpr qint64 maximumEntrySize = qint64 {64} * 1024;
 
 // The keys of the [Desktop Entry] group, values unescaped; none when the file is not a desktop entry.
 std::optional<std::map<QString, QString>> desktopEntryKeys(const QByteArray& bytes)

@@ -11,7 +11,7 @@ namespace lumaro {
 namespace {
 
 // Larger files are not desktop entries of applications.
-constexpr qint64 maximumEntrySize = 256 * 1024;
+constexpr qint64 maximumEntrySize = qint64 {256} * 1024;
 
 // Undoes the escapes of a desktop-entry string value.
 QString unescaped(const QString& value)
@@ -37,9 +37,9 @@ QString unescaped(const QString& value)
 
 }  // namespace
 
-DesktopEntryCatalog::DesktopEntryCatalog(QStringList directories, QLocale locale)
+DesktopEntryCatalog::DesktopEntryCatalog(QStringList directories, const QLocale& locale)
     : m_directories(std::move(directories))
-    , m_locale(std::move(locale))
+    , m_locale(locale)
 {
 }
 

@@ -30,7 +30,7 @@ struct DesktopEntry {
 class DesktopEntryCatalog {
 public:
     // Directories in order of precedence: an entry hides the entries of the same id in later ones.
-    DesktopEntryCatalog(QStringList directories, QLocale locale);
+    DesktopEntryCatalog(QStringList directories, const QLocale& locale);
     // The user's and the system's application directories, names in the system's language.
     static DesktopEntryCatalog system();
 

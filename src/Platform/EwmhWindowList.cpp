@@ -153,6 +153,7 @@ std::vector<std::optional<int32_t>> EwmhWindowList::clientProcessIdentifiers(
         return result;
 
     std::vector<xcb_res_client_id_spec_t> specs;
+    specs.reserve(windows.size());
     for (const xcb_window_t window : windows)
         specs.push_back({window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID});
     xcb_generic_error_t* error = nullptr;

@@ -116,6 +116,7 @@ ProcessWindows EwmhWindowSystem::windowsOf(std::int32_t processIdentifier)
     const xcb_query_extension_reply_t* resources = xcb_get_extension_data(connection, &xcb_res_id);
     if (!windows.empty() && resources && resources->present) {
         std::vector<xcb_res_client_id_spec_t> specs;
+        specs.reserve(windows.size());
         for (const xcb_window_t window : windows)
             specs.push_back({window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID});
         const auto cookie = xcb_res_query_client_ids(connection, uint32_t(specs.size()), specs.data());

@@ -78,7 +78,7 @@ QVariant decodeSettingsValue(const QJsonValue& value)
     case QJsonValue::String: return value.toString();
     case QJsonValue::Double: {
         // Whole numbers the parser held as integers keep every digit.
-        const QVariant parsed = value.toVariant();
+        QVariant parsed = value.toVariant();
         if (parsed.typeId() == QMetaType::LongLong)
             return parsed;
         const double number = value.toDouble();
@@ -91,7 +91,7 @@ QVariant decodeSettingsValue(const QJsonValue& value)
     }
     case QJsonValue::Array: {
         QVariantList list;
-        for (const QJsonValue& element : value.toArray())
+        for (const QJsonValue element : value.toArray())
             list.append(decodeSettingsValue(element));
         return list;
     }

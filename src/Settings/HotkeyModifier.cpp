@@ -78,7 +78,7 @@ QJsonArray chordToJson(const ModifierChord& chord)
 ModifierChord chordFromJson(const QJsonValue& value, const QString& context)
 {
     ModifierChord chord;
-    for (const QJsonValue& element : json::toArray(value, context)) {
+    for (const QJsonValue element : json::toArray(value, context)) {
         const QString text = json::toText(element, context);
         const auto modifier = hotkeyModifierFromRawValue(text);
         if (!modifier)

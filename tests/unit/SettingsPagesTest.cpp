@@ -144,8 +144,8 @@ TEST_F(SettingsPagesTest, TheWindowSaysWhileTheSettingsCannotBeSaved)
     QStringList texts;
     for (const QLabel* label : banner.findChildren<QLabel*>())
         texts << label->text();
-    EXPECT_TRUE(texts.contains(
-        QStringLiteral("Settings could not be saved to /home/u/.config/lumaro.json. Changes last until Lumaro quits.")));
+    EXPECT_TRUE(texts.contains(QStringLiteral(
+        "Settings could not be saved to /home/u/.config/lumaro.json. Changes last until Lumaro quits.")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Disk full")));
 
     defaults.failure.reset();

@@ -16,7 +16,7 @@ AccessibilityPermissionController::AccessibilityPermissionController(
     QObject* parent)
     : QObject(parent)
     , m_provider(std::move(provider))
-    , m_bundleIdentifier(bundleIdentifier.value_or(QStringLiteral("com.velderan.lumaro")))
+    , m_bundleIdentifier(std::move(bundleIdentifier).value_or(QStringLiteral("com.velderan.lumaro")))
     , m_status(statusFor(m_provider->isTrusted()))
     , m_isVoiceOverEnabled(m_provider->isScreenReaderEnabled())
 {

@@ -32,7 +32,7 @@ constexpr std::array settingsPages = {
     DesktopSettingsPage {"systemsettings", "kcm_access"},
 };
 
-QDBusMessage call(const QDBusConnection& connection, QDBusMessage message)
+QDBusMessage call(const QDBusConnection& connection, const QDBusMessage& message)
 {
     return connection.call(message, QDBus::Block, static_cast<int>(callTimeout.count()));
 }
@@ -96,7 +96,7 @@ std::optional<SystemAccessibilityTrustProvider::Reading> SystemAccessibilityTrus
     std::thread([pending, bus = m_sessionBus, switchOn] {
         auto reading = readNow(bus, switchOn);
         const std::lock_guard lock(pending->mutex);
-        pending->reading = std::move(reading);
+        pending->reading = reading;
         pending->done = true;
         pending->answered.notify_all();
     }).detach();

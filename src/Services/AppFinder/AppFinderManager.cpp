@@ -136,7 +136,7 @@ AppFinderActionResult AppFinderManager::activate(
             if (manager)
                 manager->finishFocus(candidate, result, handoff);
         });
-    const AppFinderActionResult result
+    AppFinderActionResult result
         = finishActivation(candidate, matches, letter, handoff->cursorMoved.value_or(false));
     handoff->stepFinished = true;
     return result;

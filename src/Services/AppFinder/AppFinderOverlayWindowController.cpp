@@ -56,6 +56,7 @@ void AppFinderOverlayWindowController::show(
     }
 
     std::vector<QString> identifiers;
+    identifiers.reserve(candidates.size());
     for (const AppCandidate& candidate : candidates)
         identifiers.push_back(candidate.id());
 
@@ -71,6 +72,7 @@ void AppFinderOverlayWindowController::show(
     const AppearanceMode appearance = m_appearanceProvider();
     const std::vector<AppFinderOverlayCandidate> cardRows = rows(candidates, selectedCandidateID);
     std::vector<AppFinderOverlayPresentation> presentations;
+    presentations.reserve(frames.size());
     for (const Rect& frame : frames)
         presentations.push_back({initial, cardRows, frame, appearance});
 

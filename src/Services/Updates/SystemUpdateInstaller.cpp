@@ -6,7 +6,7 @@ void SystemUpdateInstaller::install(
     UpdateInstallation::Request request, std::function<void(UpdateInstallation::Outcome)> completion)
 {
     m_runner.start([request = std::move(request)](
-                       std::stop_token stop) { return UpdateInstallation::install(request, stop); },
+                       const std::stop_token& stop) { return UpdateInstallation::install(request, stop); },
         std::move(completion));
 }
 

@@ -17,7 +17,7 @@ namespace lumaro {
 namespace {
 
 constexpr int blockSize = 512;
-constexpr qint64 maximumHeaderExtensionSize = 64 * 1024;
+constexpr qint64 maximumHeaderExtensionSize = qint64 {64} * 1024;
 
 UpdateFailure unsafe(const QString& detail)
 {
@@ -54,8 +54,8 @@ public:
         m_stream.avail_out = static_cast<uInt>(size);
         while (m_stream.avail_out > 0) {
             if (m_stream.avail_in == 0) {
-                m_input.resize(64 * 1024);
-                const qint64 got = m_file.read(m_input.data(), m_input.size());
+                m_input.resize(std::size_t {64} * 1024);
+                const qint64 got = m_file.read(m_input.data(), qint64(m_input.size()));
                 if (got <= 0)
                     return false;
                 m_stream.next_in = reinterpret_cast<Bytef*>(m_input.data());
@@ -216,7 +216,7 @@ std::optional<UpdateFailure> checkLinksResolveInside(const QString& destination)
 }  // namespace
 
 std::optional<UpdateFailure> UpdateArchive::extract(
-    const QString& archivePath, const QString& destination, std::stop_token stop)
+    const QString& archivePath, const QString& destination, const std::stop_token& stop)
 {
     GzipReader reader(archivePath);
     if (!reader.isOpen())

@@ -19,7 +19,7 @@ public:
 
     // destination must be an empty folder; on failure it may hold part of the tree.
     static std::optional<UpdateFailure> extract(
-        const QString& archivePath, const QString& destination, std::stop_token stop = {});
+        const QString& archivePath, const QString& destination, const std::stop_token& stop = {});
 };
 
 }  // namespace lumaro

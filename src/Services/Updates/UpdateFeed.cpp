@@ -25,7 +25,8 @@ std::optional<qint64> wholeNumber(const QJsonValue& value, qint64 minimum, qint6
     if (!value.isDouble())
         return std::nullopt;
     const double number = value.toDouble();
-    if (std::floor(number) != number || number > largestExactInteger || number < minimum || number > maximum)
+    if (std::floor(number) != number || number > largestExactInteger || number < double(minimum)
+        || number > double(maximum))
         return std::nullopt;
     return static_cast<qint64>(number);
 }

@@ -12,9 +12,9 @@ namespace lumaro {
 
 // One release as the signed feed describes it.
 struct UpdateFeed {
-    static constexpr qint64 maximumFeedSize = 64 * 1024;
+    static constexpr qint64 maximumFeedSize = qint64 {64} * 1024;
     static constexpr qint64 maximumSignatureFileSize = 1024;
-    static constexpr qint64 maximumArchiveSize = 256 * 1024 * 1024;
+    static constexpr qint64 maximumArchiveSize = qint64 {256} * 1024 * 1024;
     static constexpr qsizetype maximumReleaseNotesLength = 20000;
 
     QString version;

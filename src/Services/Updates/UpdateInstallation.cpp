@@ -93,7 +93,7 @@ Outcome keepArchive(const UpdateInstallation::Request& request)
     if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly))
         return failed(UpdateFailure::Kind::installFailed, copy.errorString());
     while (!source.atEnd())
-        copy.write(source.read(1024 * 1024));
+        copy.write(source.read(qint64 {1024} * 1024));
     if (!copy.commit())
         return failed(UpdateFailure::Kind::installFailed, copy.errorString());
     return {Outcome::Kind::archiveKept, kept, std::nullopt};
@@ -132,7 +132,7 @@ bool UpdateInstallation::canReplace(const QString& installationDirectory)
         && isWritableFolder(installationDirectory) && isWritableFolder(installation.absolutePath());
 }
 
-UpdateInstallation::Outcome UpdateInstallation::install(const Request& request, std::stop_token stop)
+UpdateInstallation::Outcome UpdateInstallation::install(const Request& request, const std::stop_token& stop)
 {
     if (auto failure = verifyArchive(request.archivePath, request.feed, request.publicKey))
         return {Outcome::Kind::failed, {}, failure};

@@ -49,7 +49,7 @@ public:
     // What `<tree>/bin/<program> --version` must print.
     static QString versionLine(const QString& version, qint64 build);
 
-    static Outcome install(const Request& request, std::stop_token stop = {});
+    static Outcome install(const Request& request, const std::stop_token& stop = {});
 };
 
 }  // namespace lumaro

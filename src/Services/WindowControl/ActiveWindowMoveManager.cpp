@@ -134,7 +134,7 @@ void ActiveWindowMoveManager::moveFromCurrentFrame(const Request& request,
     ActiveWindowMoveOutcome noTargetOutcome)
 {
     m_moveTask.start([&mover = m_windowMover, processIdentifier = request.application.processIdentifier](
-                         std::stop_token) { return mover.activeWindowFrame(processIdentifier); },
+                         const std::stop_token&) { return mover.activeWindowFrame(processIdentifier); },
         [this, request, targetDisplay = std::move(targetDisplay), noTargetOutcome](
             const std::optional<Rect>& frame) {
             if (!isCurrent(request.generation))

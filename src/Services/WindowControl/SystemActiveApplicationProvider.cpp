@@ -46,7 +46,7 @@ QString SystemActiveApplicationProvider::applicationName(
 {
     const auto entry = desktopEntryFor(identity, desktopEntries);
     for (const QString& name : {entry ? entry->name : QString(), identity.windowClass}) {
-        const QString plain = plainApplicationName(name);
+        QString plain = plainApplicationName(name);
         if (!plain.isEmpty())
             return plain;
     }

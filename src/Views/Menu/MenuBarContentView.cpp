@@ -115,7 +115,7 @@ void MenuBarContentView::addTextRow(const QString& text, bool headline)
 {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
-    label->setContentsMargins(headline ? 12 : 12, headline ? 4 : 2, 12, headline ? 4 : 2);
+    label->setContentsMargins(12, headline ? 4 : 2, 12, headline ? 4 : 2);
     QFont font = label->font();
     if (headline)
         font.setBold(true);

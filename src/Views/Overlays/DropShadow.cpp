@@ -14,14 +14,14 @@ void boxBlur(std::vector<float>& values, int length, int count, int stride, int 
     const int half = width / 2;
     std::vector<float> line(length);
     for (int l = 0; l < count; ++l) {
-        float* start = values.data() + l * lineStride;
+        float* start = values.data() + std::ptrdiff_t(l) * lineStride;
         for (int i = 0; i < length; ++i)
-            line[i] = start[i * stride];
+            line[i] = start[std::ptrdiff_t(i) * stride];
         float sum = 0;
         for (int i = -half; i <= half; ++i)
             sum += (i >= 0 && i < length) ? line[i] : 0;
         for (int i = 0; i < length; ++i) {
-            start[i * stride] = sum / float(width);
+            start[std::ptrdiff_t(i) * stride] = sum / float(width);
             const int leaving = i - half;
             const int entering = i + half + 1;
             if (leaving >= 0)
@@ -45,7 +45,7 @@ DropShadow::DropShadow(const QImage& source, double radius, const QColor& color)
     for (int y = 0; y < alpha.height(); ++y) {
         const uchar* row = alpha.constScanLine(y);
         for (int x = 0; x < alpha.width(); ++x)
-            values[std::size_t(y + m_margin) * width + x + m_margin] = row[x] / 255.0f;
+            values[std::size_t(y + m_margin) * width + x + m_margin] = float(row[x]) / 255.0f;
     }
 
     // Three box blurs approximate a Gaussian with sigma = radius / 2.

@@ -158,7 +158,7 @@ QImage statusCard(const WindowMoveStatusContent& content, const OverlayPalette& 
     double widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    const double textHeight = metrics.height() + (lines.size() - 1) * metrics.lineSpacing();
+    const double textHeight = metrics.height() + double(lines.size() - 1) * metrics.lineSpacing();
     const double rowHeight = std::max<double>(symbolSize, textHeight);
     const QSize size(
         statusWidth, std::max(statusMinimumHeight, int(std::ceil(rowHeight)) + 2 * statusVerticalPadding));

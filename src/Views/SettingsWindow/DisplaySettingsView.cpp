@@ -29,6 +29,8 @@ constexpr int emptySymbolSize = 40;
 template <typename... Handlers> struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// Spelled out for compilers and tools without aggregate deduction (clang-tidy among them).
+template <typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // The name a display goes by: its custom name, else the system's.
 QString displayName(const DisplayInfo& display)

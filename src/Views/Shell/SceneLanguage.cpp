@@ -4,9 +4,9 @@
 
 namespace lumaro {
 
-SceneLanguage::SceneLanguage(SettingsStore& settingsStore, QLocale systemLocale, QObject* parent)
+SceneLanguage::SceneLanguage(SettingsStore& settingsStore, const QLocale& systemLocale, QObject* parent)
     : QObject(parent)
-    , m_systemLocale(std::move(systemLocale))
+    , m_systemLocale(systemLocale)
     , m_localizer(std::make_unique<Localizer>(locale(settingsStore.language(), m_systemLocale)))
 {
     connect(&settingsStore, &SettingsStore::languageChanged, this, &SceneLanguage::apply);

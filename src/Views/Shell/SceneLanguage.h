@@ -19,7 +19,7 @@ class SceneLanguage final : public QObject {
     Q_OBJECT
 public:
     // systemLocale is the user's current locale, which the "system" language follows.
-    SceneLanguage(SettingsStore& settingsStore, QLocale systemLocale, QObject* parent = nullptr);
+    SceneLanguage(SettingsStore& settingsStore, const QLocale& systemLocale, QObject* parent = nullptr);
     ~SceneLanguage() override;
 
     // The locale of a language setting: the user's locale for system, else the language's own.
