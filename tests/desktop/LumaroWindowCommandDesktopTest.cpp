@@ -25,6 +25,7 @@ const QRect monitor2(1920, 0, 1280, 1024);
 const RootRect appOnMonitor1 {200, 150, 400, 300};
 const QString statusCardTitle = QStringLiteral("Lumaro Window Control");
 const QString permissionPromptTitle = QStringLiteral("Lumaro Accessibility Permission Required");
+const QString ringTitle = QStringLiteral("Lumaro Find Cursor");
 const QString resultLogLine = QStringLiteral("Window control result: ");
 
 // The rectangle in the test application's answer "focus <widget> <x> <y> <width> <height>".
@@ -299,6 +300,8 @@ TEST_F(
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("100")}));
     press("ctrl+super+1");
     ASSERT_TRUE(waitUntil([&] { return pointerPosition() == screen1Centre; }, waitTimeout));
+    // The jump's ring comes and goes with calls of Qt's bridge on the bus; the bus stops once they are done.
+    ASSERT_TRUE(waitUntil([&] { return !shownWindowTitled(ringTitle).has_value(); }, waitTimeout));
     const AccessibilityBusStopped hung;
     ASSERT_TRUE(hung.stopped());
 

@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -182,20 +181,8 @@ GeneralSettingsView::GeneralSettingsView(
     });
     m_appearanceSection->addRow(language);
 
-    auto* content = new QWidget;
-    auto* sections = new QVBoxLayout(content);
-    sections->setContentsMargins(20, 14, 20, 14);
-    sections->setSpacing(14);
-    for (SettingsSection* section : {m_setupSection, m_startupSection, m_updatesSection, m_appearanceSection})
-        sections->addWidget(section);
-    sections->addStretch();
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(scroll);
+    SettingsSection::stackInPage(
+        this, {m_setupSection, m_startupSection, m_updatesSection, m_appearanceSection});
 
     const auto show = [this] { showState(); };
     SettingsStore& store = environment.settingsStore;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace lumaro {
@@ -74,6 +75,32 @@ SettingsSection::SettingsSection(QWidget* parent)
     m_header->addStretch(1);
     layout->addLayout(m_header);
     layout->addWidget(m_box);
+}
+
+QWidget* SettingsSection::stackInPage(QWidget* page, std::initializer_list<SettingsSection*> sections)
+{
+    auto* content = new QWidget;
+    auto* stack = new QVBoxLayout(content);
+    stack->setContentsMargins(20, 16, 20, 20);
+    stack->setSpacing(18);
+    for (SettingsSection* section : sections) {
+        section->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        stack->addWidget(section);
+    }
+    stack->addStretch(1);
+
+    auto* scroll = new QScrollArea(page);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    // The page shows the window's own background, not the scroll area's base colour.
+    scroll->viewport()->setBackgroundRole(QPalette::Window);
+    content->setBackgroundRole(QPalette::Window);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    return content;
 }
 
 void SettingsSection::setTitle(const QString& title)

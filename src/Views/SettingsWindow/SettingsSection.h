@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -14,6 +16,10 @@ class SettingsSection final : public QWidget {
     Q_OBJECT
 public:
     explicit SettingsSection(QWidget* parent = nullptr);
+
+    // Stacks the sections in the page, top down, in a scroll area over the window's background: a section
+    // keeps its full height and the page scrolls instead of squeezing it. Answers the scrolled content.
+    static QWidget* stackInPage(QWidget* page, std::initializer_list<SettingsSection*> sections);
 
     void setTitle(const QString& title);
     // A widget shown at the trailing end of the header, such as a status; the section owns it.

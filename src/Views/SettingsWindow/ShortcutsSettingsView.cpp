@@ -16,7 +16,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -111,27 +110,7 @@ ShortcutsSettingsView::ShortcutsSettingsView(const SettingsWindowEnvironment& en
         m_moveCursor->addRow(makeGroupBlock(group));
     m_findApp->addRow(makeAppFinderRows());
 
-    auto* content = new QWidget;
-    auto* sections = new QVBoxLayout(content);
-    sections->setContentsMargins(20, 16, 20, 20);
-    sections->setSpacing(18);
-    // Sections keep their full height; the page scrolls instead of squeezing them.
-    for (SettingsSection* section : {m_moveCursor, m_findApp}) {
-        section->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        sections->addWidget(section);
-    }
-    sections->addStretch(1);
-
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    scroll->viewport()->setBackgroundRole(QPalette::Window);
-    content->setBackgroundRole(QPalette::Window);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    SettingsSection::stackInPage(this, {m_moveCursor, m_findApp});
 
     const auto redraw = [this] { this->redraw(); };
     connect(&environment.settingsStore, &SettingsStore::hotkeySettingsChanged, this, redraw);

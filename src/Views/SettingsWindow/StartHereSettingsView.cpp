@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace lumaro {
@@ -90,26 +89,8 @@ StartHereSettingsView::StartHereSettingsView(
         "Move the active window to another screen and keep the cursor on its focused control.", "Set Up",
         QStringLiteral("startHereMoveWindow"), switchTo(PreferencesTabSelection::windows)));
 
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("startHereContent"));
-    auto* sections = new QVBoxLayout(content);
-    sections->setContentsMargins(20, 16, 20, 20);
-    sections->setSpacing(18);
-    sections->addWidget(m_tourSection);
-    sections->addWidget(m_functionsSection);
-    sections->addStretch(1);
-
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    // The page shows the window's own background, not the scroll area's base colour.
-    scroll->viewport()->setBackgroundRole(QPalette::Window);
-    content->setBackgroundRole(QPalette::Window);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    SettingsSection::stackInPage(this, {m_tourSection, m_functionsSection})
+        ->setObjectName(QStringLiteral("startHereContent"));
 
     showTexts();
     connect(&environment.language, &SceneLanguage::changed, this, &StartHereSettingsView::showTexts);

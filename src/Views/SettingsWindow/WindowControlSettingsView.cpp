@@ -23,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -122,28 +121,9 @@ WindowControlSettingsView::WindowControlSettingsView(
     m_lastResult->setObjectName(QStringLiteral("windowControl.lastResult"));
     m_lastAction->addRow(m_lastResult);
 
-    auto* content = new QWidget;
-    auto* sections = new QVBoxLayout(content);
-    sections->setContentsMargins(20, 16, 20, 20);
-    sections->setSpacing(18);
-    for (SettingsSection* section : {m_accessibility, m_moveWindow, m_findThenMove, m_moveToScreen,
-             m_betweenScreens, m_tiling, m_windowState, m_lastAction}) {
-        // Sections keep their full height; the page scrolls instead of squeezing them.
-        section->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        sections->addWidget(section);
-    }
-    sections->addStretch(1);
-
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    scroll->viewport()->setBackgroundRole(QPalette::Window);
-    content->setBackgroundRole(QPalette::Window);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    SettingsSection::stackInPage(this,
+        {m_accessibility, m_moveWindow, m_findThenMove, m_moveToScreen, m_betweenScreens, m_tiling,
+            m_windowState, m_lastAction});
 
     AccessibilityPermissionController& permission = environment.permissionController;
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

@@ -1,4 +1,4 @@
-#include "TestCompositor.h"
+#include "TestDesktopProgram.h"
 
 #include "DesktopTest.h"
 
@@ -10,44 +10,46 @@
 
 namespace lumaro {
 
-TestCompositor::TestCompositor(xcb_connection_t* connection, int screenNumber)
+TestDesktopProgram::TestDesktopProgram(
+    xcb_connection_t* connection, int screenNumber, QString command, const std::string& selection)
     : m_connection(connection)
-    , m_selection(X11Atoms(connection).atom("_NET_WM_CM_S" + std::to_string(screenNumber)))
+    , m_command(std::move(command))
+    , m_selection(X11Atoms(connection).atom(selection + std::to_string(screenNumber)))
 {
 }
 
-TestCompositor::~TestCompositor()
+TestDesktopProgram::~TestDesktopProgram()
 {
     if (m_started)
         stop();
 }
 
-bool TestCompositor::start()
+bool TestDesktopProgram::start()
 {
     m_started = true;
     return switchTo(true);
 }
 
-bool TestCompositor::stop()
+bool TestDesktopProgram::stop()
 {
     m_started = false;
     return switchTo(false);
 }
 
-bool TestCompositor::isRunning() const
+bool TestDesktopProgram::isRunning() const
 {
     const auto cookie = xcb_get_selection_owner(m_connection, m_selection);
     const auto reply = xcbReply(xcb_get_selection_owner_reply(m_connection, cookie, nullptr));
     return reply && reply->owner != XCB_WINDOW_NONE;
 }
 
-bool TestCompositor::switchTo(bool on)
+bool TestDesktopProgram::switchTo(bool on)
 {
-    const int status = QProcess::execute(
-        QStringLiteral(LUMARO_TEST_DESKTOP_SCRIPT), {QStringLiteral("compositor"), on ? "on" : "off"});
+    const int status = QProcess::execute(QStringLiteral(LUMARO_TEST_DESKTOP_SCRIPT),
+        {m_command, on ? QStringLiteral("on") : QStringLiteral("off")});
     if (status != 0)
         return false;
-    // The script sees the compositor's window; the selection may follow a moment later.
+    // The script sees the program's window; the selection may follow a moment later.
     const QDeadlineTimer deadline(5000);
     while (isRunning() != on) {
         if (deadline.hasExpired())
