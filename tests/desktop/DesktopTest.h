@@ -63,6 +63,10 @@ protected:
     xcb_window_t root() const;
     // The test connection's atom of that name.
     xcb_atom_t atom(std::string_view name) const { return m_atoms->atom(name); }
+    // The window's _NET_WM_NAME.
+    QString titleOf(xcb_window_t window) const;
+    // A property of 32-bit values: CARDINAL, WINDOW or ATOM lists.
+    std::vector<uint32_t> values(xcb_window_t window, const char* property, xcb_atom_t type) const;
 
 private:
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_connection {nullptr, &xcb_disconnect};

@@ -171,27 +171,6 @@ private:
         avenue.setInstanceName(QStringLiteral("avenue"));
         beacon.setInstanceName(QStringLiteral("beacon"));
     }
-
-    QString titleOf(xcb_window_t window) const
-    {
-        const auto reply = xcbReply(xcb_get_property_reply(connection(),
-            xcb_get_property(connection(), 0, window, atom("_NET_WM_NAME"), XCB_ATOM_ANY, 0, 256), nullptr));
-        if (!reply)
-            return {};
-        return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
-            xcb_get_property_value_length(reply.get()));
-    }
-
-    // A property of 32-bit values: CARDINAL, WINDOW or ATOM lists.
-    std::vector<uint32_t> values(xcb_window_t window, const char* property, xcb_atom_t type) const
-    {
-        const auto reply = xcbReply(xcb_get_property_reply(
-            connection(), xcb_get_property(connection(), 0, window, atom(property), type, 0, 1024), nullptr));
-        if (!reply || reply->format != 32)
-            return {};
-        const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-        return {items, items + xcb_get_property_value_length(reply.get()) / sizeof(uint32_t)};
-    }
 };
 
 TEST_F(LumaroAppFinderDesktopTest, TheChordActivatesTheBareLetterCyclesAndTheChoiceOutlivesARestart)
