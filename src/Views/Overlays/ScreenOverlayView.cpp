@@ -82,7 +82,7 @@ QImage badgeCard(
     painter.setPen(palette.tint);
     painter.setFont(numberFont);
     painter.drawText(QRectF(badgePadding, y, contentWidth, numberHeight), Qt::AlignCenter,
-        localizer.text("%lld", {content.screenIndex}));
+        localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%lld"), {content.screenIndex}));
     y += numberHeight + badgeSpacing;
 
     painter.setPen(palette.label);
@@ -217,8 +217,8 @@ void ScreenOverlayView::setPresentation(
     if (m_showsCard && (!m_card || m_card->content != presentation.content || m_card->scheme != scheme))
         makeCard(presentation.content, scheme);
     if (const auto* badge = std::get_if<ScreenIdentityContent>(&presentation.content))
-        setAccessibleName(m_localizer.text(
-            "Screen %lld, %@, %@", {badge->screenIndex, badge->displayName, badge->resolution}));
+        setAccessibleName(m_localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Screen %lld, %@, %@"),
+            {badge->screenIndex, badge->displayName, badge->resolution}));
     else if (const auto* status = std::get_if<WindowMoveStatusContent>(&presentation.content))
         setAccessibleName(status->message);
     else
