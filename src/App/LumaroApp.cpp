@@ -39,12 +39,6 @@ std::shared_ptr<WindowSystem> openWindowSystem(std::chrono::milliseconds message
     return EwmhWindowSystem::open(messageTimeout);
 }
 
-std::shared_ptr<AccessibilityTree> openAccessibilityTree(
-    std::chrono::milliseconds messageTimeout, std::stop_token stop)
-{
-    return std::make_shared<AtSpiAccessibilityTree>(messageTimeout, std::move(stop));
-}
-
 // The later of two X server times (0: no press yet); they wrap around every 49.7 days.
 std::uint32_t laterServerTime(std::uint32_t first, std::uint32_t second)
 {
@@ -112,7 +106,13 @@ LumaroApp::LumaroApp(
           std::make_unique<QtOverlayWindowFactory>(
               panelEnvironment(), [] { return std::make_unique<FrameAnimationClock>(); }),
           overlayDismissDelay, m_scheduler)
-    , m_focusPerformer({}, openWindowSystem, openAccessibilityTree, m_clock)
+    , m_focusPerformer(
+          {}, openWindowSystem,
+          [this](std::chrono::milliseconds messageTimeout, std::stop_token stop) {
+              return std::make_shared<AtSpiAccessibilityTree>(
+                  m_accessibilityBus, messageTimeout, std::move(stop));
+          },
+          m_clock)
     , m_appActivator(std::move(connections.activation),
           [this] {
               return laterServerTime(m_hotkeyRegistrar ? m_hotkeyRegistrar->lastPressTimestamp() : 0,
