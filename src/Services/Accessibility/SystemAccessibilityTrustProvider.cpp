@@ -58,27 +58,27 @@ SystemAccessibilityTrustProvider::SystemAccessibilityTrustProvider(
 {
 }
 
-bool SystemAccessibilityTrustProvider::isTrusted()
+AccessibilityTrust SystemAccessibilityTrustProvider::readTrust()
 {
-    const auto reading = read();
-    return reading && (reading->isEnabled || reading->screenReaderEnabled) && reading->busAnswers;
+    return trustOf(read());
 }
 
-bool SystemAccessibilityTrustProvider::requestAccess()
+AccessibilityTrust SystemAccessibilityTrustProvider::requestAccess()
 {
-    const auto reading = read(true);
-    return reading && (reading->isEnabled || reading->screenReaderEnabled) && reading->busAnswers;
-}
-
-bool SystemAccessibilityTrustProvider::isScreenReaderEnabled()
-{
-    const auto reading = read();
-    return reading && reading->screenReaderEnabled;
+    return trustOf(read(true));
 }
 
 bool SystemAccessibilityTrustProvider::openSystemSettings()
 {
     return DesktopSettingsProgram::open(settingsPages);
+}
+
+AccessibilityTrust SystemAccessibilityTrustProvider::trustOf(const std::optional<Reading>& reading)
+{
+    if (!reading)
+        return {};
+    return {(reading->isEnabled || reading->screenReaderEnabled) && reading->busAnswers,
+        reading->screenReaderEnabled};
 }
 
 std::optional<SystemAccessibilityTrustProvider::Reading> SystemAccessibilityTrustProvider::read(bool switchOn)
