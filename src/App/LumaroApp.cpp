@@ -4,7 +4,6 @@
 #include "Models/BundleInfo.h"
 #include "Platform/AtSpiAccessibilityTree.h"
 #include "Platform/DesktopEntryCatalog.h"
-#include "Platform/EwmhWindowSystem.h"
 #include "Platform/PrimaryScreenGeometry.h"
 #include "Services/Accessibility/AccessibilityPermissionPromptPanel.h"
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
@@ -33,11 +32,6 @@ namespace {
 constexpr int managedDisplayLimit = 8;
 constexpr std::chrono::milliseconds overlayDismissDelay {1500};
 constexpr std::chrono::milliseconds appFinderOverlayDismissDelay {1500};
-
-std::shared_ptr<WindowSystem> openWindowSystem(std::chrono::milliseconds messageTimeout)
-{
-    return EwmhWindowSystem::open(messageTimeout);
-}
 
 std::shared_ptr<AccessibilityTree> openAccessibilityTree(
     std::chrono::milliseconds messageTimeout, std::stop_token stop)
@@ -112,7 +106,9 @@ LumaroApp::LumaroApp(
           std::make_unique<QtOverlayWindowFactory>(
               panelEnvironment(), [] { return std::make_unique<FrameAnimationClock>(); }),
           overlayDismissDelay, m_scheduler)
-    , m_focusPerformer({}, openWindowSystem, openAccessibilityTree, m_clock)
+    , m_focusPerformer(
+          {}, [this](std::chrono::milliseconds timeout) { return m_windowSystems.open(timeout); },
+          openAccessibilityTree, m_clock)
     , m_appActivator(std::move(connections.activation),
           [this] {
               return laterServerTime(m_hotkeyRegistrar ? m_hotkeyRegistrar->lastPressTimestamp() : 0,
@@ -124,7 +120,8 @@ LumaroApp::LumaroApp(
           [this](Point point) { m_overlayWindowController.findCursor(point); })
     , m_activeApplicationProvider(
           ownProcessIdentifier(), std::move(connections.activeApplication), DesktopEntryCatalog::system())
-    , m_windowMover({}, openWindowSystem, m_clock)
+    , m_windowMover(
+          {}, [this](std::chrono::milliseconds timeout) { return m_windowSystems.open(timeout); }, m_clock)
     , m_windowMoveManager(
           m_screenManager, m_activeApplicationProvider, m_windowMover, m_focusCoordinator,
           [this] { return compositionClosures::isAuthorized(m_permissionController); },

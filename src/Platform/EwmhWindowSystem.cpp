@@ -320,6 +320,23 @@ bool EwmhWindowSystem::waitForChange(Window window, WindowChange change, std::ch
     }
 }
 
+bool EwmhWindowSystem::endUse()
+{
+    const uint32_t nothing = 0;
+    for (const Window window : m_watched)
+        xcb_change_window_attributes(m_x11->connection(), window, XCB_CW_EVENT_MASK, &nothing);
+    m_watched.clear();
+    return sent();
+}
+
+void EwmhWindowSystem::beginUse(std::chrono::milliseconds messageTimeout)
+{
+    m_messageTimeout = messageTimeout;
+    // Late events of the last use, and errors for windows that were gone when it stopped watching them.
+    while (xcbReply(xcb_poll_for_event(m_x11->connection())))
+        ;
+}
+
 std::optional<std::vector<uint32_t>> EwmhWindowSystem::values(
     Window window, xcb_atom_t property, Deadline deadline)
 {

@@ -39,6 +39,12 @@ public:
     bool raise(Window window) override;
     bool waitForChange(Window window, WindowChange change, std::chrono::microseconds limit) override;
 
+    // Ends a use of the connection: stops watching the windows, so nothing arrives while it lies idle.
+    // False when the connection broke and cannot be used again.
+    bool endUse();
+    // Begins another use, whose reads wait at most the given time: what arrived meanwhile is dropped.
+    void beginUse(std::chrono::milliseconds messageTimeout);
+
 private:
     using Deadline = std::chrono::steady_clock::time_point;
     struct Extents {
