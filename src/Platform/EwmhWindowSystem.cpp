@@ -231,20 +231,34 @@ bool EwmhWindowSystem::setTopLeft(Window window, Point topLeft)
 bool EwmhWindowSystem::setSize(Window window, Size size)
 {
     watch(window);
-    const auto border = extents(window, deadline());
-    if (!border || !std::isfinite(size.width) || !std::isfinite(size.height))
+    xcb_connection_t* connection = m_x11->connection();
+    const auto limit = deadline();
+    const auto geometryCookie = xcb_get_geometry(connection, window);
+    const auto border = extents(window, limit);
+    const auto geometry = awaitReply<xcb_get_geometry_reply_t>(connection, geometryCookie.sequence, limit);
+    if (!border || !geometry || !std::isfinite(size.width) || !std::isfinite(size.height))
         return false;
     // The request names the client size; the frame adds the decorations to it.
     const auto clientLength = [](double outer, int32_t decorations) {
         return uint32_t(std::clamp(std::lround(std::abs(outer)) - decorations, 1L, 32767L));
     };
+    const uint32_t width = clientLength(size.width, border->left + border->right);
+    const uint32_t height = clientLength(size.height, border->top + border->bottom);
     removeMaximized(window);
+    if (width == geometry->width && height == geometry->height) {
+        // A window manager may leave the EWMH message unanswered when it changes nothing (openbox
+        // does), but answers a configure request with a synthetic ConfigureNotify (ICCCM 4.1.5), which
+        // ends the wait for the change at once. With the size unchanged, the window's gravity moves
+        // nothing.
+        const uint32_t values[] = {width, height};
+        xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+        return sent();
+    }
     xcb_ewmh_request_moveresize_window(m_x11->ewmh(), m_x11->screenNumber(), window, XCB_GRAVITY_NORTH_WEST,
         XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
         xcb_ewmh_moveresize_window_opt_flags_t(
             XCB_EWMH_MOVERESIZE_WINDOW_WIDTH | XCB_EWMH_MOVERESIZE_WINDOW_HEIGHT),
-        0, 0, clientLength(size.width, border->left + border->right),
-        clientLength(size.height, border->top + border->bottom));
+        0, 0, width, height);
     return sent();
 }
 
