@@ -100,8 +100,11 @@ ProcessWindows EwmhWindowSystem::windowsOf(std::int32_t processIdentifier)
     xcb_connection_t* connection = m_x11->connection();
     xcb_ewmh_connection_t* ewmh = m_x11->ewmh();
     const auto limit = deadline();
-    const auto active = values(m_x11->root(), ewmh->_NET_ACTIVE_WINDOW, limit);
-    const auto stacking = values(m_x11->root(), ewmh->_NET_CLIENT_LIST_STACKING, limit);
+    // Both asked at once: one wait for the server instead of two.
+    const auto activeCookie = propertyRequest(m_x11->root(), ewmh->_NET_ACTIVE_WINDOW);
+    const auto stackingCookie = propertyRequest(m_x11->root(), ewmh->_NET_CLIENT_LIST_STACKING);
+    const auto active = values(activeCookie, limit);
+    const auto stacking = values(stackingCookie, limit);
     if (!stacking)
         return {};
     // The property lists bottom to top.
@@ -351,12 +354,21 @@ void EwmhWindowSystem::beginUse(std::chrono::milliseconds messageTimeout)
         ;
 }
 
+xcb_get_property_cookie_t EwmhWindowSystem::propertyRequest(Window window, xcb_atom_t property)
+{
+    return xcb_get_property(m_x11->connection(), 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+}
+
 std::optional<std::vector<uint32_t>> EwmhWindowSystem::values(
     Window window, xcb_atom_t property, Deadline deadline)
 {
-    xcb_connection_t* connection = m_x11->connection();
-    const auto cookie = xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
-    const auto reply = awaitReply<xcb_get_property_reply_t>(connection, cookie.sequence, deadline);
+    return values(propertyRequest(window, property), deadline);
+}
+
+std::optional<std::vector<uint32_t>> EwmhWindowSystem::values(
+    xcb_get_property_cookie_t request, Deadline deadline)
+{
+    const auto reply = awaitReply<xcb_get_property_reply_t>(m_x11->connection(), request.sequence, deadline);
     if (!reply)
         return std::nullopt;
     if (reply->type == XCB_ATOM_NONE || reply->format != 32)

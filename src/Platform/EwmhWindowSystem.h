@@ -60,6 +60,9 @@ private:
     // A property's 32-bit values; empty when the window has no such property, none when it cannot
     // be read.
     std::optional<std::vector<uint32_t>> values(Window window, xcb_atom_t property, Deadline deadline);
+    // The same for a property asked for earlier, so that several requests share one wait.
+    std::optional<std::vector<uint32_t>> values(xcb_get_property_cookie_t request, Deadline deadline);
+    xcb_get_property_cookie_t propertyRequest(Window window, xcb_atom_t property);
     std::optional<bool> hasState(Window window, xcb_atom_t state);
     // Absent means allowed: the window manager may not publish the list.
     bool isAllowed(Window window, xcb_atom_t action);

@@ -5,6 +5,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QStringList>
 #include <QVariantMap>
@@ -118,17 +119,23 @@ std::optional<SystemAccessibilityTrustProvider::Reading> SystemAccessibilityTrus
     auto message = QDBusMessage::createMethodCall(
         launcherService, launcherPath, propertiesInterface, QStringLiteral("GetAll"));
     message << statusInterface;
-    const QDBusMessage switches = call(sessionBus, message);
+    // Both questions go out at once, so the reading waits for one answer of the launcher, not two.
+    QDBusPendingCall switchesCall = sessionBus.asyncCall(message, static_cast<int>(callTimeout.count()));
+    // The launcher hands out the address while the bus it started runs, even when that bus hangs; the
+    // bus itself has to answer the start of a connection too.
+    QDBusPendingCall addressCall
+        = sessionBus.asyncCall(QDBusMessage::createMethodCall(launcherService, launcherPath, launcherService,
+                                   QStringLiteral("GetAddress")),
+            static_cast<int>(callTimeout.count()));
+    switchesCall.waitForFinished();
+    const QDBusMessage switches = switchesCall.reply();
     if (!isReply(switches) || switches.arguments().isEmpty())
         return std::nullopt;
     const QVariantMap properties = qdbus_cast<QVariantMap>(switches.arguments().constFirst());
     Reading reading {properties.value(QStringLiteral("IsEnabled")).toBool(),
         properties.value(QStringLiteral("ScreenReaderEnabled")).toBool()};
-    // The launcher hands out the address while the bus it started runs, even when that bus hangs; the
-    // bus itself has to answer the start of a connection too.
-    const QDBusMessage address = call(sessionBus,
-        QDBusMessage::createMethodCall(
-            launcherService, launcherPath, launcherService, QStringLiteral("GetAddress")));
+    addressCall.waitForFinished();
+    const QDBusMessage address = addressCall.reply();
     reading.busAnswers = isReply(address) && !address.arguments().isEmpty()
         && dbusBusAnswers(address.arguments().constFirst().toString(), callTimeout);
     return reading;
