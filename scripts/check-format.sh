@@ -26,13 +26,18 @@ else
     scope="all"
 fi
 
-unformatted=()
-for file in "${files[@]}"; do
-    [[ -f $file ]] || continue
-    if ! "$clang_format" --dry-run --Werror "$file" 2>/dev/null; then
-        unformatted+=("$file")
-    fi
-done
+# clang-format names each unformatted file in its warnings; files go to it in batches, one per core.
+status=0
+report=$(for file in "${files[@]}"; do [[ -f $file ]] && printf '%s\0' "$file"; done |
+    xargs -0 -r -n 16 -P "$(nproc)" "$clang_format" --dry-run --Werror 2>&1) || status=$?
+mapfile -t unformatted < <(
+    sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$report" | sort -u
+)
+if [[ $status -ne 0 && ${#unformatted[@]} -eq 0 ]]; then
+    echo "$report"
+    echo "clang-format failed"
+    exit 1
+fi
 
 if [[ ${#unformatted[@]} -gt 0 ]]; then
     for file in "${unformatted[@]}"; do

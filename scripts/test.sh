@@ -15,7 +15,7 @@ step() {
 }
 
 step "dependencies" scripts/install-deps.sh test
-step "layering" scripts/check-layers.sh
+step "layering" scripts/check-layers.py
 step "formatting" scripts/check-format.sh
 
 # CI has no debugger to serve: its build skips the debug information, a third of the compile time.

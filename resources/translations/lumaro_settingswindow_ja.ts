@@ -92,7 +92,7 @@
         <translation>画面番号か方向を選ぶと、カーソルがそこへ移動して波紋で示されます。</translation>
     </message>
     <message>
-        <source>Press an app's first letter. Repeat it or use Up and Down to cycle.</source>
+        <source>Press an app&apos;s first letter. Repeat it or use Up and Down to cycle.</source>
         <translation>アプリ名の頭文字を押します。繰り返し押すか上下キーで切り替えます。</translation>
     </message>
     <message>

@@ -92,7 +92,7 @@
         <translation>화면 번호나 방향을 선택하세요. 커서가 그곳으로 이동해 깜박입니다.</translation>
     </message>
     <message>
-        <source>Press an app's first letter. Repeat it or use Up and Down to cycle.</source>
+        <source>Press an app&apos;s first letter. Repeat it or use Up and Down to cycle.</source>
         <translation>앱 이름의 첫 글자를 누르세요. 다시 누르거나 위/아래 키로 전환합니다.</translation>
     </message>
     <message>

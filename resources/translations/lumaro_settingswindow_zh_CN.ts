@@ -92,7 +92,7 @@
         <translation>选择屏幕编号或方向。光标会落在那里并闪动提示。</translation>
     </message>
     <message>
-        <source>Press an app's first letter. Repeat it or use Up and Down to cycle.</source>
+        <source>Press an app&apos;s first letter. Repeat it or use Up and Down to cycle.</source>
         <translation>按下应用名称的首字母。重复按下或用上下方向键循环切换。</translation>
     </message>
     <message>

@@ -92,7 +92,7 @@
         <translation>選擇螢幕編號或方向。游標會落在那裡並閃動提示。</translation>
     </message>
     <message>
-        <source>Press an app's first letter. Repeat it or use Up and Down to cycle.</source>
+        <source>Press an app&apos;s first letter. Repeat it or use Up and Down to cycle.</source>
         <translation>按下應用程式名稱的首字母。重複按下或用上下方向鍵循環切換。</translation>
     </message>
     <message>

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>%@ is also assigned to %@ in Lumaro.</source>
-        <translation>%@은(는) Lumaro에서 '%@'에도 지정되어 있습니다.</translation>
+        <translation>%@은(는) Lumaro에서 &apos;%@&apos;에도 지정되어 있습니다.</translation>
     </message>
     <message>
         <source>%@ is reserved by another app or macOS; the owner is not exposed.</source>

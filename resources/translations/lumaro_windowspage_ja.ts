@@ -239,5 +239,29 @@
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>%@, %@</source>
+        <translation>%@、%@</translation>
+    </message>
+    <message>
+        <source>Modifiers</source>
+        <translation>修飾キー</translation>
+    </message>
+    <message>
+        <source>2 Keys</source>
+        <translation>2 キー</translation>
+    </message>
+    <message>
+        <source>3 Keys</source>
+        <translation>3 キー</translation>
+    </message>
+    <message>
+        <source>Modifier Count</source>
+        <translation>修飾キーの数</translation>
+    </message>
+    <message>
+        <source>Modifier %lld</source>
+        <translation>修飾キー %lld</translation>
+    </message>
 </context>
 </TS>

@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Configured under Cursor &amp; Apps. Find an app by letter, then use the same modifiers with a screen number or arrow.</source>
-        <translation>'포인터 및 앱'에서 설정합니다. 글자로 앱을 찾은 다음 같은 보조 키와 화면 번호나 화살표를 사용합니다.</translation>
+        <translation>&apos;포인터 및 앱&apos;에서 설정합니다. 글자로 앱을 찾은 다음 같은 보조 키와 화면 번호나 화살표를 사용합니다.</translation>
     </message>
     <message>
         <source>VoiceOver is enabled and may capture these move shortcuts. Choose a combination without Control + Option.</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Click Open Accessibility Settings below.</source>
-        <translation>아래의 '손쉬운 사용 설정 열기'를 클릭합니다.</translation>
+        <translation>아래의 &apos;손쉬운 사용 설정 열기&apos;를 클릭합니다.</translation>
     </message>
     <message>
         <source>Enable Lumaro</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>In Privacy &amp; Security &gt; Accessibility, turn on Lumaro. Unlock the settings if macOS asks for your password.</source>
-        <translation>데스크톱의 손쉬운 사용 설정에서 보조 기술 지원을 켭니다('윈도우' 페이지의 '손쉬운 사용 허용'으로도 켤 수 있습니다). 암호를 묻는 경우 입력하십시오.</translation>
+        <translation>데스크톱의 손쉬운 사용 설정에서 보조 기술 지원을 켭니다(&apos;윈도우&apos; 페이지의 &apos;손쉬운 사용 허용&apos;으로도 켤 수 있습니다). 암호를 묻는 경우 입력하십시오.</translation>
     </message>
     <message>
         <source>Return and check again</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Come back to Lumaro and click Check Again.</source>
-        <translation>Lumaro로 돌아와 '다시 확인'을 클릭합니다.</translation>
+        <translation>Lumaro로 돌아와 &apos;다시 확인&apos;을 클릭합니다.</translation>
     </message>
     <message>
         <source>Lumaro is not enabled yet.</source>
@@ -238,6 +238,30 @@
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>%@, %@</source>
+        <translation>%@, %@</translation>
+    </message>
+    <message>
+        <source>Modifiers</source>
+        <translation>보조 키</translation>
+    </message>
+    <message>
+        <source>2 Keys</source>
+        <translation>2개 키</translation>
+    </message>
+    <message>
+        <source>3 Keys</source>
+        <translation>3개 키</translation>
+    </message>
+    <message>
+        <source>Modifier Count</source>
+        <translation>보조 키 개수</translation>
+    </message>
+    <message>
+        <source>Modifier %lld</source>
+        <translation>보조 키 %lld</translation>
     </message>
 </context>
 </TS>

@@ -239,5 +239,29 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>%@, %@</source>
+        <translation>%@，%@</translation>
+    </message>
+    <message>
+        <source>Modifiers</source>
+        <translation>修饰键</translation>
+    </message>
+    <message>
+        <source>2 Keys</source>
+        <translation>2 个键</translation>
+    </message>
+    <message>
+        <source>3 Keys</source>
+        <translation>3 个键</translation>
+    </message>
+    <message>
+        <source>Modifier Count</source>
+        <translation>修饰键数量</translation>
+    </message>
+    <message>
+        <source>Modifier %lld</source>
+        <translation>修饰键 %lld</translation>
+    </message>
 </context>
 </TS>

@@ -239,5 +239,29 @@
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>%@, %@</source>
+        <translation>%@，%@</translation>
+    </message>
+    <message>
+        <source>Modifiers</source>
+        <translation>變更鍵</translation>
+    </message>
+    <message>
+        <source>2 Keys</source>
+        <translation>2 個鍵</translation>
+    </message>
+    <message>
+        <source>3 Keys</source>
+        <translation>3 個鍵</translation>
+    </message>
+    <message>
+        <source>Modifier Count</source>
+        <translation>變更鍵數量</translation>
+    </message>
+    <message>
+        <source>Modifier %lld</source>
+        <translation>變更鍵 %lld</translation>
+    </message>
 </context>
 </TS>

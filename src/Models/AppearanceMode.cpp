@@ -24,9 +24,9 @@ std::optional<AppearanceMode> appearanceModeFromRawValue(const QString& text)
 QString titleKey(AppearanceMode mode)
 {
     switch (mode) {
-    case AppearanceMode::system: return QStringLiteral("System");
-    case AppearanceMode::light: return QStringLiteral("Light");
-    case AppearanceMode::dark: return QStringLiteral("Dark");
+    case AppearanceMode::system: return QStringLiteral(QT_TRANSLATE_NOOP("Lumaro", "System"));
+    case AppearanceMode::light: return QStringLiteral(QT_TRANSLATE_NOOP("Lumaro", "Light"));
+    case AppearanceMode::dark: return QStringLiteral(QT_TRANSLATE_NOOP("Lumaro", "Dark"));
     }
     return {};
 }

@@ -27,12 +27,12 @@ std::optional<AppLanguage> appLanguageFromRawValue(const QString& text)
 QString titleKey(AppLanguage language)
 {
     switch (language) {
-    case AppLanguage::system: return QStringLiteral("System Default");
-    case AppLanguage::english: return QStringLiteral("English");
-    case AppLanguage::simplifiedChinese: return QStringLiteral("简体中文");
-    case AppLanguage::traditionalChinese: return QStringLiteral("繁體中文");
-    case AppLanguage::japanese: return QStringLiteral("日本語");
-    case AppLanguage::korean: return QStringLiteral("한국어");
+    case AppLanguage::system: return QStringLiteral(QT_TRANSLATE_NOOP("Lumaro", "System Default"));
+    case AppLanguage::english: return QStringLiteral(QT_TRANSLATE_NOOP("Lumaro", "English"));
+    case AppLanguage::simplifiedChinese: return QStringLiteral(QT_TRANSLATE_NOOP("Lumaro", "简体中文"));
+    case AppLanguage::traditionalChinese: return QStringLiteral(QT_TRANSLATE_NOOP("Lumaro", "繁體中文"));
+    case AppLanguage::japanese: return QStringLiteral(QT_TRANSLATE_NOOP("Lumaro", "日本語"));
+    case AppLanguage::korean: return QStringLiteral(QT_TRANSLATE_NOOP("Lumaro", "한국어"));
     }
     return {};
 }

@@ -81,23 +81,28 @@ std::optional<QString> SystemLaunchAtLoginService::describe(const AutostartEntry
     switch (result.failure) {
     case AutostartEntry::Failure::none: return std::nullopt;
     case AutostartEntry::Failure::unusableDirectory:
-        message = localizer.text("The folder %@ cannot be written to.", {directory});
+        message
+            = localizer.text(QT_TRANSLATE_NOOP("Lumaro", "The folder %@ cannot be written to."), {directory});
         break;
     case AutostartEntry::Failure::foreignFile:
-        message = localizer.text("%@ belongs to another program and was left unchanged.", {file});
+        message = localizer.text(
+            QT_TRANSLATE_NOOP("Lumaro", "%@ belongs to another program and was left unchanged."), {file});
         break;
     case AutostartEntry::Failure::unreadableFile:
-        message = localizer.text("%@ cannot be read and was left unchanged.", {file});
+        message = localizer.text(
+            QT_TRANSLATE_NOOP("Lumaro", "%@ cannot be read and was left unchanged."), {file});
         break;
     case AutostartEntry::Failure::writeFailed:
-        message = localizer.text("The startup entry %@ could not be written.", {file});
+        message = localizer.text(
+            QT_TRANSLATE_NOOP("Lumaro", "The startup entry %@ could not be written."), {file});
         break;
     case AutostartEntry::Failure::removeFailed:
-        message = localizer.text("The startup entry %@ could not be removed.", {file});
+        message = localizer.text(
+            QT_TRANSLATE_NOOP("Lumaro", "The startup entry %@ could not be removed."), {file});
         break;
     }
     if (!result.detail.isEmpty())
-        message += u' ' + localizer.text("(%@)", {result.detail});
+        message += u' ' + localizer.text(QT_TRANSLATE_NOOP("Lumaro", "(%@)"), {result.detail});
     return message;
 }
 

@@ -3,10 +3,15 @@
 #include <QDirIterator>
 #include <QDomDocument>
 #include <QFile>
-#include <QRegularExpression>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 using namespace lumaro;
 
@@ -80,51 +85,75 @@ TEST(LocalizerTest, UntranslatedKeysReadAsThemselves)
 
 namespace {
 
-// Every message of every translation file, by language.
-std::map<QString, std::map<QString, QString>> translationFiles()
+// The context every key is looked up in.
+const QString lumaroContext = QStringLiteral("Lumaro");
+
+// One message of a translation file; its translation is empty unless finished (not unfinished, vanished or
+// obsolete).
+struct Message {
+    QString context;
+    QString key;
+    QString translation;
+};
+
+struct TranslationFile {
+    QString language;
+    std::vector<Message> messages;
+};
+
+TranslationFile readTranslationFile(const QString& path)
 {
-    std::map<QString, std::map<QString, QString>> languages;
+    QFile file(path);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return {};
+    }
+    TranslationFile result {document.documentElement().attribute(QStringLiteral("language")), {}};
+    const QDomNodeList messages = document.elementsByTagName(QStringLiteral("message"));
+    for (int i = 0; i < messages.size(); ++i) {
+        const QDomElement message = messages.at(i).toElement();
+        const QDomElement translation = message.firstChildElement(QStringLiteral("translation"));
+        const bool finished = translation.attribute(QStringLiteral("type")).isEmpty();
+        result.messages.push_back({message.parentNode().firstChildElement(QStringLiteral("name")).text(),
+            message.firstChildElement(QStringLiteral("source")).text(),
+            finished ? translation.text() : QString()});
+    }
+    return result;
+}
+
+// Every message of every translation file, by language.
+std::map<QString, std::vector<Message>> translationFiles()
+{
+    std::map<QString, std::vector<Message>> languages;
     QDirIterator files(QStringLiteral(LUMARO_SOURCE_DIR "/resources/translations"), {QStringLiteral("*.ts")});
     while (files.hasNext()) {
-        QFile file(files.next());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        QDomDocument document;
-        document.setContent(&file);
-        auto& messages = languages[document.documentElement().attribute(QStringLiteral("language"))];
-        const QDomNodeList nodes = document.elementsByTagName(QStringLiteral("message"));
-        for (int i = 0; i < nodes.size(); ++i) {
-            const QDomElement message = nodes.at(i).toElement();
-            const QDomElement translation = message.firstChildElement(QStringLiteral("translation"));
-            const bool finished = translation.attribute(QStringLiteral("type")).isEmpty();
-            messages[message.firstChildElement(QStringLiteral("source")).text()]
-                = finished ? translation.text() : QString();
-        }
+        TranslationFile file = readTranslationFile(files.next());
+        auto& messages = languages[file.language];
+        messages.insert(messages.end(), file.messages.begin(), file.messages.end());
     }
     return languages;
 }
 
-// The literal keys handed to a localizer anywhere in the program.
-QSet<QString> keysUsedInSources()
+// The texts the sources mark for translation, as lupdate extracts them.
+std::vector<Message> markedTexts()
 {
-    static const QRegularExpression call(QStringLiteral(R"((?:\.|->)text\(\s*"((?:[^"\\]|\\.)*)\")"));
-    QSet<QString> keys;
-    QDirIterator files(QStringLiteral(LUMARO_SOURCE_DIR "/src"),
-        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        auto matches = call.globalMatch(QString::fromUtf8(file.readAll()));
-        while (matches.hasNext())
-            keys.insert(matches.next().captured(1).replace(QStringLiteral("\\\""), QStringLiteral("\"")));
+    const QTemporaryDir directory;
+    const QString catalog = directory.filePath(QStringLiteral("texts.ts"));
+    const QString sources = QStringLiteral(LUMARO_SOURCE_DIR "/src");
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(LUMARO_LUPDATE),
+        {"-silent", "-locations", "none", "-I", sources, sources, "-ts", catalog});
+    if (!lupdate.waitForFinished(60000) || lupdate.exitCode() != 0) {
+        ADD_FAILURE() << "lupdate failed: " << lupdate.readAllStandardError().toStdString();
+        return {};
     }
-    return keys;
+    return readTranslationFile(catalog).messages;
 }
 
 }  // namespace
 
-TEST(LocalizerTest, EveryKeyHasARealTranslationInEveryLanguage)
+TEST(LocalizerTest, EveryMarkedTextHasARealTranslationInEveryLanguage)
 {
     const auto languages = translationFiles();
     const QStringList expected {"en", "ja", "ko", "zh_CN", "zh_TW"};
@@ -133,14 +162,39 @@ TEST(LocalizerTest, EveryKeyHasARealTranslationInEveryLanguage)
         found << language;
     ASSERT_EQ(found, expected);
 
-    const QSet<QString> used = keysUsedInSources();
+    const std::vector<Message> marked = markedTexts();
+    ASSERT_FALSE(marked.empty());
+    for (const Message& text : marked)
+        EXPECT_EQ(text.context, lumaroContext)
+            << '"' << text.key.toStdString() << "\" is marked in another context";
     for (const auto& [language, messages] : languages) {
         // English holds only the texts adapted to this platform; the other keys read as themselves.
-        for (const QString& key : used)
-            EXPECT_TRUE(language == QStringLiteral("en") || messages.count(key))
-                << language.toStdString() << " lacks \"" << key.toStdString() << '"';
-        for (const auto& [key, translation] : messages)
-            EXPECT_FALSE(translation.isEmpty())
-                << language.toStdString() << " has no translation of \"" << key.toStdString() << '"';
+        if (language == QStringLiteral("en"))
+            continue;
+        QSet<QString> translated;
+        for (const Message& message : messages) {
+            if (!message.translation.isEmpty())
+                translated.insert(message.key);
+        }
+        for (const Message& text : marked)
+            EXPECT_TRUE(translated.contains(text.key))
+                << language.toStdString() << " has no translation of \"" << text.key.toStdString()
+                << "\" (build update_translations, then translate it in Qt Linguist)";
+    }
+}
+
+TEST(LocalizerTest, TranslationFilesHoldOnlyFinishedTextsTheSourcesMark)
+{
+    QSet<QString> keys;
+    for (const Message& text : markedTexts())
+        keys.insert(text.key);
+    ASSERT_FALSE(keys.isEmpty());
+    for (const auto& [language, messages] : translationFiles()) {
+        for (const Message& message : messages) {
+            const std::string where = language.toStdString() + " \"" + message.key.toStdString() + '"';
+            EXPECT_EQ(message.context, lumaroContext) << where;
+            EXPECT_TRUE(keys.contains(message.key)) << where << " is marked nowhere in the sources";
+            EXPECT_FALSE(message.translation.isEmpty()) << where << " has no finished translation";
+        }
     }
 }

@@ -125,8 +125,8 @@ public:
         icon->setPixmap(QApplication::windowIcon().pixmap(62, 62));
 
         const Localizer& localizer = environment.localizer;
-        auto* heading
-            = textLabel(localizer.text("Permission Required"), 17, QFont::DemiBold, m_colors.primary);
+        auto* heading = textLabel(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Permission Required")), 17,
+            QFont::DemiBold, m_colors.primary);
         // Written in English for every language.
         auto* explanation = textLabel(
             QStringLiteral(
@@ -134,8 +134,8 @@ public:
             15, QFont::Normal, m_colors.secondary);
         explanation->setWordWrap(true);
 
-        auto* cancel = button(localizer.text("Cancel"), false);
-        auto* grant = button(localizer.text("Grant Permission"), true);
+        auto* cancel = button(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Cancel")), false);
+        auto* grant = button(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Grant Permission")), true);
         connect(cancel, &QPushButton::clicked, this, [this] { m_onCancel(); });
         connect(grant, &QPushButton::clicked, this, [this] { m_onGrantPermission(); });
 

@@ -11,7 +11,7 @@ namespace lumaro {
 QString HotkeyRegistrationState::message() const
 {
     if (registeredCommands.empty() && failures.empty())
-        return QStringLiteral("Global shortcuts are inactive");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Lumaro", "Global shortcuts are inactive"));
     const auto withoutCommand
         = std::ranges::find_if(failures, [](const auto& failure) { return !failure.command; });
     if (withoutCommand != failures.end()) {

@@ -134,10 +134,12 @@ void AppFinderOverlayView::setPresentation(
         if (candidate.isSelected)
             selected = candidate.name;
     }
-    setAccessibleName(m_localizer.text("Applications starting with %@", {QString(presentation.initial)}));
+    setAccessibleName(m_localizer.text(
+        QT_TRANSLATE_NOOP("Lumaro", "Applications starting with %@"), {QString(presentation.initial)}));
     setAccessibleDescription(selected.isEmpty()
             ? rows.join(QStringLiteral(", "))
-            : m_localizer.text("%@ (selected: %@)", {rows.join(QStringLiteral(", ")), selected}));
+            : m_localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@ (selected: %@)"),
+                {rows.join(QStringLiteral(", ")), selected}));
     update();
     emit opaqueShapeChanged();
 }

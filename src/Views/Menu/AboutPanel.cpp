@@ -27,7 +27,7 @@ AboutPanel::AboutPanel(
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("aboutPanel"));
-    setWindowTitle(localizer.text("About Lumaro"));
+    setWindowTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "About Lumaro")));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QIcon(QStringLiteral(":/icons/lumaro.svg")).pixmap(iconSize, iconSize));
@@ -39,7 +39,8 @@ AboutPanel::AboutPanel(
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.3);
     name->setFont(nameFont);
 
-    QLabel* version = plainLabel(localizer.text("Version %@", {versionSummary}), this);
+    QLabel* version
+        = plainLabel(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Version %@"), {versionSummary}), this);
     version->setObjectName(QStringLiteral("aboutVersion"));
 
     QLabel* credits = plainLabel(QStringLiteral("Lumaro ") + localizer.text(channelLabelKey), this);

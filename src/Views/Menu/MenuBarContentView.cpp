@@ -20,10 +20,10 @@ struct DirectionRow {
 };
 
 constexpr DirectionRow directionRows[] = {
-    {ScreenDirection::left, "Jump Left", "arrow.left"},
-    {ScreenDirection::right, "Jump Right", "arrow.right"},
-    {ScreenDirection::up, "Jump Up", "arrow.up"},
-    {ScreenDirection::down, "Jump Down", "arrow.down"},
+    {ScreenDirection::left, QT_TRANSLATE_NOOP("Lumaro", "Jump Left"), "arrow.left"},
+    {ScreenDirection::right, QT_TRANSLATE_NOOP("Lumaro", "Jump Right"), "arrow.right"},
+    {ScreenDirection::up, QT_TRANSLATE_NOOP("Lumaro", "Jump Up"), "arrow.up"},
+    {ScreenDirection::down, QT_TRANSLATE_NOOP("Lumaro", "Jump Down"), "arrow.down"},
 };
 
 }  // namespace
@@ -58,18 +58,20 @@ QString MenuBarContentView::versionSummary(const BundleInfo& bundle)
 
 const char* MenuBarContentView::channelLabelKey(DistributionChannel channel)
 {
-    return channel == DistributionChannel::appStore ? "App Store Version" : "Direct Version";
+    return channel == DistributionChannel::appStore ? QT_TRANSLATE_NOOP("Lumaro", "App Store Version")
+                                                    : QT_TRANSLATE_NOOP("Lumaro", "Direct Version");
 }
 
 void MenuBarContentView::rebuild()
 {
     const Localizer& localizer = m_language.localizer();
     clear();
-    addTextRow(localizer.text("Lumaro"), true);
+    addTextRow(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Lumaro")), true);
     addSeparator();
     for (const int screen : m_services.managedScreenIndices()) {
-        addItem(localizer.text("Jump to Screen %lld", {screen}), QStringLiteral("%1.circle").arg(screen),
-            m_services.canMoveToScreen(screen), [this, screen] { m_services.moveToScreen(screen); });
+        addItem(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Jump to Screen %lld"), {screen}),
+            QStringLiteral("%1.circle").arg(screen), m_services.canMoveToScreen(screen),
+            [this, screen] { m_services.moveToScreen(screen); });
     }
     addSeparator();
     for (const DirectionRow& row : directionRows) {
@@ -78,25 +80,27 @@ void MenuBarContentView::rebuild()
             [this, direction] { m_services.moveToDirectionalScreen(direction); });
     }
     addSeparator();
-    addItem(localizer.text("Show Screen Overlay"), QStringLiteral("rectangle.on.rectangle"), true,
+    addItem(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Show Screen Overlay")),
+        QStringLiteral("rectangle.on.rectangle"), true,
         [this] { m_services.handle(HotkeyCommand::showOverlay()); });
-    addItem(localizer.text("Find Cursor"), QStringLiteral("scope"), true,
+    addItem(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Find Cursor")), QStringLiteral("scope"), true,
         [this] { m_services.handle(HotkeyCommand::findCursor()); });
     addSeparator();
-    addItem(
-        localizer.text("About Lumaro..."), QStringLiteral("info.circle"), true, [this] { showAboutPanel(); });
-    addItem(localizer.text("Check for Updates..."), QStringLiteral("arrow.triangle.2.circlepath"),
-        m_services.canCheckForUpdates(), [this] { m_services.checkForUpdates(); });
-    addItem(localizer.text("Preferences..."), QStringLiteral("gearshape"), true, [this] {
-        m_services.openPreferences();
-    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    addItem(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "About Lumaro...")), QStringLiteral("info.circle"),
+        true, [this] { showAboutPanel(); });
+    addItem(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Check for Updates...")),
+        QStringLiteral("arrow.triangle.2.circlepath"), m_services.canCheckForUpdates(),
+        [this] { m_services.checkForUpdates(); });
+    addItem(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Preferences...")), QStringLiteral("gearshape"), true,
+        [this] { m_services.openPreferences(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     addSeparator();
     addTextRow(localizer.text(channelLabelKey(m_distribution.channel))
-            + localizer.text(" · %@", {versionSummary(m_bundle)}),
+            + localizer.text(QT_TRANSLATE_NOOP("Lumaro", " · %@"), {versionSummary(m_bundle)}),
         false);
-    addItem(localizer.text("Quit Lumaro"), QStringLiteral("power"), true, [this] {
-        m_services.quit();
-    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addItem(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Quit Lumaro")), QStringLiteral("power"), true,
+        [this] { m_services.quit(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 QAction* MenuBarContentView::addItem(

@@ -41,7 +41,7 @@ MenuBarExtra::~MenuBarExtra()
 
 void MenuBarExtra::updatePresence()
 {
-    m_trayIcon.setToolTip(m_language.localizer().text("Lumaro"));
+    m_trayIcon.setToolTip(m_language.localizer().text(QT_TRANSLATE_NOOP("Lumaro", "Lumaro")));
     const bool shown = m_settingsStore.showMenuBarIcon();
     m_trayIcon.setVisible(shown);
     if (shown && !m_reportedMissingTray && !QSystemTrayIcon::isSystemTrayAvailable()) {

@@ -82,7 +82,7 @@ QImage badgeCard(
     painter.setPen(palette.tint);
     painter.setFont(numberFont);
     painter.drawText(QRectF(badgePadding, y, contentWidth, numberHeight), Qt::AlignCenter,
-        localizer.text("%lld", {content.screenIndex}));
+        localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%lld"), {content.screenIndex}));
     y += numberHeight + badgeSpacing;
 
     painter.setPen(palette.label);
@@ -205,8 +205,8 @@ ScreenOverlayView::ScreenOverlayView(const OverlayPresentation& presentation, Co
 
     if (const auto* badge = std::get_if<ScreenIdentityContent>(&presentation.content)) {
         m_card = badgeCard(*badge, palette, localizer);
-        setAccessibleName(localizer.text(
-            "Screen %lld, %@, %@", {badge->screenIndex, badge->displayName, badge->resolution}));
+        setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Screen %lld, %@, %@"),
+            {badge->screenIndex, badge->displayName, badge->resolution}));
     } else if (const auto* status = std::get_if<WindowMoveStatusContent>(&presentation.content)) {
         m_card = statusCard(*status, palette);
         setAccessibleName(status->message);

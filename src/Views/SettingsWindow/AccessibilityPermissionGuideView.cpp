@@ -30,11 +30,15 @@ struct StepTexts {
 };
 
 constexpr StepTexts steps[3] = {
-    {"Open Accessibility settings", "Click Open Accessibility Settings below."},
-    {"Enable Lumaro",
-        "In Privacy & Security > Accessibility, turn on Lumaro. Unlock the settings if macOS asks for your "
-        "password."},
-    {"Return and check again", "Come back to Lumaro and click Check Again."},
+    {QT_TRANSLATE_NOOP("Lumaro", "Open Accessibility settings"),
+        QT_TRANSLATE_NOOP("Lumaro", "Click Open Accessibility Settings below.")},
+    {QT_TRANSLATE_NOOP("Lumaro", "Enable Lumaro"),
+        QT_TRANSLATE_NOOP("Lumaro",
+            "In Privacy & Security > Accessibility, turn on Lumaro. Unlock the settings if macOS asks for "
+            "your "
+            "password.")},
+    {QT_TRANSLATE_NOOP("Lumaro", "Return and check again"),
+        QT_TRANSLATE_NOOP("Lumaro", "Come back to Lumaro and click Check Again.")},
 };
 
 // The step's number in white on an accent-coloured dot.
@@ -184,16 +188,18 @@ void AccessibilityPermissionGuideView::redraw()
 
     // A sheet of its own window, so it takes the scheme's palette itself.
     setPalette(palette);
-    setWindowTitle(localizer.text("Allow Accessibility"));
+    setWindowTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Allow Accessibility")));
     m_symbol->setPixmap(NamedImages::symbol(
         authorized ? QStringLiteral("checkmark.shield.fill") : QStringLiteral("hand.raised.fill"),
         headerSymbolSize, tone, devicePixelRatioF()));
-    m_symbol->setAccessibleName(authorized ? localizer.text("Allowed") : localizer.text("Not Allowed"));
-    m_title->setText(localizer.text("Allow Accessibility"));
-    m_subtitle->setText(localizer.text("Required for Active Window Focus and Direct window control."));
+    m_symbol->setAccessibleName(authorized ? localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Allowed"))
+                                           : localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Not Allowed")));
+    m_title->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Allow Accessibility")));
+    m_subtitle->setText(localizer.text(
+        QT_TRANSLATE_NOOP("Lumaro", "Required for Active Window Focus and Direct window control.")));
     PageStyle::setTextColor(m_subtitle, PageStyle::secondaryText(palette));
     for (int i = 0; i < 3; ++i) {
-        const QString number = localizer.text("%lld", {qlonglong(i + 1)});
+        const QString number = localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%lld"), {qlonglong(i + 1)});
         m_stepBadges[i]->setPixmap(badge(number, PageStyle::accent(palette), devicePixelRatioF()));
         m_stepBadges[i]->setAccessibleName(number);
         m_stepTitles[i]->setText(localizer.text(steps[i].title));
@@ -202,19 +208,20 @@ void AccessibilityPermissionGuideView::redraw()
     }
     m_status->setContent(authorized ? QStringLiteral("checkmark.circle.fill")
                                     : QStringLiteral("exclamationmark.triangle.fill"),
-        authorized ? localizer.text("Accessibility is enabled. Direct window control is ready.")
-                   : localizer.text("Lumaro is not enabled yet."),
+        authorized ? localizer.text(
+            QT_TRANSLATE_NOOP("Lumaro", "Accessibility is enabled. Direct window control is ready."))
+                   : localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Lumaro is not enabled yet.")),
         tone, PageStyle::bodyFont());
     m_couldNotOpenNotice->setVisible(m_permissionController.couldNotOpenSystemSettings());
     m_couldNotOpenNotice->setContent(QStringLiteral("exclamationmark.triangle.fill"),
-        localizer.text(
-            "System Settings could not be opened. Open it manually: Privacy & Security > Accessibility."),
+        localizer.text(QT_TRANSLATE_NOOP("Lumaro",
+            "System Settings could not be opened. Open it manually: Privacy & Security > Accessibility.")),
         PageStyle::warning(palette), PageStyle::captionFont());
-    m_openSettings->setText(localizer.text("Open Accessibility Settings"));
+    m_openSettings->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Open Accessibility Settings")));
     m_openSettings->setIcon(NamedImages::symbolIcon(QStringLiteral("arrow.up.right.square"), palette));
-    m_checkAgain->setText(localizer.text("Check Again"));
+    m_checkAgain->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Check Again")));
     m_checkAgain->setIcon(NamedImages::symbolIcon(QStringLiteral("arrow.clockwise"), palette));
-    m_close->setText(localizer.text("Close"));
+    m_close->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Close")));
     // The width is fixed; the height follows the notices that come and go.
     adjustSize();
 }

@@ -135,21 +135,21 @@ void DisplayRowView::showTexts()
     const QColor secondary = PageStyle::secondaryText(palette);
     const QColor accent = SceneColorScheme::accentColor(m_environment.colorScheme.colorScheme());
 
-    m_badge->setNumber(m_display.assignedIndex
-            ? std::optional<QString>(localizer.text("%lld", {*m_display.assignedIndex}))
-            : std::nullopt,
+    m_badge->setNumber(m_display.assignedIndex ? std::optional<QString>(
+                           localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%lld"), {*m_display.assignedIndex}))
+                                               : std::nullopt,
         accent, secondary);
     m_badge->setAccessibleName(m_display.assignedIndex
-            ? localizer.text("Screen %lld", {*m_display.assignedIndex})
-            : localizer.text("Not Managed"));
+            ? localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Screen %lld"), {*m_display.assignedIndex})
+            : localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Not Managed")));
 
     showName();
     m_name->setPlaceholderText(m_display.systemName);
-    m_name->setAccessibleName(localizer.text("Display name"));
+    m_name->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Display name")));
 
     m_main->setVisible(m_display.isMain);
-    m_main->setContent(
-        QStringLiteral("star.fill"), localizer.text("Main"), secondary, PageStyle::captionFont());
+    m_main->setContent(QStringLiteral("star.fill"), localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Main")),
+        secondary, PageStyle::captionFont());
 
     m_metadata->setText(metadata(m_display, m_environment.language.locale()));
     m_metadata->setFont(PageStyle::captionFont());
@@ -161,11 +161,11 @@ void DisplayRowView::showTexts()
     m_frames->setFont(PageStyle::caption2Font());
     PageStyle::setTextColor(m_frames, PageStyle::tertiaryText(palette));
 
-    m_screenTitle->setText(localizer.text("Screen"));
-    m_landingTitle->setText(localizer.text("Landing"));
-    m_screen->setAccessibleName(localizer.text("Screen"));
-    m_landing->setAccessibleName(localizer.text("Landing"));
-    m_testJump->setText(localizer.text("Test Jump"));
+    m_screenTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Screen")));
+    m_landingTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Landing")));
+    m_screen->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Screen")));
+    m_landing->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Landing")));
+    m_testJump->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Test Jump")));
     m_testJump->setIcon(NamedImages::symbolIcon(QStringLiteral("cursorarrow.rays"), palette, symbolSize));
     showPickers();
 }
@@ -186,15 +186,15 @@ void DisplayRowView::showPickers()
     const Localizer& localizer = m_environment.language.localizer();
     m_showing = true;
     m_screen->clear();
-    m_screen->addItem(localizer.text("Not Managed"));
+    m_screen->addItem(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Not Managed")));
     for (int number : m_environment.screenManager.availableAssignmentIndices())
-        m_screen->addItem(localizer.text("Screen %lld", {number}), number);
+        m_screen->addItem(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Screen %lld"), {number}), number);
     m_screen->setCurrentIndex(
         m_display.assignedIndex ? std::max(m_screen->findData(*m_display.assignedIndex), 0) : 0);
 
     m_landing->clear();
-    m_landing->addItem(localizer.text("Screen Center"));
-    m_landing->addItem(localizer.text("Active Window Focus"));
+    m_landing->addItem(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Screen Center")));
+    m_landing->addItem(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Active Window Focus")));
     m_landing->setCurrentIndex(m_display.defaultJumpPoint == JumpPoint::activeWindowFocus ? 1 : 0);
     m_showing = false;
 }

@@ -166,9 +166,12 @@ void DisplaySettingsView::showFooter()
             font());
     }
 
-    m_detected->setText(localizer.text("%lld detected", {qlonglong(screens.displays().size())}));
-    m_managed->setText(localizer.text("%lld managed", {qlonglong(screens.managedDisplays().size())}));
-    m_available->setText(localizer.text("%lld available", {screens.managedDisplayLimit()}));
+    m_detected->setText(
+        localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%lld detected"), {qlonglong(screens.displays().size())}));
+    m_managed->setText(localizer.text(
+        QT_TRANSLATE_NOOP("Lumaro", "%lld managed"), {qlonglong(screens.managedDisplays().size())}));
+    m_available->setText(
+        localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%lld available"), {screens.managedDisplayLimit()}));
     for (QLabel* count : {m_detected, m_managed, m_available})
         PageStyle::setTextColor(count, PageStyle::secondaryText(palette));
 }
@@ -177,10 +180,10 @@ void DisplaySettingsView::showTexts()
 {
     const Localizer& localizer = m_environment.language.localizer();
     const QPalette palette = SceneColorScheme::palette(m_environment.colorScheme.colorScheme());
-    m_emptyTitle->setText(localizer.text("No Displays Detected"));
+    m_emptyTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "No Displays Detected")));
     m_emptySymbol->setPixmap(NamedImages::symbol(QStringLiteral("display.trianglebadge.exclamationmark"),
         emptySymbolSize, PageStyle::secondaryText(palette), devicePixelRatioF()));
-    m_refresh->setText(localizer.text("Refresh"));
+    m_refresh->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Refresh")));
     m_refresh->setIcon(NamedImages::symbolIcon(QStringLiteral("arrow.clockwise"), palette));
     for (DisplayRowView* row : m_rows)
         row->showTexts();
@@ -195,31 +198,42 @@ QString DisplaySettingsView::message(
         Overloaded {
             [&](const Moved& moved) {
                 if (moved.assignedIndex)
-                    return localizer.text("Moved to Screen %lld", {*moved.assignedIndex});
+                    return localizer.text(
+                        QT_TRANSLATE_NOOP("Lumaro", "Moved to Screen %lld"), {*moved.assignedIndex});
                 const auto display = std::find_if(displays.begin(), displays.end(),
                     [&](const DisplayInfo& each) { return each.displayID == moved.displayID; });
-                return display == displays.end() ? localizer.text("Cursor moved")
-                                                 : localizer.text("Moved to %@", {displayName(*display)});
+                return display == displays.end()
+                    ? localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Cursor moved"))
+                    : localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Moved to %@"), {displayName(*display)});
             },
             [&](const Focusing& focusing) {
                 return focusing.assignedIndex
-                    ? localizer.text("Focusing Screen %lld...", {*focusing.assignedIndex})
-                    : localizer.text("Focusing active window...");
+                    ? localizer.text(
+                        QT_TRANSLATE_NOOP("Lumaro", "Focusing Screen %lld..."), {*focusing.assignedIndex})
+                    : localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Focusing active window..."));
             },
             [&](const ScreenUnavailable& unavailable) {
-                return localizer.text("Screen %lld is not available", {unavailable.index});
+                return localizer.text(
+                    QT_TRANSLATE_NOOP("Lumaro", "Screen %lld is not available"), {unavailable.index});
             },
-            [&](const DisplayUnavailable&) { return localizer.text("Display is no longer available"); },
-            [&](const PermissionRequired&) { return localizer.text("Accessibility permission is required"); },
+            [&](const DisplayUnavailable&) {
+                return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Display is no longer available"));
+            },
+            [&](const PermissionRequired&) {
+                return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Accessibility permission is required"));
+            },
             [&](const NoDirectionalTarget& target) {
-                return localizer.text("No managed display to the %@", {rawValue(target.direction)});
+                return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "No managed display to the %@"),
+                    {rawValue(target.direction)});
             },
-            [&](const MovementFailed&) { return localizer.text("macOS could not move the cursor"); },
+            [&](const MovementFailed&) {
+                return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "macOS could not move the cursor"));
+            },
             [&](const CurrentDisplayUnavailable&) {
-                return localizer.text("Current display could not be detected");
+                return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Current display could not be detected"));
             },
             [&](const SingleManagedDisplay&) {
-                return localizer.text("Only one managed display is available");
+                return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Only one managed display is available"));
             },
         },
         result);

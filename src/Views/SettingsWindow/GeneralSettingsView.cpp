@@ -214,7 +214,7 @@ void GeneralSettingsView::showState()
     const QPalette palette = SceneColorScheme::palette(m_environment.colorScheme.colorScheme());
     const SettingsStore& store = m_environment.settingsStore;
 
-    m_setupSection->setTitle(localizer.text("Setup Status"));
+    m_setupSection->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Setup Status")));
     m_setupRows[0]->show(
         accessibilityStatus(m_environment.permissionController.status(), localizer), localizer, palette);
     m_setupRows[1]->show(screensStatus(m_environment.screenManager.managedDisplays().size(),
@@ -223,15 +223,15 @@ void GeneralSettingsView::showState()
     m_setupRows[2]->show(
         shortcutsStatus(m_environment.hotkeyManager.registrationState(), localizer), localizer, palette);
 
-    m_startupSection->setTitle(localizer.text("Startup & Visibility"));
+    m_startupSection->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Startup & Visibility")));
     const LaunchAtLoginStatus loginStatus = m_environment.launchAtLoginController.status();
-    m_launchAtLogin->setText(localizer.text("Launch at Login"));
+    m_launchAtLogin->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Launch at Login")));
     m_launchAtLogin->setChecked(
         loginStatus == LaunchAtLoginStatus::enabled || loginStatus == LaunchAtLoginStatus::requiresApproval);
     m_launchAtLogin->setEnabled(loginStatus != LaunchAtLoginStatus::unavailable);
-    m_hideDockIcon->setText(localizer.text("Hide Dock Icon"));
+    m_hideDockIcon->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Hide Dock Icon")));
     m_hideDockIcon->setChecked(store.hideDockIcon());
-    m_showMenuBarIcon->setText(localizer.text("Show Menu Bar Icon"));
+    m_showMenuBarIcon->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Show Menu Bar Icon")));
     m_showMenuBarIcon->setChecked(store.showMenuBarIcon());
 
     const LaunchAtLoginNote note
@@ -240,32 +240,33 @@ void GeneralSettingsView::showState()
     m_launchAtLoginNote->setContent(QStringLiteral("exclamationmark.triangle"), note.text,
         PageStyle::warning(palette), PageStyle::captionFont());
     m_openLoginItems->setVisible(note.kind == LaunchAtLoginNote::Kind::needsApproval);
-    m_openLoginItems->setText(localizer.text("Open Login Items"));
+    m_openLoginItems->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Open Login Items")));
     m_openLoginItems->setIcon(NamedImages::symbolIcon(QStringLiteral("arrow.up.right.square"), palette));
 
-    m_updatesSection->setTitle(localizer.text("Updates"));
+    m_updatesSection->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Updates")));
     QFont medium = font();
     medium.setWeight(QFont::Medium);
     m_updatesTitle->setFont(medium);
-    m_updatesTitle->setText(localizer.text("Automatic Updates"));
-    m_updatesDescription->setText(
-        localizer.text("Lumaro checks for signed updates automatically and asks before installing."));
+    m_updatesTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Automatic Updates")));
+    m_updatesDescription->setText(localizer.text(QT_TRANSLATE_NOOP(
+        "Lumaro", "Lumaro checks for signed updates automatically and asks before installing.")));
     m_updatesDescription->setFont(PageStyle::captionFont());
     PageStyle::setTextColor(m_updatesDescription, PageStyle::secondaryText(palette));
-    m_checkForUpdates->setText(localizer.text("Check for Updates..."));
+    m_checkForUpdates->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Check for Updates...")));
     m_checkForUpdates->setIcon(
         NamedImages::symbolIcon(QStringLiteral("arrow.triangle.2.circlepath"), palette));
     m_checkForUpdates->setEnabled(m_environment.updateController.canCheckForUpdates());
 
-    m_appearanceSection->setTitle(localizer.text("Appearance"));
+    m_appearanceSection->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Appearance")));
     for (AppearanceMode mode : allAppearanceModes) {
         QAbstractButton* button = m_appearance->button(int(mode));
         button->setText(localizer.text(titleKey(mode)));
         button->setChecked(store.appearance() == mode);
-        button->setAccessibleName(localizer.text("Appearance") + QStringLiteral(": ") + button->text());
+        button->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Appearance"))
+            + QStringLiteral(": ") + button->text());
     }
-    m_languageTitle->setText(localizer.text("Language"));
-    m_language->setAccessibleName(localizer.text("Language"));
+    m_languageTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Language")));
+    m_language->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Language")));
     for (int i = 0; i < m_language->count(); ++i) {
         if (const auto language = appLanguageFromRawValue(m_language->itemData(i).toString()))
             m_language->setItemText(i, localizer.text(titleKey(*language)));
@@ -277,42 +278,47 @@ GeneralSettingsView::SetupStatus GeneralSettingsView::accessibilityStatus(
     AccessibilityPermissionStatus status, const Localizer& localizer)
 {
     if (status == AccessibilityPermissionStatus::authorized)
-        return {"Accessibility", localizer.text("Allowed"), "checkmark.circle.fill", false, "Review",
-            PreferencesTabSelection::windows};
-    return {"Accessibility", localizer.text("Required for minimized windows and window control"), "lock.fill",
-        true, "Allow", PreferencesTabSelection::windows};
+        return {QT_TRANSLATE_NOOP("Lumaro", "Accessibility"),
+            localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Allowed")), "checkmark.circle.fill", false,
+            QT_TRANSLATE_NOOP("Lumaro", "Review"), PreferencesTabSelection::windows};
+    return {QT_TRANSLATE_NOOP("Lumaro", "Accessibility"),
+        localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Required for minimized windows and window control")),
+        "lock.fill", true, QT_TRANSLATE_NOOP("Lumaro", "Allow"), PreferencesTabSelection::windows};
 }
 
 GeneralSettingsView::SetupStatus GeneralSettingsView::screensStatus(
     std::size_t managed, std::size_t detected, const Localizer& localizer)
 {
-    return {"Screens",
-        localizer.text("%lld managed of %lld detected", {qlonglong(managed), qlonglong(detected)}),
-        managed == 0 ? "exclamationmark.triangle.fill" : "checkmark.circle.fill", managed == 0, "Manage",
-        PreferencesTabSelection::screens};
+    return {QT_TRANSLATE_NOOP("Lumaro", "Screens"),
+        localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%lld managed of %lld detected"),
+            {qlonglong(managed), qlonglong(detected)}),
+        managed == 0 ? "exclamationmark.triangle.fill" : "checkmark.circle.fill", managed == 0,
+        QT_TRANSLATE_NOOP("Lumaro", "Manage"), PreferencesTabSelection::screens};
 }
 
 GeneralSettingsView::SetupStatus GeneralSettingsView::shortcutsStatus(
     const HotkeyRegistrationState& state, const Localizer& localizer)
 {
     const bool failed = !state.failures.empty();
-    return {"Global Shortcuts", globalShortcutStatus(state, localizer),
-        failed ? "exclamationmark.triangle.fill" : "checkmark.circle.fill", failed, "Review",
-        PreferencesTabSelection::cursorAndApps};
+    return {QT_TRANSLATE_NOOP("Lumaro", "Global Shortcuts"), globalShortcutStatus(state, localizer),
+        failed ? "exclamationmark.triangle.fill" : "checkmark.circle.fill", failed,
+        QT_TRANSLATE_NOOP("Lumaro", "Review"), PreferencesTabSelection::cursorAndApps};
 }
 
 QString GeneralSettingsView::globalShortcutStatus(
     const HotkeyRegistrationState& state, const Localizer& localizer)
 {
     if (state.registeredCommands.empty() && state.failures.empty())
-        return localizer.text("Global shortcuts are inactive");
+        return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Global shortcuts are inactive"));
     if (state.failures.empty())
-        return localizer.text("%lld global shortcuts active", {qlonglong(state.registeredCommands.size())});
+        return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%lld global shortcuts active"),
+            {qlonglong(state.registeredCommands.size())});
     const auto handlerFailure = std::find_if(state.failures.begin(), state.failures.end(),
         [](const HotkeyRegistrationFailure& failure) { return !failure.command; });
     if (handlerFailure != state.failures.end())
-        return localizer.text("Global shortcut monitoring could not start (%d).", {handlerFailure->status});
-    return localizer.text("%lld active, %lld unavailable",
+        return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Global shortcut monitoring could not start (%d)."),
+            {handlerFailure->status});
+    return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%lld active, %lld unavailable"),
         {qlonglong(state.registeredCommands.size()), qlonglong(state.failures.size())});
 }
 
@@ -321,9 +327,13 @@ GeneralSettingsView::LaunchAtLoginNote GeneralSettingsView::launchAtLoginNote(
 {
     using Kind = LaunchAtLoginNote::Kind;
     if (status == LaunchAtLoginStatus::requiresApproval)
-        return {Kind::needsApproval, localizer.text("Launch at Login needs approval in System Settings.")};
+        return {Kind::needsApproval,
+            localizer.text(
+                QT_TRANSLATE_NOOP("Lumaro", "Launch at Login needs approval in System Settings."))};
     if (status == LaunchAtLoginStatus::unavailable)
-        return {Kind::unavailable, localizer.text("Launch at Login is unavailable for this app build.")};
+        return {Kind::unavailable,
+            localizer.text(
+                QT_TRANSLATE_NOOP("Lumaro", "Launch at Login is unavailable for this app build."))};
     if (errorMessage)
         return {Kind::error, *errorMessage};
     return {};

@@ -196,9 +196,11 @@ void LumaroQuickTourScene::paintEvent(QPaintEvent*)
     const double fade = previous ? m_fade : 1;
     const QSizeF screenSize(current.monitorWidth, current.monitorHeight);
     const Localizer& localizer = m_language.localizer();
-    paintMonitor(painter, localizer.text("Screen 1"), current.leftOrigin, screenSize,
+    paintMonitor(painter, localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Screen 1")), current.leftOrigin,
+        screenSize,
         previous ? mix(previous->screen1Activity, current.screen1Activity, fade) : current.screen1Activity);
-    paintMonitor(painter, localizer.text("Screen 2"), current.rightOrigin, screenSize,
+    paintMonitor(painter, localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Screen 2")), current.rightOrigin,
+        screenSize,
         previous ? mix(previous->screen2Activity, current.screen2Activity, fade) : current.screen2Activity);
 
     if (previous) {
@@ -336,7 +338,7 @@ void LumaroQuickTourScene::paintAppFinderPanel(
     painter.setFont(letterFont);
     painter.setPen(text);
     const QRectF letter(frame.left(), frame.top() + panelPadding, frame.width(), panelLetterHeight);
-    painter.drawText(letter, Qt::AlignCenter, m_language.localizer().text("T"));
+    painter.drawText(letter, Qt::AlignCenter, m_language.localizer().text(QT_TRANSLATE_NOOP("Lumaro", "T")));
 
     const QColor accent = PageStyle::accent(palette());
     const struct {

@@ -19,10 +19,10 @@ std::optional<LumaroQuickTourStep> quickTourStepFromRawValue(int rawValue)
 const char* titleKey(LumaroQuickTourStep step)
 {
     switch (step) {
-    case LumaroQuickTourStep::jumpCursor: return "Jump to a Screen";
-    case LumaroQuickTourStep::findApp: return "Find an App";
-    case LumaroQuickTourStep::moveWindow: return "Move the Active Window";
-    case LumaroQuickTourStep::finish: return "Arrange and Continue";
+    case LumaroQuickTourStep::jumpCursor: return QT_TRANSLATE_NOOP("Lumaro", "Jump to a Screen");
+    case LumaroQuickTourStep::findApp: return QT_TRANSLATE_NOOP("Lumaro", "Find an App");
+    case LumaroQuickTourStep::moveWindow: return QT_TRANSLATE_NOOP("Lumaro", "Move the Active Window");
+    case LumaroQuickTourStep::finish: return QT_TRANSLATE_NOOP("Lumaro", "Arrange and Continue");
     }
     return "";
 }
@@ -31,13 +31,17 @@ const char* detailKey(LumaroQuickTourStep step)
 {
     switch (step) {
     case LumaroQuickTourStep::jumpCursor:
-        return "Choose a screen number or direction. The cursor lands there and pulses.";
+        return QT_TRANSLATE_NOOP(
+            "Lumaro", "Choose a screen number or direction. The cursor lands there and pulses.");
     case LumaroQuickTourStep::findApp:
-        return "Press an app's first letter. Repeat it or use Up and Down to cycle.";
+        return QT_TRANSLATE_NOOP(
+            "Lumaro", "Press an app's first letter. Repeat it or use Up and Down to cycle.");
     case LumaroQuickTourStep::moveWindow:
-        return "Choose a screen number or direction. The active window and focus move together.";
+        return QT_TRANSLATE_NOOP(
+            "Lumaro", "Choose a screen number or direction. The active window and focus move together.");
     case LumaroQuickTourStep::finish:
-        return "Tile or maximize the window. Lumaro returns focus to the active window.";
+        return QT_TRANSLATE_NOOP(
+            "Lumaro", "Tile or maximize the window. Lumaro returns focus to the active window.");
     }
     return "";
 }

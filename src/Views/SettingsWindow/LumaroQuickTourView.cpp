@@ -285,13 +285,14 @@ void LumaroQuickTourView::showTexts()
     m_title->setText(title);
     m_detail->setText(detail);
     m_shortcut->setText(keys);
-    m_shortcut->setAccessibleName(localizer.text("Shortcut %@", {keys}));
+    m_shortcut->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Shortcut %@"), {keys}));
     m_scene->setAccessibleName(title + QStringLiteral(". ") + detail);
-    m_previousButton->setHelp(localizer.text("Previous Step"));
-    m_playButton->setHelp(
-        m_playback.isPlaying() ? localizer.text("Pause Tour") : localizer.text("Play Tour"));
-    m_nextButton->setHelp(localizer.text("Next Step"));
-    m_counter->setText(localizer.text("%lld of %lld", {rawValue(step) + 1, int(allQuickTourSteps.size())}));
+    m_previousButton->setHelp(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Previous Step")));
+    m_playButton->setHelp(m_playback.isPlaying() ? localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Pause Tour"))
+                                                 : localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Play Tour")));
+    m_nextButton->setHelp(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Next Step")));
+    m_counter->setText(localizer.text(
+        QT_TRANSLATE_NOOP("Lumaro", "%lld of %lld"), {rawValue(step) + 1, int(allQuickTourSteps.size())}));
     m_dots->setCurrent(rawValue(step));
 }
 

@@ -37,7 +37,7 @@ std::vector<HotkeyModifier> ModifierPicker::offeredModifiers(const ModifierChord
 
 QString ModifierPicker::itemText(HotkeyModifier modifier, const Localizer& localizer)
 {
-    return localizer.text("%@  %@", {symbol(modifier), displayName(modifier)});
+    return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@  %@"), {symbol(modifier), displayName(modifier)});
 }
 
 void ModifierPicker::showChord(

@@ -31,11 +31,12 @@ struct Tab {
 const std::array<Tab, 5>& tabTable()
 {
     static const std::array<Tab, 5> table {{
-        {PreferencesTabSelection::startHere, "Start Here", "play.circle"},
-        {PreferencesTabSelection::screens, "Screens", "display.2"},
-        {PreferencesTabSelection::cursorAndApps, "Cursor & Apps", "cursorarrow.motionlines"},
-        {PreferencesTabSelection::windows, "Windows", "macwindow.on.rectangle"},
-        {PreferencesTabSelection::settings, "Settings", "gearshape"},
+        {PreferencesTabSelection::startHere, QT_TRANSLATE_NOOP("Lumaro", "Start Here"), "play.circle"},
+        {PreferencesTabSelection::screens, QT_TRANSLATE_NOOP("Lumaro", "Screens"), "display.2"},
+        {PreferencesTabSelection::cursorAndApps, QT_TRANSLATE_NOOP("Lumaro", "Cursor & Apps"),
+            "cursorarrow.motionlines"},
+        {PreferencesTabSelection::windows, QT_TRANSLATE_NOOP("Lumaro", "Windows"), "macwindow.on.rectangle"},
+        {PreferencesTabSelection::settings, QT_TRANSLATE_NOOP("Lumaro", "Settings"), "gearshape"},
     }};
     return table;
 }
@@ -109,7 +110,7 @@ PreferencesView::PreferencesView(const SettingsWindowEnvironment& environment, Q
 void PreferencesView::showTexts()
 {
     const Localizer& localizer = m_environment.language.localizer();
-    setWindowTitle(localizer.text("Lumaro Settings"));
+    setWindowTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Lumaro Settings")));
     for (std::size_t i = 0; i < tabTable().size(); ++i) {
         const QString label = localizer.text(tabTable()[i].label);
         m_tabs->setTabText(int(i), plainLabel(label));

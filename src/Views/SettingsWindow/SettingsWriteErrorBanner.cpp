@@ -40,11 +40,13 @@ QString SettingsWriteErrorBanner::message(const SettingsWriteError& error, const
 {
     switch (error.kind) {
     case SettingsWriteError::Kind::writeFailed:
-        return localizer.text(
-            "Settings could not be saved to %@. Changes last until Lumaro quits.", {error.filePath});
+        return localizer.text(QT_TRANSLATE_NOOP("Lumaro",
+                                  "Settings could not be saved to %@. Changes last until Lumaro quits."),
+            {error.filePath});
     case SettingsWriteError::Kind::unreadableFileKept:
         return localizer.text(
-            "%@ could not be read or copied, so Lumaro leaves it as it is and saves nothing.",
+            QT_TRANSLATE_NOOP(
+                "Lumaro", "%@ could not be read or copied, so Lumaro leaves it as it is and saves nothing."),
             {error.filePath});
     }
     return {};

@@ -27,8 +27,8 @@ namespace lumaro {
 namespace {
 
 // Keys too long for the line of their call.
-constexpr const char* appFinderExplanation
-    = "Use this combination with A–Z to find apps. Press the same letter or Up and Down to cycle matches.";
+constexpr const char* appFinderExplanation = QT_TRANSLATE_NOOP("Lumaro",
+    "Use this combination with A–Z to find apps. Press the same letter or Up and Down to cycle matches.");
 
 constexpr int groupTitleWidth = 86;
 constexpr int groupPickerWidth = 140;
@@ -44,9 +44,13 @@ struct GroupTexts {
 GroupTexts texts(HotkeyGroup group)
 {
     switch (group) {
-    case HotkeyGroup::screenID: return {"Screen ID", "Screen ID Shortcuts"};
-    case HotkeyGroup::screenSwitch: return {"Direction", "Screen Switching Shortcuts"};
-    case HotkeyGroup::overlay: return {"Visuals", "Visual Shortcuts"};
+    case HotkeyGroup::screenID:
+        return {QT_TRANSLATE_NOOP("Lumaro", "Screen ID"), QT_TRANSLATE_NOOP("Lumaro", "Screen ID Shortcuts")};
+    case HotkeyGroup::screenSwitch:
+        return {QT_TRANSLATE_NOOP("Lumaro", "Direction"),
+            QT_TRANSLATE_NOOP("Lumaro", "Screen Switching Shortcuts")};
+    case HotkeyGroup::overlay:
+        return {QT_TRANSLATE_NOOP("Lumaro", "Visuals"), QT_TRANSLATE_NOOP("Lumaro", "Visual Shortcuts")};
     }
     return {"", ""};
 }
@@ -203,7 +207,7 @@ void ShortcutsSettingsView::redraw()
     const HotkeyRegistrationState& state = m_environment.hotkeyManager.registrationState();
     SettingsStore& store = m_environment.settingsStore;
 
-    m_moveCursor->setTitle(localizer.text("Move Cursor"));
+    m_moveCursor->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Move Cursor")));
     const Status registration = registrationStatus(state, localizer);
     m_registrationStatus->setContent(registration.symbol, registration.text,
         registration.warns ? PageStyle::warning(palette) : PageStyle::secondaryText(palette),
@@ -211,16 +215,18 @@ void ShortcutsSettingsView::redraw()
     for (GroupBlock& block : m_groups)
         showGroup(block);
 
-    m_findApp->setTitle(localizer.text("Find App"));
-    m_modifiersTitle->setText(localizer.text("Modifiers"));
+    m_findApp->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Find App")));
+    m_modifiersTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifiers")));
     const ModifierChord chord = store.appFinderSettings().modifiers;
-    m_modifierCount->setTitles(
-        {localizer.text("2 Keys"), localizer.text("3 Keys")}, localizer.text("Modifier Count"));
+    m_modifierCount->setTitles({localizer.text(QT_TRANSLATE_NOOP("Lumaro", "2 Keys")),
+                                   localizer.text(QT_TRANSLATE_NOOP("Lumaro", "3 Keys"))},
+        localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifier Count")));
     m_modifierCount->setValue(int(chord.size()));
     for (std::size_t position = 0; position < m_appFinderPickers.size(); ++position) {
         ModifierPicker* picker = m_appFinderPickers[position];
         picker->setVisible(position < chord.size());
-        picker->setAccessibleName(localizer.text("Modifier %lld", {qlonglong(position + 1)}));
+        picker->setAccessibleName(
+            localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifier %lld"), {qlonglong(position + 1)}));
         picker->showChord(chord, int(position),
             SafeModifierBinding::make(
                 int(position), [&store] { return store.appFinderSettings().modifiers; },
@@ -250,10 +256,11 @@ void ShortcutsSettingsView::showGroup(GroupBlock& block)
     block.title->setText(localizer.text(groupTexts.title));
     block.plus->setPixmap(NamedImages::symbol(
         QStringLiteral("plus"), 12, PageStyle::secondaryText(palette), devicePixelRatioF()));
-    const char* const positionTitles[] = {"First Modifier", "Second Modifier"};
+    const char* const positionTitles[]
+        = {QT_TRANSLATE_NOOP("Lumaro", "First Modifier"), QT_TRANSLATE_NOOP("Lumaro", "Second Modifier")};
     for (int position = 0; position < 2; ++position) {
         ModifierPicker* picker = block.pickers[position];
-        picker->setAccessibleName(localizer.text("%@, %@",
+        picker->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@, %@"),
             {localizer.text(groupTexts.accessibilityName), localizer.text(positionTitles[position])}));
         picker->showChord(settings.modifiers(group), position,
             SafeModifierBinding::make(
@@ -269,12 +276,15 @@ void ShortcutsSettingsView::showGroup(GroupBlock& block)
         const auto failure = state.failure(command);
         auto* chip = new ShortcutChip(ShortcutChip::Style::plain, block.chips);
         chip->setObjectName(QStringLiteral("shortcuts.chip.") + command.id());
-        const QString caption = command.kind() == HotkeyCommand::Kind::showOverlay ? localizer.text("Overlay")
-            : command.kind() == HotkeyCommand::Kind::findCursor ? localizer.text("Find Cursor")
-                                                                : QString();
+        const QString caption = command.kind() == HotkeyCommand::Kind::showOverlay
+            ? localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Overlay"))
+            : command.kind() == HotkeyCommand::Kind::findCursor
+            ? localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Find Cursor"))
+            : QString();
         chip->setContent(command.triggerSymbol(), caption, failure.has_value(),
             failure ? PageStyle::warning(palette) : PageStyle::secondaryText(palette));
-        chip->setAccessibleName(localizer.text("%@, %@", {shortcutText(settings, command), command.title()}));
+        chip->setAccessibleName(localizer.text(
+            QT_TRANSLATE_NOOP("Lumaro", "%@, %@"), {shortcutText(settings, command), command.title()}));
         chip->setToolTip(command.title());
         block.chips->layout()->addWidget(chip);
         if (failure)
@@ -284,7 +294,8 @@ void ShortcutsSettingsView::showGroup(GroupBlock& block)
     const bool warns = collidesWithScreenReader(settings.modifiers(group));
     block.screenReaderWarning->setVisible(warns);
     block.screenReaderWarning->setContent(QStringLiteral("exclamationmark.triangle"),
-        localizer.text("Control + Option may conflict with macOS VoiceOver shortcuts."),
+        localizer.text(
+            QT_TRANSLATE_NOOP("Lumaro", "Control + Option may conflict with macOS VoiceOver shortcuts.")),
         PageStyle::warning(palette), PageStyle::captionFont());
 }
 
@@ -311,7 +322,7 @@ QWidget* ShortcutsSettingsView::makeFailureRow(
     KeyboardShortcutSettingsOpening& keyboardSettings = m_environment.keyboardShortcutSettings;
     if (blamesAnotherProgram(failure) && keyboardSettings.isAvailable()) {
         auto* open = iconButton(QStringLiteral("shortcuts.openKeyboardSettings"), row);
-        const QString help = localizer.text("Open macOS Keyboard Shortcuts");
+        const QString help = localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Open macOS Keyboard Shortcuts"));
         open->setIcon(NamedImages::symbolIcon(QStringLiteral("keyboard.badge.ellipsis"), palette));
         open->setToolTip(help);
         open->setAccessibleName(help);
@@ -320,7 +331,7 @@ QWidget* ShortcutsSettingsView::makeFailureRow(
         layout->addWidget(open);
     }
     auto* retry = iconButton(QStringLiteral("shortcuts.retry"), row);
-    const QString help = localizer.text("Retry shortcut registration");
+    const QString help = localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Retry shortcut registration"));
     retry->setIcon(NamedImages::symbolIcon(QStringLiteral("arrow.clockwise"), palette));
     retry->setToolTip(help);
     retry->setAccessibleName(help);
@@ -344,12 +355,16 @@ QString ShortcutsSettingsView::failureMessage(const HotkeySettings& settings, co
 {
     const QString shortcut = shortcutText(settings, command);
     if (!failure.conflictSource && failure.status != hotkey_status::hotKeyExists)
-        return localizer.text("%@ could not be registered (%lld).", {shortcut, qlonglong(failure.status)});
+        return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@ could not be registered (%lld)."),
+            {shortcut, qlonglong(failure.status)});
     if (failure.conflictSource) {
         if (const auto* other = std::get_if<hotkey_conflict::Pintrel>(&*failure.conflictSource))
-            return localizer.text("%@ is also assigned to %@ in Lumaro.", {shortcut, other->command.title()});
+            return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@ is also assigned to %@ in Lumaro."),
+                {shortcut, other->command.title()});
     }
-    return localizer.text("%@ is reserved by another app or macOS; the owner is not exposed.", {shortcut});
+    return localizer.text(
+        QT_TRANSLATE_NOOP("Lumaro", "%@ is reserved by another app or macOS; the owner is not exposed."),
+        {shortcut});
 }
 
 bool ShortcutsSettingsView::blamesAnotherProgram(const HotkeyRegistrationFailure& failure)
@@ -375,8 +390,8 @@ ShortcutsSettingsView::Status ShortcutsSettingsView::appFinderStatus(
     const auto systemFailure
         = std::ranges::find_if(state.failures, [](const auto& failure) { return !failure.command; });
     if (systemFailure != state.failures.end()) {
-        return {
-            localizer.text("Workflow shortcuts could not start (%lld)", {qlonglong(systemFailure->status)}),
+        return {localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Workflow shortcuts could not start (%lld)"),
+                    {qlonglong(systemFailure->status)}),
             warning, true};
     }
     QStringList failedLetters;
@@ -388,13 +403,15 @@ ShortcutsSettingsView::Status ShortcutsSettingsView::appFinderStatus(
             ++registered;
     }
     if (!failedLetters.isEmpty()) {
-        return {localizer.text(
-                    "Unavailable App Finder shortcuts: %@", {failedLetters.join(QStringLiteral(", "))}),
+        return {localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Unavailable App Finder shortcuts: %@"),
+                    {failedLetters.join(QStringLiteral(", "))}),
             warning, true};
     }
     if (registered == int(HotkeyCommand::appFinderCommands().size()))
-        return {localizer.text("App Finder shortcuts are active"), QStringLiteral("checkmark.circle"), false};
-    return {localizer.text("Registering workflow shortcuts..."), QStringLiteral("checkmark.circle"), false};
+        return {localizer.text(QT_TRANSLATE_NOOP("Lumaro", "App Finder shortcuts are active")),
+            QStringLiteral("checkmark.circle"), false};
+    return {localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Registering workflow shortcuts...")),
+        QStringLiteral("checkmark.circle"), false};
 }
 
 bool ShortcutsSettingsView::collidesWithScreenReader(const ModifierChord& chord)

@@ -73,21 +73,30 @@ StartHereSettingsView::StartHereSettingsView(
         &LumaroQuickTourView::reduceMotionSettingChanged);
 
     const auto switchTo = [this](const QString& tab) { return [this, tab] { m_selectedTab.setValue(tab); }; };
-    m_functionsSection->addRow(functionRow("cursorarrow.motionlines", "Move Cursor",
-        "Jump directly to a numbered or neighboring screen.", "Configure",
-        QStringLiteral("startHereMoveCursor"), switchTo(PreferencesTabSelection::cursorAndApps)));
-    m_functionsSection->addRow(functionRow("rectangle.on.rectangle", "Show Screens",
-        "Display screen numbers on every connected monitor.", "Configure",
-        QStringLiteral("startHereShowScreens"), switchTo(PreferencesTabSelection::cursorAndApps)));
     m_functionsSection->addRow(
-        functionRow("scope", "Find Cursor", "Reveal the cursor with a short locator animation.", "Configure",
-            QStringLiteral("startHereFindCursor"), switchTo(PreferencesTabSelection::cursorAndApps)));
-    m_functionsSection->addRow(functionRow("macwindow", "Find an App",
-        "Activate an app or cycle through matching app windows by initial.", "Configure",
-        QStringLiteral("startHereFindApp"), switchTo(PreferencesTabSelection::cursorAndApps)));
-    m_functionsSection->addRow(functionRow("rectangle.portrait.and.arrow.forward", "Move a Window",
-        "Move the active window to another screen and keep the cursor on its focused control.", "Set Up",
-        QStringLiteral("startHereMoveWindow"), switchTo(PreferencesTabSelection::windows)));
+        functionRow("cursorarrow.motionlines", QT_TRANSLATE_NOOP("Lumaro", "Move Cursor"),
+            QT_TRANSLATE_NOOP("Lumaro", "Jump directly to a numbered or neighboring screen."),
+            QT_TRANSLATE_NOOP("Lumaro", "Configure"), QStringLiteral("startHereMoveCursor"),
+            switchTo(PreferencesTabSelection::cursorAndApps)));
+    m_functionsSection->addRow(
+        functionRow("rectangle.on.rectangle", QT_TRANSLATE_NOOP("Lumaro", "Show Screens"),
+            QT_TRANSLATE_NOOP("Lumaro", "Display screen numbers on every connected monitor."),
+            QT_TRANSLATE_NOOP("Lumaro", "Configure"), QStringLiteral("startHereShowScreens"),
+            switchTo(PreferencesTabSelection::cursorAndApps)));
+    m_functionsSection->addRow(functionRow("scope", QT_TRANSLATE_NOOP("Lumaro", "Find Cursor"),
+        QT_TRANSLATE_NOOP("Lumaro", "Reveal the cursor with a short locator animation."),
+        QT_TRANSLATE_NOOP("Lumaro", "Configure"), QStringLiteral("startHereFindCursor"),
+        switchTo(PreferencesTabSelection::cursorAndApps)));
+    m_functionsSection->addRow(functionRow("macwindow", QT_TRANSLATE_NOOP("Lumaro", "Find an App"),
+        QT_TRANSLATE_NOOP("Lumaro", "Activate an app or cycle through matching app windows by initial."),
+        QT_TRANSLATE_NOOP("Lumaro", "Configure"), QStringLiteral("startHereFindApp"),
+        switchTo(PreferencesTabSelection::cursorAndApps)));
+    m_functionsSection->addRow(
+        functionRow("rectangle.portrait.and.arrow.forward", QT_TRANSLATE_NOOP("Lumaro", "Move a Window"),
+            QT_TRANSLATE_NOOP("Lumaro",
+                "Move the active window to another screen and keep the cursor on its focused control."),
+            QT_TRANSLATE_NOOP("Lumaro", "Set Up"), QStringLiteral("startHereMoveWindow"),
+            switchTo(PreferencesTabSelection::windows)));
 
     SettingsSection::stackInPage(this, {m_tourSection, m_functionsSection})
         ->setObjectName(QStringLiteral("startHereContent"));
@@ -147,8 +156,8 @@ QWidget* StartHereSettingsView::functionRow(const char* symbol, const char* titl
 void StartHereSettingsView::showTexts()
 {
     const Localizer& localizer = m_language.localizer();
-    m_tourSection->setTitle(localizer.text("Quick Tour"));
-    m_functionsSection->setTitle(localizer.text("What Lumaro Can Do"));
+    m_tourSection->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Quick Tour")));
+    m_functionsSection->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "What Lumaro Can Do")));
 
     const HotkeySettings& hotkeys = m_settingsStore.hotkeySettings();
     const QString appFinderChord = chordSymbols(m_settingsStore.appFinderSettings().modifiers);
@@ -170,7 +179,8 @@ void StartHereSettingsView::showTexts()
         row.button->setText(localizer.text(row.buttonTitle));
         // Several rows share a button title; the row's title tells them apart.
         row.button->setAccessibleDescription(title);
-        row.shortcutLabel->setAccessibleName(localizer.text("Shortcut %@", {shortcuts[i]}));
+        row.shortcutLabel->setAccessibleName(
+            localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Shortcut %@"), {shortcuts[i]}));
     }
 }
 

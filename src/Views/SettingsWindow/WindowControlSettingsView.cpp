@@ -34,12 +34,15 @@ namespace lumaro {
 namespace {
 
 // Keys too long for the line of their call.
-constexpr const char* findThenMoveDetail = "Configured under Cursor & Apps. Find an app by letter, then use "
-                                           "the same modifiers with a screen number or arrow.";
-constexpr const char* moveShortcutsWarning = "VoiceOver is enabled and may capture these move shortcuts. "
-                                             "Choose a combination without Control + Option.";
-constexpr const char* tilingShortcutsWarning = "VoiceOver is enabled and may capture these tiling shortcuts. "
-                                               "Choose a combination without Control + Option.";
+constexpr const char* findThenMoveDetail = QT_TRANSLATE_NOOP("Lumaro",
+    "Configured under Cursor & Apps. Find an app by letter, then use "
+    "the same modifiers with a screen number or arrow.");
+constexpr const char* moveShortcutsWarning = QT_TRANSLATE_NOOP("Lumaro",
+    "VoiceOver is enabled and may capture these move shortcuts. "
+    "Choose a combination without Control + Option.");
+constexpr const char* tilingShortcutsWarning = QT_TRANSLATE_NOOP("Lumaro",
+    "VoiceOver is enabled and may capture these tiling shortcuts. "
+    "Choose a combination without Control + Option.");
 
 constexpr int modifiersTitleWidth = 74;
 constexpr int tilingCountWidth = 118;
@@ -67,16 +70,17 @@ QHBoxLayout* rowLayout(QWidget* row, int spacing = -1)
 
 const char* windowStateTitle(WindowStateShortcut shortcut)
 {
-    return shortcut == WindowStateShortcut::maximize ? "Maximize Active Window" : "Minimize Active Window";
+    return shortcut == WindowStateShortcut::maximize ? QT_TRANSLATE_NOOP("Lumaro", "Maximize Active Window")
+                                                     : QT_TRANSLATE_NOOP("Lumaro", "Minimize Active Window");
 }
 
 const char* tileTitle(ScreenDirection direction)
 {
     switch (direction) {
-    case ScreenDirection::left: return "Left Half";
-    case ScreenDirection::right: return "Right Half";
-    case ScreenDirection::up: return "Top Half";
-    case ScreenDirection::down: return "Bottom Half";
+    case ScreenDirection::left: return QT_TRANSLATE_NOOP("Lumaro", "Left Half");
+    case ScreenDirection::right: return QT_TRANSLATE_NOOP("Lumaro", "Right Half");
+    case ScreenDirection::up: return QT_TRANSLATE_NOOP("Lumaro", "Top Half");
+    case ScreenDirection::down: return QT_TRANSLATE_NOOP("Lumaro", "Bottom Half");
     }
     return "";
 }
@@ -395,9 +399,11 @@ void WindowControlSettingsView::showChip(ShortcutChip* chip, const HotkeyCommand
     chip->setObjectName(QStringLiteral("windowControl.chip.") + command.id());
     chip->setContent(
         keys, {}, failed, failed ? PageStyle::warning(palette) : PageStyle::secondaryText(palette));
-    chip->setAccessibleName(m_environment.language.localizer().text("%@, %@", {keys, command.title()}));
-    chip->setToolTip(
-        failed ? m_environment.language.localizer().text("Shortcut unavailable") : command.title());
+    chip->setAccessibleName(m_environment.language.localizer().text(
+        QT_TRANSLATE_NOOP("Lumaro", "%@, %@"), {keys, command.title()}));
+    chip->setToolTip(failed
+            ? m_environment.language.localizer().text(QT_TRANSLATE_NOOP("Lumaro", "Shortcut unavailable"))
+            : command.title());
 }
 
 void WindowControlSettingsView::showMoveToScreenRows()
@@ -425,7 +431,8 @@ void WindowControlSettingsView::showMoveToScreenRows()
         auto* layout = rowLayout(row);
         auto* screen = new SymbolLabel(row);
         screen->setContent(QString::number(number) + QStringLiteral(".circle"),
-            localizer.text("Screen %lld", {qlonglong(number)}), palette.color(QPalette::WindowText), font());
+            localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Screen %lld"), {qlonglong(number)}),
+            palette.color(QPalette::WindowText), font());
         auto* name = new QLabel(display.customName.value_or(display.systemName), row);
         name->setTextFormat(Qt::PlainText);
         PageStyle::setTextColor(name, PageStyle::secondaryText(palette));
@@ -436,8 +443,8 @@ void WindowControlSettingsView::showMoveToScreenRows()
             auto* warning = new QLabel(row);
             warning->setPixmap(NamedImages::symbol(
                 QStringLiteral("exclamationmark.triangle.fill"), 14, tone, devicePixelRatioF()));
-            warning->setToolTip(localizer.text("Shortcut unavailable"));
-            warning->setAccessibleName(localizer.text("Shortcut unavailable"));
+            warning->setToolTip(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Shortcut unavailable")));
+            warning->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Shortcut unavailable")));
             layout->addWidget(warning);
         }
         auto* keys = shortcutLabel(row);
@@ -467,41 +474,44 @@ void WindowControlSettingsView::redraw()
         = permission.isVoiceOverEnabled() && holdsScreenReaderKeys(windowSettings.tilingModifiers);
 
     // Accessibility.
-    m_accessibility->setTitle(localizer.text("Accessibility"));
-    m_statusTitle->setText(localizer.text("Status"));
+    m_accessibility->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Accessibility")));
+    m_statusTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Status")));
     m_permission->setContent(
         authorized ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("lock.fill"),
-        authorized ? localizer.text("Allowed") : localizer.text("Not Allowed"),
+        authorized ? localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Allowed"))
+                   : localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Not Allowed")),
         authorized ? PageStyle::success(palette) : orange, font());
     m_allow->setVisible(!authorized);
-    m_allow->setText(localizer.text("Allow Accessibility"));
-    m_openSettings->setText(localizer.text("Open System Settings"));
+    m_allow->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Allow Accessibility")));
+    m_openSettings->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Open System Settings")));
     m_checkAgain->setIcon(NamedImages::symbolIcon(QStringLiteral("arrow.clockwise"), palette));
-    m_checkAgain->setToolTip(localizer.text("Check Again"));
-    m_checkAgain->setAccessibleName(localizer.text("Check Again"));
+    m_checkAgain->setToolTip(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Check Again")));
+    m_checkAgain->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Check Again")));
     auto* guide = findChild<QPushButton*>(QStringLiteral("windowControl.showGuide"));
-    guide->setText(localizer.text("How to Allow..."));
+    guide->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "How to Allow...")));
     m_couldNotOpenNotice->setVisible(permission.couldNotOpenSystemSettings());
     m_couldNotOpenNotice->setContent(QStringLiteral("exclamationmark.triangle"),
-        localizer.text("Accessibility settings could not be opened."), orange, PageStyle::captionFont());
+        localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Accessibility settings could not be opened.")), orange,
+        PageStyle::captionFont());
 
     // Move Window.
-    m_moveWindow->setTitle(localizer.text("Move Window"));
+    m_moveWindow->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Move Window")));
     const Status status = registrationStatus(
         state, windowCommands, permission.status(), workflowConflict || tilingConflict, localizer);
     m_registrationStatus->setContent(
         status.symbol, status.text, status.warns ? orange : secondary, PageStyle::captionFont());
-    m_feedbackTitle->setText(localizer.text("Show Move Feedback"));
-    m_feedback->setAccessibleName(localizer.text("Show Move Feedback"));
-    m_feedback->setToolTip(localizer.text("Show status messages for screen moves and half-screen layouts."));
+    m_feedbackTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Show Move Feedback")));
+    m_feedback->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Show Move Feedback")));
+    m_feedback->setToolTip(localizer.text(
+        QT_TRANSLATE_NOOP("Lumaro", "Show status messages for screen moves and half-screen layouts.")));
     m_feedback->setChecked(windowSettings.showsMoveFeedback);
     const auto warning = registrationWarning(state, windowCommands, localizer);
     m_registrationWarning->setVisible(warning.has_value());
     m_registrationWarning->setContent(warning.value_or(QString()), orange);
 
     // Find, Then Move.
-    m_findThenMove->setTitle(localizer.text("Find, Then Move"));
-    m_moveWindowTitle->setText(localizer.text("Move Window"));
+    m_findThenMove->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Find, Then Move")));
+    m_moveWindowTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Move Window")));
     m_moveWindowKeys->setText(chordSymbols(appFinderChord)
         + targetRange(m_environment.screenManager.managedScreenIndices()) + QStringLiteral(" / arrows"));
     PageStyle::setTextColor(m_moveWindowKeys, secondary);
@@ -511,13 +521,13 @@ void WindowControlSettingsView::redraw()
     m_findThenMoveWarning->setContent(localizer.text(moveShortcutsWarning), orange);
 
     // Move to Screen.
-    m_moveToScreen->setTitle(localizer.text("Move to Screen"));
+    m_moveToScreen->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Move to Screen")));
     showMoveToScreenRows();
 
     // Move Between Screens.
-    m_betweenScreens->setTitle(localizer.text("Move Between Screens"));
-    m_betweenTitles[0]->setText(localizer.text("Next Screen"));
-    m_betweenTitles[1]->setText(localizer.text("Previous Screen"));
+    m_betweenScreens->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Move Between Screens")));
+    m_betweenTitles[0]->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Next Screen")));
+    m_betweenTitles[1]->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Previous Screen")));
     const std::array<std::array<ScreenDirection, 2>, 2> betweenDirections {
         {{ScreenDirection::right, ScreenDirection::down}, {ScreenDirection::left, ScreenDirection::up}}};
     for (std::size_t i = 0; i < 2; ++i) {
@@ -526,17 +536,19 @@ void WindowControlSettingsView::redraw()
     }
 
     // Tile Current Screen.
-    m_tiling->setTitle(localizer.text("Tile Current Screen"));
-    m_tilingShortcutsTitle->setText(localizer.text("Shortcuts"));
+    m_tiling->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Tile Current Screen")));
+    m_tilingShortcutsTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Shortcuts")));
     m_tilingKeys->setText(chordSymbols(windowSettings.tilingModifiers) + QStringLiteral("←/→/↑/↓"));
     PageStyle::setTextColor(m_tilingKeys, secondary);
-    m_tilingModifiersTitle->setText(localizer.text("Modifiers"));
-    m_tilingCount->setTitles(
-        {localizer.text("2 Keys"), localizer.text("3 Keys")}, localizer.text("Tiling Modifier Count"));
+    m_tilingModifiersTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifiers")));
+    m_tilingCount->setTitles({localizer.text(QT_TRANSLATE_NOOP("Lumaro", "2 Keys")),
+                                 localizer.text(QT_TRANSLATE_NOOP("Lumaro", "3 Keys"))},
+        localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Tiling Modifier Count")));
     m_tilingCount->setValue(int(windowSettings.tilingModifiers.size()));
     for (std::size_t i = 0; i < m_tilingPickers.size(); ++i) {
         m_tilingPickers[i]->setVisible(i < windowSettings.tilingModifiers.size());
-        m_tilingPickers[i]->setAccessibleName(localizer.text("Tiling Modifier %lld", {qlonglong(i + 1)}));
+        m_tilingPickers[i]->setAccessibleName(
+            localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Tiling Modifier %lld"), {qlonglong(i + 1)}));
         m_tilingPickers[i]->showChord(windowSettings.tilingModifiers, int(i),
             SafeModifierBinding::make(
                 int(i), [&store] { return store.windowControlSettings().tilingModifiers; },
@@ -551,20 +563,23 @@ void WindowControlSettingsView::redraw()
     m_tilingWarning->setContent(localizer.text(tilingShortcutsWarning), orange);
 
     // Window State.
-    m_windowState->setTitle(localizer.text("Window State"));
+    m_windowState->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Window State")));
     for (const WindowStateRow& row : m_windowStateRows) {
         const WindowStateShortcut shortcut = row.shortcut;
         const ModifierChord& chord = windowSettings.modifiers(shortcut);
         row.title->setText(localizer.text(windowStateTitle(shortcut)));
-        row.count->setTitles({localizer.text("1"), localizer.text("2"), localizer.text("3")},
-            localizer.text(
-                "%@, %@", {localizer.text(windowStateTitle(shortcut)), localizer.text("Modifier Count")}));
+        row.count->setTitles({localizer.text(QT_TRANSLATE_NOOP("Lumaro", "1")),
+                                 localizer.text(QT_TRANSLATE_NOOP("Lumaro", "2")),
+                                 localizer.text(QT_TRANSLATE_NOOP("Lumaro", "3"))},
+            localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@, %@"),
+                {localizer.text(windowStateTitle(shortcut)),
+                    localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifier Count"))}));
         row.count->setValue(int(chord.size()));
         for (std::size_t i = 0; i < row.pickers.size(); ++i) {
             row.pickers[i]->setVisible(i < chord.size());
-            row.pickers[i]->setAccessibleName(localizer.text("%@, %@",
+            row.pickers[i]->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@, %@"),
                 {localizer.text(windowStateTitle(shortcut)),
-                    localizer.text("Modifier %lld", {qlonglong(i + 1)})}));
+                    localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifier %lld"), {qlonglong(i + 1)})}));
             row.pickers[i]->showChord(chord, int(i),
                 SafeModifierBinding::make(
                     int(i), [&store, shortcut] { return store.windowControlSettings().modifiers(shortcut); },
@@ -581,7 +596,7 @@ void WindowControlSettingsView::redraw()
     // Last Action.
     const std::optional<ActiveWindowMoveResult>& last = m_environment.windowMoveManager.lastResult();
     m_lastAction->setVisible(last.has_value());
-    m_lastAction->setTitle(localizer.text("Last Action"));
+    m_lastAction->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Last Action")));
     if (last) {
         const auto kind = last->outcome.kind();
         const bool succeeded = kind == ActiveWindowMoveOutcome::Kind::moved
@@ -600,25 +615,33 @@ WindowControlSettingsView::Status WindowControlSettingsView::registrationStatus(
     const auto systemFailure
         = std::ranges::find_if(state.failures, [](const auto& failure) { return !failure.command; });
     if (systemFailure != state.failures.end()) {
-        return {localizer.text("Window shortcuts could not start (%lld)", {qlonglong(systemFailure->status)}),
+        return {localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Window shortcuts could not start (%lld)"),
+                    {qlonglong(systemFailure->status)}),
             warning, true};
     }
     const auto failed = std::ranges::count_if(
         windowCommands, [&](const HotkeyCommand& command) { return state.failure(command).has_value(); });
     if (failed > 0)
-        return {localizer.text("%lld window shortcut(s) unavailable", {qlonglong(failed)}), warning, true};
+        return {localizer.text(
+                    QT_TRANSLATE_NOOP("Lumaro", "%lld window shortcut(s) unavailable"), {qlonglong(failed)}),
+            warning, true};
     if (permission == AccessibilityPermissionStatus::notAuthorized) {
-        return {localizer.text("Shortcuts are active; permission will be requested when used"),
+        return {localizer.text(QT_TRANSLATE_NOOP(
+                    "Lumaro", "Shortcuts are active; permission will be requested when used")),
             QStringLiteral("lock.fill"), true};
     }
     if (screenReaderConflict)
-        return {localizer.text("Window shortcuts are active; VoiceOver conflict detected"), warning, true};
+        return {localizer.text(
+                    QT_TRANSLATE_NOOP("Lumaro", "Window shortcuts are active; VoiceOver conflict detected")),
+            warning, true};
     const auto registered = std::ranges::count_if(windowCommands, [&](const HotkeyCommand& command) {
         return std::ranges::find(state.registeredCommands, command) != state.registeredCommands.end();
     });
     if (std::size_t(registered) == windowCommands.size())
-        return {localizer.text("Window shortcuts are active"), QStringLiteral("checkmark.circle"), false};
-    return {localizer.text("Registering window shortcuts..."), QStringLiteral("checkmark.circle"), false};
+        return {localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Window shortcuts are active")),
+            QStringLiteral("checkmark.circle"), false};
+    return {localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Registering window shortcuts...")),
+        QStringLiteral("checkmark.circle"), false};
 }
 
 std::optional<QString> WindowControlSettingsView::registrationWarning(const HotkeyRegistrationState& state,
@@ -628,13 +651,15 @@ std::optional<QString> WindowControlSettingsView::registrationWarning(const Hotk
         = std::ranges::find_if(state.failures, [](const auto& failure) { return !failure.command; });
     if (systemFailure != state.failures.end())
         return localizer.text(
-            "Global shortcut monitoring could not start (%lld).", {qlonglong(systemFailure->status)});
+            QT_TRANSLATE_NOOP("Lumaro", "Global shortcut monitoring could not start (%lld)."),
+            {qlonglong(systemFailure->status)});
     const auto failed = std::ranges::count_if(
         windowCommands, [&](const HotkeyCommand& command) { return state.failure(command).has_value(); });
     if (failed == 0)
         return std::nullopt;
-    return localizer.text("%lld shortcut(s) are already in use. ", {qlonglong(failed)})
-        + localizer.text("The marked shortcuts were not registered.");
+    return localizer.text(
+               QT_TRANSLATE_NOOP("Lumaro", "%lld shortcut(s) are already in use. "), {qlonglong(failed)})
+        + localizer.text(QT_TRANSLATE_NOOP("Lumaro", "The marked shortcuts were not registered."));
 }
 
 QString WindowControlSettingsView::targetRange(const std::vector<int>& managedScreenIndices)

@@ -118,12 +118,13 @@ void UpdateWindow::showOffer(
     m_actions = std::move(actions);
     m_dismissed = {};
     setButtonTexts(localizer);
-    setWindowTitle(localizer.text("Software Update"));
-    m_heading->setText(localizer.text("A new version of Lumaro is available!"));
+    setWindowTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Software Update")));
+    m_heading->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "A new version of Lumaro is available!")));
     m_message->setText(
-        localizer.text("Lumaro %@ is now available—you have %@. Would you like to install it now?",
+        localizer.text(QT_TRANSLATE_NOOP("Lumaro",
+                           "Lumaro %@ is now available—you have %@. Would you like to install it now?"),
             {offer.version, offer.currentVersion}));
-    m_notesTitle->setText(localizer.text("Release Notes:"));
+    m_notesTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Release Notes:")));
     m_releaseNotes->setPlainText(offer.releaseNotes);
     setMode(Mode::offer);
     m_installButton->setDefault(true);
@@ -141,16 +142,18 @@ void UpdateWindow::showProgress(const Localizer& localizer, qint64 received, qin
         m_progress->setRange(0, 0);
     }
     const QLocale& locale = localizer.locale();
-    m_progressText->setText(total > 0 ? localizer.text("Downloading update… %@ of %@",
-                                {locale.formattedDataSize(received), locale.formattedDataSize(total)})
-                                      : localizer.text("Downloading update…"));
+    m_progressText->setText(total > 0
+            ? localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Downloading update… %@ of %@"),
+                {locale.formattedDataSize(received), locale.formattedDataSize(total)})
+            : localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Downloading update…")));
 }
 
 void UpdateWindow::showInstalling(const Localizer& localizer)
 {
     setMode(Mode::downloading);
     m_progress->setRange(0, 0);
-    m_progressText->setText(localizer.text("Verifying and installing the update…"));
+    m_progressText->setText(
+        localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Verifying and installing the update…")));
 }
 
 void UpdateWindow::showNotice(
@@ -159,26 +162,28 @@ void UpdateWindow::showNotice(
     m_actions = {};
     m_dismissed = std::move(dismissed);
     setButtonTexts(localizer);
-    setWindowTitle(localizer.text("Software Update"));
+    setWindowTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Software Update")));
     switch (notice.kind) {
     case UpdateNotice::Kind::upToDate:
-        m_heading->setText(localizer.text("You’re up to date!"));
-        m_message->setText(
-            localizer.text("Lumaro %@ is currently the newest version available.", {notice.text}));
+        m_heading->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "You’re up to date!")));
+        m_message->setText(localizer.text(
+            QT_TRANSLATE_NOOP("Lumaro", "Lumaro %@ is currently the newest version available."),
+            {notice.text}));
         break;
     case UpdateNotice::Kind::failed:
-        m_heading->setText(localizer.text("Update Error!"));
+        m_heading->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Update Error!")));
         m_message->setText(describe(localizer, notice.failure));
         break;
     case UpdateNotice::Kind::archiveKept:
-        m_heading->setText(localizer.text("Update Downloaded"));
+        m_heading->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Update Downloaded")));
         m_message->setText(localizer.text(
-            "Lumaro cannot replace its own files in this installation. The verified update is here: %@",
+            QT_TRANSLATE_NOOP("Lumaro",
+                "Lumaro cannot replace its own files in this installation. The verified update is here: %@"),
             {notice.text}));
         break;
     case UpdateNotice::Kind::installed:
-        m_heading->setText(localizer.text("Update Installed"));
-        m_message->setText(localizer.text("Lumaro is restarting…"));
+        m_heading->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Update Installed")));
+        m_message->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Lumaro is restarting…")));
         break;
     }
     setMode(Mode::notice);
@@ -191,44 +196,53 @@ QString UpdateWindow::describe(const Localizer& localizer, const UpdateFailure& 
     QString reason;
     switch (failure.kind) {
     case UpdateFailure::Kind::notConfigured:
-        reason = localizer.text("This copy of Lumaro was built without updates.");
+        reason
+            = localizer.text(QT_TRANSLATE_NOOP("Lumaro", "This copy of Lumaro was built without updates."));
         break;
     case UpdateFailure::Kind::downloadFailed:
-        reason = localizer.text("The update could not be downloaded.");
+        reason = localizer.text(QT_TRANSLATE_NOOP("Lumaro", "The update could not be downloaded."));
         break;
     case UpdateFailure::Kind::timedOut:
-        reason = localizer.text("The update server did not answer in time. Try again later.");
+        reason = localizer.text(
+            QT_TRANSLATE_NOOP("Lumaro", "The update server did not answer in time. Try again later."));
         break;
     case UpdateFailure::Kind::tooLarge:
-        reason = localizer.text("The update is larger than expected and was refused.");
+        reason = localizer.text(
+            QT_TRANSLATE_NOOP("Lumaro", "The update is larger than expected and was refused."));
         break;
     case UpdateFailure::Kind::badSignature:
-        reason = localizer.text("The update information is not signed with Lumaro’s key and was refused.");
+        reason = localizer.text(QT_TRANSLATE_NOOP(
+            "Lumaro", "The update information is not signed with Lumaro’s key and was refused."));
         break;
     case UpdateFailure::Kind::malformedFeed:
-        reason = localizer.text("The update information is damaged and was refused.");
+        reason = localizer.text(
+            QT_TRANSLATE_NOOP("Lumaro", "The update information is damaged and was refused."));
         break;
     case UpdateFailure::Kind::incompatible:
-        reason = localizer.text("This update cannot be installed over this version of Lumaro.");
+        reason = localizer.text(
+            QT_TRANSLATE_NOOP("Lumaro", "This update cannot be installed over this version of Lumaro."));
         break;
     case UpdateFailure::Kind::damagedArchive:
-        reason = localizer.text("The downloaded update is damaged or was altered and was refused.");
+        reason = localizer.text(
+            QT_TRANSLATE_NOOP("Lumaro", "The downloaded update is damaged or was altered and was refused."));
         break;
     case UpdateFailure::Kind::unsafeArchive:
-        reason = localizer.text("The downloaded update holds files outside its own folder and was refused.");
+        reason = localizer.text(QT_TRANSLATE_NOOP(
+            "Lumaro", "The downloaded update holds files outside its own folder and was refused."));
         break;
     case UpdateFailure::Kind::programCheckFailed:
-        reason = localizer.text("The downloaded program did not start correctly and was not installed.");
+        reason = localizer.text(QT_TRANSLATE_NOOP(
+            "Lumaro", "The downloaded program did not start correctly and was not installed."));
         break;
     case UpdateFailure::Kind::installFailed:
-        reason = localizer.text("The update could not be installed.");
+        reason = localizer.text(QT_TRANSLATE_NOOP("Lumaro", "The update could not be installed."));
         break;
     }
     const bool showsDetail = failure.kind == UpdateFailure::Kind::downloadFailed
         || failure.kind == UpdateFailure::Kind::installFailed;
     if (showsDetail && !failure.detail.isEmpty())
-        reason += u' ' + localizer.text("(%@)", {failure.detail});
-    return reason + u' ' + localizer.text("Lumaro was not changed.");
+        reason += u' ' + localizer.text(QT_TRANSLATE_NOOP("Lumaro", "(%@)"), {failure.detail});
+    return reason + u' ' + localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Lumaro was not changed."));
 }
 
 void UpdateWindow::dismiss()
@@ -271,11 +285,11 @@ void UpdateWindow::setMode(Mode mode)
 
 void UpdateWindow::setButtonTexts(const Localizer& localizer)
 {
-    m_skipButton->setText(localizer.text("Skip This Version"));
-    m_remindButton->setText(localizer.text("Remind Me Later"));
-    m_installButton->setText(localizer.text("Install Update"));
-    m_cancelButton->setText(localizer.text("Cancel"));
-    m_okButton->setText(localizer.text("OK"));
+    m_skipButton->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Skip This Version")));
+    m_remindButton->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Remind Me Later")));
+    m_installButton->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Install Update")));
+    m_cancelButton->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Cancel")));
+    m_okButton->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "OK")));
 }
 
 }  // namespace lumaro

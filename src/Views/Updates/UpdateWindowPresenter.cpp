@@ -56,8 +56,10 @@ void UpdateWindowPresenter::remind(const UpdateOffer& offer, std::function<void(
 {
     const Localizer& localizer = m_language.localizer();
     const bool shown = m_trayMessage
-        && m_trayMessage(localizer.text("A new version of Lumaro is available!"),
-            localizer.text("Lumaro %@ is ready to install. Click to see what is new.", {offer.version}),
+        && m_trayMessage(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "A new version of Lumaro is available!")),
+            localizer.text(
+                QT_TRANSLATE_NOOP("Lumaro", "Lumaro %@ is ready to install. Click to see what is new."),
+                {offer.version}),
             std::move(open));
     if (!shown)
         qCInfo(updateWindowLog, "Lumaro %s is available; the menu's update check shows it.",

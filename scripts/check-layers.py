@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Checks the source tree's floors: Models, Platform, Settings, then Services and Views side by side, then App.
+
+Each includes only its own floor and those below, and Services never include Views. Of Services, the panels that
+services make through their factories (Views/Overlays, Views/AppFinder) include only seam headers (interfaces and
+plain values, marked "// Seam:"); the menu and the settings window observe the services themselves, as the
+settings flow from the services to them. xcb stays in Platform.
+"""
+import re
+import sys
+from pathlib import Path
+
+RANK = {"Models": 0, "Platform": 1, "Settings": 2, "Services": 3, "Views": 3, "App": 4}
+PANEL_ROOMS = {"Overlays", "AppFinder"}
+PROJECT_INCLUDE = re.compile(r'^#include "([A-Za-z]+/[^"]+)"', re.MULTILINE)
+XCB_INCLUDE = re.compile(r"^#include *<xcb/", re.MULTILINE)
+
+src = Path(__file__).resolve().parent.parent / "src"
+
+
+def is_seam(header: str) -> bool:
+    path = src / header
+    return path.is_file() and any(line.startswith("// Seam:") for line in path.read_text().splitlines())
+
+
+def breaks(file: str, included: str) -> bool:
+    floor, target = file.split("/", 1)[0], included.split("/", 1)[0]
+    if target == floor or RANK.get(target, -1) < RANK.get(floor, -1):
+        return False
+    if floor == "Views" and target == "Services":
+        room = file.split("/")[1]
+        return room in PANEL_ROOMS and not is_seam(included)
+    return True
+
+
+failures = []
+for path in sorted(p for p in src.rglob("*") if p.suffix in (".h", ".cpp")):
+    file = path.relative_to(src).as_posix()
+    text = path.read_text()
+    failures += [f"{file} includes {included}, a floor above it"
+                 for included in PROJECT_INCLUDE.findall(text) if breaks(file, included)]
+    if not file.startswith("Platform/") and XCB_INCLUDE.search(text):
+        failures.append(f"{file} includes xcb; X11 work belongs in Platform")
+
+if failures:
+    print("\n".join(failures))
+    print(f"{len(failures)} include(s) break the layering")
+    sys.exit(1)
+print("Layering: every include stays on its floor or below; xcb only in Platform")
