@@ -33,12 +33,6 @@ constexpr int managedDisplayLimit = 8;
 constexpr std::chrono::milliseconds overlayDismissDelay {1500};
 constexpr std::chrono::milliseconds appFinderOverlayDismissDelay {1500};
 
-std::shared_ptr<AccessibilityTree> openAccessibilityTree(
-    std::chrono::milliseconds messageTimeout, std::stop_token stop)
-{
-    return std::make_shared<AtSpiAccessibilityTree>(messageTimeout, std::move(stop));
-}
-
 // The later of two X server times (0: no press yet); they wrap around every 49.7 days.
 std::uint32_t laterServerTime(std::uint32_t first, std::uint32_t second)
 {
@@ -108,7 +102,11 @@ LumaroApp::LumaroApp(
           overlayDismissDelay, m_scheduler)
     , m_focusPerformer(
           {}, [this](std::chrono::milliseconds timeout) { return m_windowSystems.open(timeout); },
-          openAccessibilityTree, m_clock)
+          [this](std::chrono::milliseconds messageTimeout, std::stop_token stop) {
+              return std::make_shared<AtSpiAccessibilityTree>(
+                  m_accessibilityBus, messageTimeout, std::move(stop));
+          },
+          m_clock)
     , m_appActivator(std::move(connections.activation),
           [this] {
               return laterServerTime(m_hotkeyRegistrar ? m_hotkeyRegistrar->lastPressTimestamp() : 0,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/CommandHandler.h"
+#include "Platform/AtSpiBusConnection.h"
 #include "Platform/DesktopPortalSettings.h"
 #include "Platform/EwmhWindowSystemPool.h"
 #include "Platform/Localizer.h"
@@ -111,6 +112,8 @@ private:
     RandrScreenChangeWatcher m_screenChangeWatcher;
     SystemCursorController m_cursorController;
     OverlayWindowController m_overlayWindowController;
+    // Kept open between focus returns.
+    AtSpiBusConnection m_accessibilityBus;
     SystemActiveWindowFocusPerformer m_focusPerformer;
     SystemAppActivator m_appActivator;
     ActiveWindowFocusCoordinator m_focusCoordinator;

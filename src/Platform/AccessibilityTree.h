@@ -68,6 +68,15 @@ struct AccessibleStates {
     friend bool operator==(const AccessibleStates&, const AccessibleStates&) = default;
 };
 
+// What the focus search reads of an element to judge it, each part none when it cannot be read.
+struct AccessibleFacts {
+    std::optional<AccessibleStates> states;
+    std::optional<AccessibleRoleInfo> role;
+    std::optional<RootRect> extents;
+
+    friend bool operator==(const AccessibleFacts&, const AccessibleFacts&) = default;
+};
+
 // A top-level window of an application with its extents in root pixels (the client area, without
 // the window manager's frame).
 struct AccessibleWindow {
@@ -95,6 +104,8 @@ public:
     virtual std::optional<AccessibleStates> states(const AccessibleElement& element) = 0;
     // In root pixels (origin top-left, y down); the caller converts.
     virtual std::optional<RootRect> extents(const AccessibleElement& element) = 0;
+    // The states, role and extents at once: one wait for the application instead of one per part.
+    virtual AccessibleFacts facts(const AccessibleElement& element) = 0;
     virtual std::optional<std::vector<AccessibleElement>> children(const AccessibleElement& element) = 0;
     // Empty at the top of the tree as well: the application has no parent.
     virtual std::optional<AccessibleElement> parent(const AccessibleElement& element) = 0;

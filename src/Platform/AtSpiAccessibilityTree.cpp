@@ -1,12 +1,11 @@
 #include "Platform/AtSpiAccessibilityTree.h"
 
-#include "Platform/DBusHandshakeProbe.h"
+#include "Platform/AtSpiBusConnection.h"
 
 #include <QDBusArgument>
-#include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
-#include <QUuid>
 
 #include <algorithm>
 #include <deque>
@@ -55,6 +54,8 @@ constexpr std::uint32_t screenCoordinates = 0;
 // Bounds the walks over another application's tree, which may be deep or very wide.
 constexpr int maximumHitTestDepth = 32;
 constexpr int maximumFocusSearchElements = 512;
+// Levels of the focus search whose children are asked for along with their states.
+constexpr int childrenAlongStatesDepth = 2;
 
 std::optional<AccessibleRole> editableRole(AtSpiRole role, const AtSpiStateSet& states)
 {
@@ -149,6 +150,74 @@ std::optional<std::uint32_t> unsignedFrom(const QVariant& value)
     return value.toUInt();
 }
 
+QDBusMessage request(const AccessibleElement& element, const QString& interface, const QString& method,
+    const QList<QVariant>& arguments = {})
+{
+    auto message = QDBusMessage::createMethodCall(element.busName, element.path, interface, method);
+    message.setArguments(arguments);
+    return message;
+}
+
+QDBusMessage stateRequest(const AccessibleElement& element)
+{
+    return request(element, accessibleInterface, QStringLiteral("GetState"));
+}
+
+QDBusMessage roleRequest(const AccessibleElement& element)
+{
+    return request(element, accessibleInterface, QStringLiteral("GetRole"));
+}
+
+QDBusMessage childrenRequest(const AccessibleElement& element)
+{
+    return request(element, accessibleInterface, QStringLiteral("GetChildren"));
+}
+
+QDBusMessage extentsRequest(const AccessibleElement& element)
+{
+    return request(
+        element, componentInterface, QStringLiteral("GetExtents"), {QVariant::fromValue(screenCoordinates)});
+}
+
+std::optional<AtSpiStateSet> stateSetFrom(const QVariant& value)
+{
+    const auto argument = argumentWithSignature(value, "au");
+    if (!argument)
+        return std::nullopt;
+    QList<std::uint32_t> words;
+    argument->beginArray();
+    while (!argument->atEnd()) {
+        std::uint32_t word = 0;
+        *argument >> word;
+        words.append(word);
+    }
+    argument->endArray();
+    return AtSpiStateSet(words);
+}
+
+std::optional<RootRect> extentsFrom(const QVariant& value)
+{
+    const auto argument = argumentWithSignature(value, "(iiii)");
+    if (!argument)
+        return std::nullopt;
+    RootRect rect;
+    argument->beginStructure();
+    *argument >> rect.x >> rect.y >> rect.width >> rect.height;
+    argument->endStructure();
+    return rect;
+}
+
+// A role needs the state set as well: text inputs count as editable only while they are.
+std::optional<AccessibleRoleInfo> roleFrom(
+    const std::optional<QVariant>& roleAnswer, const std::optional<QVariant>& stateAnswer)
+{
+    const auto atSpiRole = roleAnswer ? unsignedFrom(*roleAnswer) : std::nullopt;
+    const auto set = stateAnswer ? stateSetFrom(*stateAnswer) : std::nullopt;
+    if (!atSpiRole || !set)
+        return std::nullopt;
+    return accessibleRoleFromAtSpi(*atSpiRole, *set);
+}
+
 bool contains(const RootRect& rect, RootPoint point)
 {
     return point.x >= rect.x && point.x < rect.right() && point.y >= rect.y && point.y < rect.bottom();
@@ -192,57 +261,38 @@ AccessibleRoleInfo accessibleRoleFromAtSpi(std::uint32_t atSpiRole, const AtSpiS
 }
 
 AtSpiAccessibilityTree::AtSpiAccessibilityTree(
-    std::chrono::milliseconds messageTimeout, std::stop_token stopToken)
+    AtSpiBusConnection& bus, std::chrono::milliseconds messageTimeout, std::stop_token stopToken)
     : m_timeout(messageTimeout)
     , m_stopToken(std::move(stopToken))
-    // A connection may be used only by the thread that made it, so each tree makes its own, under a
-    // name no other tree uses.
-    , m_connectionName(
-          QStringLiteral("lumaro-accessibility-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
-    if (m_stopToken.stop_requested())
-        return;
-    const auto request = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"),
-        QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
-    const auto reply
-        = QDBusConnection::sessionBus().call(request, QDBus::Block, static_cast<int>(m_timeout.count()));
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
-        return;
-    const auto address = reply.arguments().constFirst().toString();
-    // Qt's handshake has no bound and holds up every D-Bus connection of the process while it waits,
-    // so a bus that does not answer in time is never connected to.
-    if (address.isEmpty() || !dbusBusAnswers(address, m_timeout))
-        return;
-    auto bus = QDBusConnection::connectToBus(address, m_connectionName);
-    if (bus.isConnected())
-        m_bus = bus;
-}
-
-AtSpiAccessibilityTree::~AtSpiAccessibilityTree()
-{
-    m_bus.reset();
-    QDBusConnection::disconnectFromBus(m_connectionName);
+    if (!m_stopToken.stop_requested())
+        m_bus = bus.connection(m_timeout);
 }
 
 std::optional<AccessibleElement> AtSpiAccessibilityTree::application(std::int32_t processIdentifier)
 {
     if (processIdentifier <= 0)
         return std::nullopt;
-    const auto registry = callForValue(
+    const auto registry = call(request(
         {QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root")},
-        accessibleInterface, QStringLiteral("GetChildren"));
+        accessibleInterface, QStringLiteral("GetChildren")));
     const auto applications = registry ? referencesFrom(*registry) : std::nullopt;
     if (!applications)
         return std::nullopt;
+    std::vector<QDBusMessage> owners;
+    owners.reserve(applications->size());
     for (const auto& candidate : *applications) {
-        const auto reply = call(QStringLiteral("org.freedesktop.DBus"),
+        auto owner = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
             QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
-            QStringLiteral("GetConnectionUnixProcessID"), {candidate.busName});
-        if (!reply || reply->size() != 1)
-            continue;
-        if (const auto owner = unsignedFrom(reply->constFirst());
+            QStringLiteral("GetConnectionUnixProcessID"));
+        owner.setArguments({candidate.busName});
+        owners.push_back(std::move(owner));
+    }
+    const auto answers = callAll(owners);
+    for (std::size_t index = 0; index < applications->size(); ++index) {
+        if (const auto owner = answers[index] ? unsignedFrom(*answers[index]) : std::nullopt;
             owner && *owner == static_cast<std::uint32_t>(processIdentifier))
-            return candidate;
+            return (*applications)[index];
     }
     return std::nullopt;
 }
@@ -254,24 +304,23 @@ std::optional<std::vector<AccessibleWindow>> AtSpiAccessibilityTree::windows(
     const auto topLevels = children(application);
     if (!topLevels)
         return std::nullopt;
+    std::vector<QDBusMessage> requests;
+    requests.reserve(topLevels->size());
+    for (const auto& element : *topLevels)
+        requests.push_back(extentsRequest(element));
+    const auto answers = callAll(requests);
     std::vector<AccessibleWindow> windows;
-    for (const auto& element : *topLevels) {
-        if (const auto area = extents(element))
-            windows.push_back({element, *area});
+    for (std::size_t index = 0; index < topLevels->size(); ++index) {
+        if (const auto area = answers[index] ? extentsFrom(*answers[index]) : std::nullopt)
+            windows.push_back({(*topLevels)[index], *area});
     }
     return windows;
 }
 
 std::optional<AccessibleRoleInfo> AtSpiAccessibilityTree::role(const AccessibleElement& element)
 {
-    const auto reply = callForValue(element, accessibleInterface, QStringLiteral("GetRole"));
-    const auto atSpiRole = reply ? unsignedFrom(*reply) : std::nullopt;
-    if (!atSpiRole)
-        return std::nullopt;
-    const auto set = stateSet(element);
-    if (!set)
-        return std::nullopt;
-    return accessibleRoleFromAtSpi(*atSpiRole, *set);
+    const auto answers = callAll({roleRequest(element), stateRequest(element)});
+    return roleFrom(answers[0], answers[1]);
 }
 
 std::optional<AccessibleStates> AtSpiAccessibilityTree::states(const AccessibleElement& element)
@@ -282,32 +331,35 @@ std::optional<AccessibleStates> AtSpiAccessibilityTree::states(const AccessibleE
 
 std::optional<RootRect> AtSpiAccessibilityTree::extents(const AccessibleElement& element)
 {
-    const auto reply = callForValue(
-        element, componentInterface, QStringLiteral("GetExtents"), {QVariant::fromValue(screenCoordinates)});
-    const auto argument = reply ? argumentWithSignature(*reply, "(iiii)") : std::nullopt;
-    if (!argument)
-        return std::nullopt;
-    RootRect rect;
-    argument->beginStructure();
-    *argument >> rect.x >> rect.y >> rect.width >> rect.height;
-    argument->endStructure();
-    return rect;
+    const auto answer = call(extentsRequest(element));
+    return answer ? extentsFrom(*answer) : std::nullopt;
+}
+
+AccessibleFacts AtSpiAccessibilityTree::facts(const AccessibleElement& element)
+{
+    const auto answers = callAll({stateRequest(element), roleRequest(element), extentsRequest(element)});
+    const auto set = answers[0] ? stateSetFrom(*answers[0]) : std::nullopt;
+    return {
+        .states = set ? std::optional(set->accessibleStates()) : std::nullopt,
+        .role = roleFrom(answers[1], answers[0]),
+        .extents = answers[2] ? extentsFrom(*answers[2]) : std::nullopt,
+    };
 }
 
 std::optional<std::vector<AccessibleElement>> AtSpiAccessibilityTree::children(
     const AccessibleElement& element)
 {
-    const auto reply = callForValue(element, accessibleInterface, QStringLiteral("GetChildren"));
-    return reply ? referencesFrom(*reply) : std::nullopt;
+    const auto answer = call(childrenRequest(element));
+    return answer ? referencesFrom(*answer) : std::nullopt;
 }
 
 std::optional<AccessibleElement> AtSpiAccessibilityTree::parent(const AccessibleElement& element)
 {
-    const auto reply = callForValue(element, QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("Get"), {accessibleInterface, QStringLiteral("Parent")});
-    if (!reply || reply->metaType() != QMetaType::fromType<QDBusVariant>())
+    const auto answer = call(request(element, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"), {accessibleInterface, QStringLiteral("Parent")}));
+    if (!answer || answer->metaType() != QMetaType::fromType<QDBusVariant>())
         return std::nullopt;
-    return referenceFrom(reply->value<QDBusVariant>().variant());
+    return referenceFrom(answer->value<QDBusVariant>().variant());
 }
 
 std::optional<AccessibleElement> AtSpiAccessibilityTree::elementAt(
@@ -331,77 +383,100 @@ std::optional<AccessibleElement> AtSpiAccessibilityTree::elementAt(
 
 std::optional<AccessibleElement> AtSpiAccessibilityTree::focusedElement(const AccessibleElement& root)
 {
-    std::deque<AccessibleElement> queue {root};
-    for (int examined = 0; !queue.empty() && examined < maximumFocusSearchElements; ++examined) {
+    // Breadth-first, a level at a time: the states of a level's elements are asked for together, then
+    // the children of those that are showing. Near the top, where child lists are short (the
+    // application's windows and what each window holds), the children are asked for along with the
+    // states, which saves a wait per level.
+    std::vector<AccessibleElement> level {root};
+    int examined = 0;
+    for (int depth = 0; !level.empty() && examined < maximumFocusSearchElements; ++depth) {
+        level.resize(std::min<std::size_t>(level.size(), maximumFocusSearchElements - examined));
+        const bool childrenAlong = depth < childrenAlongStatesDepth;
+        std::vector<QDBusMessage> requests;
+        for (const auto& element : level) {
+            requests.push_back(stateRequest(element));
+            if (childrenAlong)
+                requests.push_back(childrenRequest(element));
+        }
+        const auto answers = callAll(requests);
         if (m_stopToken.stop_requested())
             return std::nullopt;
-        const auto element = queue.front();
-        queue.pop_front();
-        const auto set = stateSet(element);
-        if (!set)
-            continue;
-        // Nothing below an element that is not showing can hold the focus the user sees.
-        if (examined > 0 && !set->has(AtSpiState::showing))
-            continue;
-        if (set->has(AtSpiState::focused))
-            return element;
-        if (const auto below = children(element))
-            queue.insert(queue.end(), below->begin(), below->end());
+        const std::size_t stride = childrenAlong ? 2 : 1;
+        std::vector<std::size_t> expanded;
+        for (std::size_t index = 0; index < level.size(); ++index, ++examined) {
+            const auto& state = answers[index * stride];
+            const auto set = state ? stateSetFrom(*state) : std::nullopt;
+            if (!set)
+                continue;
+            // Nothing below an element that is not showing can hold the focus the user sees.
+            if (examined > 0 && !set->has(AtSpiState::showing))
+                continue;
+            if (set->has(AtSpiState::focused))
+                return level[index];
+            expanded.push_back(index);
+        }
+        std::vector<std::optional<QVariant>> childLists;
+        if (childrenAlong) {
+            for (const std::size_t index : expanded)
+                childLists.push_back(answers[index * stride + 1]);
+        } else {
+            std::vector<QDBusMessage> childRequests;
+            for (const std::size_t index : expanded)
+                childRequests.push_back(childrenRequest(level[index]));
+            childLists = callAll(childRequests);
+        }
+        std::vector<AccessibleElement> next;
+        for (const auto& list : childLists) {
+            if (const auto below = list ? referencesFrom(*list) : std::nullopt)
+                next.insert(next.end(), below->begin(), below->end());
+        }
+        level = std::move(next);
     }
     return std::nullopt;
 }
 
 bool AtSpiAccessibilityTree::grabFocus(const AccessibleElement& element)
 {
-    const auto reply = callForValue(element, componentInterface, QStringLiteral("GrabFocus"));
-    return reply && reply->metaType() == QMetaType::fromType<bool>() && reply->toBool();
+    const auto answer = call(request(element, componentInterface, QStringLiteral("GrabFocus")));
+    return answer && answer->metaType() == QMetaType::fromType<bool>() && answer->toBool();
 }
 
-std::optional<QList<QVariant>> AtSpiAccessibilityTree::call(const QString& service, const QString& path,
-    const QString& interface, const QString& method, const QList<QVariant>& arguments)
+std::vector<std::optional<QVariant>> AtSpiAccessibilityTree::callAll(
+    const std::vector<QDBusMessage>& requests)
 {
+    std::vector<std::optional<QVariant>> answers(requests.size());
     if (!m_bus || m_stopToken.stop_requested())
-        return std::nullopt;
-    auto message = QDBusMessage::createMethodCall(service, path, interface, method);
-    message.setArguments(arguments);
-    const auto reply = m_bus->call(message, QDBus::Block, static_cast<int>(m_timeout.count()));
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return std::nullopt;
-    return reply.arguments();
+        return answers;
+    std::vector<QDBusPendingCall> pending;
+    pending.reserve(requests.size());
+    for (const auto& message : requests)
+        pending.push_back(m_bus->asyncCall(message, static_cast<int>(m_timeout.count())));
+    for (std::size_t index = 0; index < pending.size(); ++index) {
+        pending[index].waitForFinished();
+        const auto reply = pending[index].reply();
+        if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1)
+            answers[index] = reply.arguments().constFirst();
+    }
+    return answers;
 }
 
-std::optional<QVariant> AtSpiAccessibilityTree::callForValue(const AccessibleElement& element,
-    const QString& interface, const QString& method, const QList<QVariant>& arguments)
+std::optional<QVariant> AtSpiAccessibilityTree::call(const QDBusMessage& request)
 {
-    const auto reply = call(element.busName, element.path, interface, method, arguments);
-    if (!reply || reply->size() != 1)
-        return std::nullopt;
-    return reply->constFirst();
+    return callAll({request}).front();
 }
 
 std::optional<AtSpiStateSet> AtSpiAccessibilityTree::stateSet(const AccessibleElement& element)
 {
-    const auto reply = callForValue(element, accessibleInterface, QStringLiteral("GetState"));
-    const auto argument = reply ? argumentWithSignature(*reply, "au") : std::nullopt;
-    if (!argument)
-        return std::nullopt;
-    QList<std::uint32_t> words;
-    argument->beginArray();
-    while (!argument->atEnd()) {
-        std::uint32_t word = 0;
-        *argument >> word;
-        words.append(word);
-    }
-    argument->endArray();
-    return AtSpiStateSet(words);
+    const auto answer = call(stateRequest(element));
+    return answer ? stateSetFrom(*answer) : std::nullopt;
 }
 
 std::optional<AccessibleElement> AtSpiAccessibilityTree::hitTest(
     const AccessibleElement& element, RootPoint point)
 {
-    const auto reply = callForValue(element, componentInterface, QStringLiteral("GetAccessibleAtPoint"),
-        {point.x, point.y, QVariant::fromValue(screenCoordinates)});
-    return reply ? referenceFrom(*reply) : std::nullopt;
+    const auto answer = call(request(element, componentInterface, QStringLiteral("GetAccessibleAtPoint"),
+        {point.x, point.y, QVariant::fromValue(screenCoordinates)}));
+    return answer ? referenceFrom(*answer) : std::nullopt;
 }
 
 std::optional<AccessibleElement> AtSpiAccessibilityTree::descend(AccessibleElement element, RootPoint point)

@@ -3,6 +3,7 @@
 #include "Platform/AccessibilityTree.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QList>
 #include <QVariant>
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <stop_token>
+#include <vector>
 
 namespace lumaro {
 
@@ -41,14 +43,16 @@ private:
 // editable only while they carry the editable state.
 AccessibleRoleInfo accessibleRoleFromAtSpi(std::uint32_t atSpiRole, const AtSpiStateSet& states);
 
-// The accessible trees of other applications over AT-SPI. Connects to the accessibility bus on its own
-// connection when made, on the calling thread, which is the only thread that may use it; disconnects
-// when destroyed. Every request waits at most `messageTimeout`, and once `stopToken` asks to stop,
-// every call fails without asking the application again.
+class AtSpiBusConnection;
+
+// The accessible trees of other applications over AT-SPI, on the shared connection to the accessibility
+// bus, taken when the tree is made. A tree is used by one thread at a time. Every request waits at most
+// `messageTimeout`; requests that do not depend on each other's answers are sent together, so their
+// waits overlap. Once `stopToken` asks to stop, every call fails without asking the application again.
 class AtSpiAccessibilityTree final : public AccessibilityTree {
 public:
-    AtSpiAccessibilityTree(std::chrono::milliseconds messageTimeout, std::stop_token stopToken);
-    ~AtSpiAccessibilityTree() override;
+    AtSpiAccessibilityTree(
+        AtSpiBusConnection& bus, std::chrono::milliseconds messageTimeout, std::stop_token stopToken);
 
     AtSpiAccessibilityTree(const AtSpiAccessibilityTree&) = delete;
     AtSpiAccessibilityTree& operator=(const AtSpiAccessibilityTree&) = delete;
@@ -61,6 +65,7 @@ public:
     std::optional<AccessibleRoleInfo> role(const AccessibleElement& element) override;
     std::optional<AccessibleStates> states(const AccessibleElement& element) override;
     std::optional<RootRect> extents(const AccessibleElement& element) override;
+    AccessibleFacts facts(const AccessibleElement& element) override;
     std::optional<std::vector<AccessibleElement>> children(const AccessibleElement& element) override;
     std::optional<AccessibleElement> parent(const AccessibleElement& element) override;
     std::optional<AccessibleElement> elementAt(
@@ -69,17 +74,16 @@ public:
     bool grabFocus(const AccessibleElement& element) override;
 
 private:
-    std::optional<QList<QVariant>> call(const QString& service, const QString& path, const QString& interface,
-        const QString& method, const QList<QVariant>& arguments = {});
-    std::optional<QVariant> callForValue(const AccessibleElement& element, const QString& interface,
-        const QString& method, const QList<QVariant>& arguments = {});
+    // Sends every request before it waits for the first answer. The single values of the answers, in
+    // the order of the requests; none for a request that failed or did not answer with one value.
+    std::vector<std::optional<QVariant>> callAll(const std::vector<QDBusMessage>& requests);
+    std::optional<QVariant> call(const QDBusMessage& request);
     std::optional<AtSpiStateSet> stateSet(const AccessibleElement& element);
     std::optional<AccessibleElement> hitTest(const AccessibleElement& element, RootPoint point);
     std::optional<AccessibleElement> descend(AccessibleElement element, RootPoint point);
 
     std::chrono::milliseconds m_timeout;
     std::stop_token m_stopToken;
-    QString m_connectionName;
     std::optional<QDBusConnection> m_bus;
 };
 

@@ -2,6 +2,7 @@
 #include "TestApp.h"
 
 #include "Platform/AtSpiAccessibilityTree.h"
+#include "Platform/AtSpiBusConnection.h"
 #include "Platform/EwmhWindowSystem.h"
 #include "Services/Accessibility/ActiveWindowFocusCoordinator.h"
 #include "Services/Accessibility/SystemActiveWindowFocusPerformer.h"
@@ -98,12 +99,13 @@ private:
     std::unique_ptr<SystemCursorController> m_cursorController;
     std::unique_ptr<SystemAppActivator> m_activator;
     SteadyClock m_clock;
+    AtSpiBusConnection m_accessibilityBus;
     SystemActiveWindowFocusPerformer m_performer {{},
         [](std::chrono::milliseconds timeout) {
             return std::shared_ptr<WindowSystem>(EwmhWindowSystem::open(timeout));
         },
-        [](std::chrono::milliseconds timeout, std::stop_token stop) {
-            return std::make_shared<AtSpiAccessibilityTree>(timeout, std::move(stop));
+        [this](std::chrono::milliseconds timeout, std::stop_token stop) {
+            return std::make_shared<AtSpiAccessibilityTree>(m_accessibilityBus, timeout, std::move(stop));
         },
         m_clock};
 };
@@ -147,7 +149,8 @@ TEST_F(ActiveWindowFocusDesktopTest, AnApplicationWithoutAnAccessibleTreeGetsThe
     TestApp app(QStringLiteral("Hidden from accessibility"), {300, 200, 500, 360});
     app.hideFromAccessibility();
     ASSERT_TRUE(app.start());
-    AtSpiAccessibilityTree tree(messageTimeout, {});
+    AtSpiBusConnection bus;
+    AtSpiAccessibilityTree tree(bus, messageTimeout, {});
     ASSERT_TRUE(tree.isConnected());
     // An accessible application registers within a moment of starting; this one never does.
     EXPECT_FALSE(waitUntil([&] { return tree.application(app.processIdentifier()).has_value(); }, 2s));

@@ -2,6 +2,7 @@
 #include "TestApp.h"
 
 #include "Platform/AtSpiAccessibilityTree.h"
+#include "Platform/AtSpiBusConnection.h"
 #include "Platform/BackgroundRunner.h"
 
 #include <QTest>
@@ -56,7 +57,7 @@ protected:
         // The keyboard focus shows only inside the active window.
         ASSERT_TRUE(runTool(QStringLiteral("xdotool"),
             {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(m_form.window())}));
-        m_tree = std::make_unique<AtSpiAccessibilityTree>(messageTimeout, m_stopSource.get_token());
+        m_tree = std::make_unique<AtSpiAccessibilityTree>(m_bus, messageTimeout, m_stopSource.get_token());
         ASSERT_TRUE(m_tree->isConnected());
         // The form registers on the accessibility bus shortly after it starts.
         ASSERT_TRUE(pollUntil(
@@ -106,6 +107,7 @@ protected:
 
     TestApp m_form {QStringLiteral("Accessible form"), formArea};
     std::stop_source m_stopSource;
+    AtSpiBusConnection m_bus;
     std::unique_ptr<AtSpiAccessibilityTree> m_tree;
     std::optional<AccessibleElement> m_application;
 };
@@ -182,15 +184,16 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, onceStoppedTheTreeAsksNothingMore)
     EXPECT_EQ(m_tree->children(*m_application), std::nullopt);
 }
 
-TEST_F(AtSpiAccessibilityTreeDesktopTest, aWorkerThreadReadsTheTreeOnItsOwnConnection)
+TEST_F(AtSpiAccessibilityTreeDesktopTest, aWorkerThreadReadsTheTreeOnTheSharedConnection)
 {
     ASSERT_TRUE(settledFocus());
     BackgroundRunner runner;
     std::optional<std::optional<AccessibleRoleInfo>> result;
 
     runner.start(
-        [pid = m_form.processIdentifier()](std::stop_token stopToken) -> std::optional<AccessibleRoleInfo> {
-            AtSpiAccessibilityTree tree(messageTimeout, std::move(stopToken));
+        [this, pid = m_form.processIdentifier()](
+            std::stop_token stopToken) -> std::optional<AccessibleRoleInfo> {
+            AtSpiAccessibilityTree tree(m_bus, messageTimeout, std::move(stopToken));
             const auto application = tree.application(pid);
             const auto focused = application ? tree.focusedElement(*application) : std::nullopt;
             return focused ? tree.role(*focused) : std::nullopt;

@@ -119,8 +119,8 @@ protected:
             return clock;
         };
         Scheduler& scheduler = manualTime ? static_cast<Scheduler&>(m_manualScheduler) : m_timerScheduler;
-        m_controller = std::make_unique<OverlayWindowController>([] { return testDisplays; },
-            [] { return testDisplays; }, [appearance] { return appearance; }, [this] { return m_pointer; },
+        m_controller = std::make_unique<OverlayWindowController>([this] { return m_displays; },
+            [this] { return m_displays; }, [appearance] { return appearance; }, [this] { return m_pointer; },
             std::make_unique<QtOverlayWindowFactory>(environment, makeClock), 1500ms, scheduler);
     }
 
@@ -205,6 +205,7 @@ protected:
         QTest::qWait(300);
     }
 
+    std::vector<DisplayInfo> m_displays = testDisplays;
     Point m_pointer {300, 780};  // root (300, 300) on the primary monitor
     Localizer m_localizer {QLocale(QLocale::English)};
     X11ApplicationWindows m_windows;
@@ -280,6 +281,45 @@ TEST_P(OverlayPanelCompositingTest, TheDesktopShowsAroundTheCards)
     }
     for (const QPoint& centre : {QPoint(960, 540), QPoint(2560, 512)})
         EXPECT_NE(after.pixel(centre), before.pixel(centre));
+}
+
+TEST_P(OverlayPanelCompositingTest, EachRequestShowsItsOwnPanelsWhereTheDisplaysAreNow)
+{
+    setCompositor(GetParam());
+    makeController(true);
+    const auto shown = [&] {
+        std::map<QString, QRect> geometries;
+        for (const OverlayWindow& window : shownOverlayWindows())
+            geometries[window.title] = window.geometry;
+        return geometries;
+    };
+    const QString badge1 = QStringLiteral("Lumaro Screen 1 Overlay");
+    const QString badge2 = QStringLiteral("Lumaro Screen 2 Overlay");
+    const QString ring = QStringLiteral("Lumaro Find Cursor");
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        m_controller->show();
+        EXPECT_TRUE(waitUntil([&] { return shown().size() == 2; }, 2000ms));
+        EXPECT_EQ(shown(),
+            (std::map<QString, QRect> {{badge1, {0, 0, 1920, 1080}}, {badge2, {1920, 0, 1280, 1024}}}));
+        m_controller->findCursor(Point {2500, 500});
+        EXPECT_TRUE(waitUntil([&] { return shown().size() == 1; }, 2000ms));
+        EXPECT_EQ(shown(), (std::map<QString, QRect> {{ring, {1920, 0, 1280, 1024}}}));
+    }
+    // Panels kept between requests are no more than one per display.
+    EXPECT_LE(overlayWindows().size(), 2u);
+
+    // The second monitor's display now starts lower and is shorter: its badge follows it.
+    m_displays[1].frame = {1920, 56, 1280, 900};
+    m_controller->show();
+    EXPECT_TRUE(waitUntil([&] { return shown().size() == 2; }, 2000ms));
+    EXPECT_EQ(
+        shown(), (std::map<QString, QRect> {{badge1, {0, 0, 1920, 1080}}, {badge2, {1920, 124, 1280, 900}}}));
+    m_controller->findCursor(Point {300, 780});
+    EXPECT_TRUE(waitUntil([&] { return shown().size() == 1; }, 2000ms));
+    EXPECT_EQ(shown(), (std::map<QString, QRect> {{ring, {0, 0, 1920, 1080}}}));
+    EXPECT_LE(overlayWindows().size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Compositor, OverlayPanelCompositingTest, ::testing::Bool(),

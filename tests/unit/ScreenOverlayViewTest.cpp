@@ -114,6 +114,38 @@ TEST_F(ScreenOverlayViewTest, CardsAreAnnouncedAsOneElement)
         QStringLiteral("No active app to move"));
 }
 
+TEST_F(ScreenOverlayViewTest, AViewFilledAgainShowsOnlyTheNewPresentation)
+{
+    const auto view = makeView(presentation(badge), false, false);
+    const WindowMoveStatusContent status {QStringLiteral("No active app to move"), false};
+    constexpr QPoint otherRing {500, 300};
+    // Card centre, card edge (a status card is wider than a badge), ring before and after.
+    struct Case {
+        OverlayPresentation shown;
+        QString name;
+        bool cardCentre;
+        bool statusEdge;
+        bool ring;
+        bool otherRing;
+    };
+    const Case cases[] = {
+        {presentation(status, std::nullopt), status.message, true, true, false, false},
+        {presentation(CursorLocatorContent {}, Point {500, 300}), {}, false, false, false, true},
+        {presentation(badge), QStringLiteral("Screen 3, Studio Display, 5120 × 2880"), true, false, true,
+            false},
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.name.toStdString());
+        view->setPresentation(shown.shown, ColorScheme::light, false);
+        EXPECT_EQ(view->accessibleName(), shown.name);
+        const QRegion shape = view->opaqueShape();
+        EXPECT_EQ(shape.contains(cardCentre), shown.cardCentre);
+        EXPECT_EQ(shape.contains(QPoint(300 - 170, 200)), shown.statusEdge);
+        EXPECT_EQ(shape.contains(ringCentre), shown.ring);
+        EXPECT_EQ(shape.contains(otherRing), shown.otherRing);
+    }
+}
+
 TEST(OverlayPanelTest, TitleNamesTheRequest)
 {
     EXPECT_EQ(OverlayPanel::title(badge), QStringLiteral("Lumaro Screen 3 Overlay"));

@@ -411,13 +411,12 @@ SystemActiveWindowFocusPerformer::Resolution::editableAncestor(const AccessibleE
 std::optional<Rect> SystemActiveWindowFocusPerformer::Resolution::controlFrame(
     const AccessibleElement& element, bool editableOnly)
 {
+    const auto [states, role, extents] = m_tree->facts(element);
     // States that cannot be read count as enabled and shown.
-    if (const auto states = m_tree->states(element); states && (!states->isEnabled || states->isHidden))
+    if (states && (!states->isEnabled || states->isHidden))
         return std::nullopt;
-    const auto role = m_tree->role(element);
     if (!role || isContainer(role->role) || (editableOnly && !isEditable(*role)))
         return std::nullopt;
-    const auto extents = m_tree->extents(element);
     const auto frame = extents && m_coordinates ? m_coordinates->toDesktop(*extents) : std::nullopt;
     if (!frame || frame->width() <= 1 || frame->height() <= 1 || !m_windowFrame.contains(frame->center()))
         return std::nullopt;

@@ -21,8 +21,8 @@ namespace lumaro {
 // application's accessible tree.
 //
 // Thread safety: the performer is immutable. Each resolution opens its own window system and accessible
-// tree on the calling thread and lets them go at the end, so resolutions share nothing. The clock must be
-// usable from every thread (SteadyClock is).
+// tree on the calling thread and lets them go at the end; trees may share a connection that is safe to
+// use from every thread, and nothing else. The clock must be usable from every thread (SteadyClock is).
 class SystemActiveWindowFocusPerformer final : public ActiveWindowFocusPerforming {
 public:
     struct Configuration {

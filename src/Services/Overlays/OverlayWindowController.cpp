@@ -114,8 +114,8 @@ void OverlayWindowController::showWindowMoveFeedback(
 void OverlayWindowController::present(const std::vector<OverlayPresentation>& presentations)
 {
     m_dismissal.reset();
-    const auto previous = std::exchange(m_windows, {});
-    for (const auto& window : previous)
+    // The previous panels are let go of before the new ones are made, so a factory can reuse them.
+    for (const auto& window : std::exchange(m_windows, {}))
         window->dismiss(false);
 
     for (const OverlayPresentation& presentation : presentations)

@@ -15,12 +15,22 @@ OverlayPanel::OverlayPanel(const OverlayPresentation& presentation, const QRect&
 {
     m_window.setView(
         {m_view, [this] { return m_view->opaqueShape(); }, [this] { return m_view->isAnimating(); }});
-    if (!look.translucent)
+    if (!look.translucent) {
+        // The view paints every pixel of its opaque shape, and nothing else reaches the screen: a
+        // background under the whole display would only cost a fill of every pixel on each show.
+        m_window.widget()->setAttribute(Qt::WA_NoSystemBackground);
         QObject::connect(m_view, &ScreenOverlayView::opaqueShapeChanged, m_window.widget(),
             [this] { m_window.reshape(); });
+    }
 }
 
 OverlayPanel::~OverlayPanel() = default;
+
+void OverlayPanel::fill(const OverlayPresentation& presentation, const QRect& rootGeometry, const Look& look)
+{
+    m_view->setPresentation(presentation, look.colorScheme, look.reduceMotion);
+    m_window.place(title(presentation.content), rootGeometry);
+}
 
 QString OverlayPanel::title(const OverlayPresentationContent& content)
 {
@@ -36,10 +46,9 @@ void OverlayPanel::show()
     m_window.show();
 }
 
-void OverlayPanel::dismiss(bool animated)
+void OverlayPanel::dismiss(bool animated, std::function<void()> onGone)
 {
-    // A fading panel keeps itself alive once the controller has let it go.
-    m_window.dismiss(animated, [self = shared_from_this()] {});
+    m_window.dismiss(animated, std::move(onGone));
 }
 
 }  // namespace lumaro

@@ -2,15 +2,13 @@
 
 #include "Models/AppearanceMode.h"
 #include "Models/OverlayPresentation.h"
-#include "Services/Overlays/OverlayWindowBuilding.h"
 #include "Views/Overlays/OverlayPanelWindow.h"
 
 #include <QRect>
 #include <QWidget>
 
-#include <chrono>
+#include <functional>
 #include <memory>
-#include <optional>
 
 namespace lumaro {
 
@@ -18,8 +16,10 @@ class AnimationClock;
 class Localizer;
 class ScreenOverlayView;
 
-// A screen badge, status card or pulsing ring in an overlay panel window over one whole display.
-class OverlayPanel final : public OverlayWindowPresenting, public std::enable_shared_from_this<OverlayPanel> {
+// A screen badge, status card or pulsing ring in an overlay panel window over one whole display. A panel
+// can be filled again for a later request, so that showing it maps a window that already exists and draws
+// only what changed.
+class OverlayPanel final {
 public:
     struct Look {
         ColorScheme colorScheme;
@@ -29,10 +29,23 @@ public:
 
     OverlayPanel(const OverlayPresentation& presentation, const QRect& rootGeometry, const Look& look,
         const Localizer& localizer, std::unique_ptr<AnimationClock> clock);
-    ~OverlayPanel() override;
+    ~OverlayPanel();
 
-    void show() override;
-    void dismiss(bool animated) override;
+    OverlayPanel(const OverlayPanel&) = delete;
+    OverlayPanel& operator=(const OverlayPanel&) = delete;
+
+    // Shows another presentation, possibly over another display; only while the panel is off screen, and
+    // with the translucency it was made with.
+    void fill(const OverlayPresentation& presentation, const QRect& rootGeometry, const Look& look);
+
+    bool isTranslucent() const { return m_window.isTranslucent(); }
+    QRect rootGeometry() const { return m_window.rootGeometry(); }
+
+    void releasePixels() { m_window.releasePixels(); }
+
+    void show();
+    // `onGone` runs once the panel is off screen (see OverlayPanelWindow::dismiss).
+    void dismiss(bool animated, std::function<void()> onGone = {});
 
     // The window title names the request: "Lumaro Screen 2 Overlay", "Lumaro Window Control" or
     // "Lumaro Find Cursor".

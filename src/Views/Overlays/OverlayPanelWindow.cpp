@@ -3,6 +3,7 @@
 #include "Models/OverlayMotion.h"
 #include "Services/Timing/AnimationClock.h"
 
+#include <QBackingStore>
 #include <QPointer>
 #include <QTimer>
 
@@ -32,6 +33,25 @@ void OverlayPanelWindow::setView(View view)
     m_view.widget->setGeometry(QRect(QPoint(0, 0), m_window->size()));
     // Shaped before it is ever mapped: only what the view draws reaches the screen.
     reshape();
+}
+
+void OverlayPanelWindow::place(const QString& title, const QRect& rootGeometry)
+{
+    if (m_window->windowTitle() != title)
+        m_window->setWindowTitle(title);
+    if (m_window->geometry() != rootGeometry)
+        m_window->setGeometry(rootGeometry);
+    if (m_view.widget)
+        m_view.widget->setGeometry(QRect(QPoint(0, 0), m_window->size()));
+    reshape();
+}
+
+void OverlayPanelWindow::releasePixels()
+{
+    // The backing store covers the whole display; Qt sizes it to the window again before the next paint.
+    QBackingStore* store = m_window->backingStore();
+    if (!m_window->isVisible() && store && store->size() != QSize(1, 1))
+        store->resize(QSize(1, 1));
 }
 
 void OverlayPanelWindow::reshape()

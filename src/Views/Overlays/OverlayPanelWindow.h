@@ -49,6 +49,11 @@ public:
 
     // Shows the view (a child of widget()); shaped at once when the window cannot be translucent.
     void setView(View view);
+    // Names and places a window that is off screen again, for another request; its view follows its size.
+    void place(const QString& title, const QRect& rootGeometry);
+    QRect rootGeometry() const { return m_window->geometry(); }
+    // Gives up the pixels of a window that is off screen; they are made again when it is next shown.
+    void releasePixels();
     // Applies the view's opaque shape again after it changed.
     void reshape();
 

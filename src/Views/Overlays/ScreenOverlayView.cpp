@@ -189,47 +189,71 @@ QImage statusCard(const WindowMoveStatusContent& content, const OverlayPalette& 
 ScreenOverlayView::ScreenOverlayView(const OverlayPresentation& presentation, ColorScheme scheme,
     bool reduceMotion, bool translucent, const Localizer& localizer, AnimationClock& clock, QWidget* parent)
     : QWidget(parent)
+    , m_localizer(localizer)
     , m_clock(clock)
     , m_translucent(translucent)
-    // A card cannot fade without translucency, so it is shown at once as with reduced motion.
-    , m_cardAnimates(translucent && !reduceMotion)
-    , m_cursorPosition(presentation.cursorPosition ? std::optional<QPointF>(
-                           QPointF(presentation.cursorPosition->x, presentation.cursorPosition->y))
-                                                   : std::nullopt)
     , m_pulse(overlayPalette(scheme, translucent).tint, reduceMotion)
 {
-    const OverlayPalette palette = overlayPalette(scheme, translucent);
-    m_background = palette.material;
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setPresentation(presentation, scheme, reduceMotion);
+    connect(&m_clock, &AnimationClock::ticked, this, &ScreenOverlayView::advance);
+}
+
+void ScreenOverlayView::setPresentation(
+    const OverlayPresentation& presentation, ColorScheme scheme, bool reduceMotion)
+{
+    const OverlayPalette palette = overlayPalette(scheme, m_translucent);
+    m_background = palette.material;
+    // A card cannot fade without translucency, so it is shown at once as with reduced motion.
+    m_cardAnimates = m_translucent && !reduceMotion;
+    m_animatingAtLastTick = true;
+    m_cursorPosition = presentation.cursorPosition
+        ? std::optional<QPointF>(QPointF(presentation.cursorPosition->x, presentation.cursorPosition->y))
+        : std::nullopt;
+    m_pulse = CursorPulseView(palette.tint, reduceMotion);
     resize(int(std::lround(presentation.frame.width())), int(std::lround(presentation.frame.height())));
 
-    if (const auto* badge = std::get_if<ScreenIdentityContent>(&presentation.content)) {
-        m_card = badgeCard(*badge, palette, localizer);
-        setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Screen %lld, %@, %@"),
+    m_showsCard = !std::holds_alternative<CursorLocatorContent>(presentation.content);
+    if (m_showsCard && (!m_card || m_card->content != presentation.content || m_card->scheme != scheme))
+        makeCard(presentation.content, scheme);
+    if (const auto* badge = std::get_if<ScreenIdentityContent>(&presentation.content))
+        setAccessibleName(m_localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Screen %lld, %@, %@"),
             {badge->screenIndex, badge->displayName, badge->resolution}));
-    } else if (const auto* status = std::get_if<WindowMoveStatusContent>(&presentation.content)) {
-        m_card = statusCard(*status, palette);
+    else if (const auto* status = std::get_if<WindowMoveStatusContent>(&presentation.content))
         setAccessibleName(status->message);
-    }
+    else
+        setAccessibleName({});
 
-    if (!m_card.isNull()) {
-        m_cardOrigin = QPoint((width() - m_card.width()) / 2, (height() - m_card.height()) / 2);
-        m_cardShape = roundedCardRegion(QRect(m_cardOrigin, m_card.size()));
-        if (m_translucent) {
-            const bool isBadge = std::holds_alternative<ScreenIdentityContent>(presentation.content);
-            if (isBadge)
-                m_cardShadows.push_back(
-                    {DropShadow(m_card, 1, QColor(255, 255, 255, int(0.08 * 255))), {0, -1}});
-            m_cardShadows.push_back({DropShadow(m_card, 24, QColor(0, 0, 0, int(0.24 * 255))), {0, 10}});
-        }
+    m_cardShape = QRegion();
+    if (m_showsCard) {
+        const QSize cardSize = m_card->image.size();
+        m_cardOrigin = QPoint((width() - cardSize.width()) / 2, (height() - cardSize.height()) / 2);
+        m_cardShape = roundedCardRegion(QRect(m_cardOrigin, cardSize));
     }
-    connect(&m_clock, &AnimationClock::ticked, this, &ScreenOverlayView::advance);
+    update();
+}
+
+void ScreenOverlayView::makeCard(const OverlayPresentationContent& content, ColorScheme scheme)
+{
+    const OverlayPalette palette = overlayPalette(scheme, m_translucent);
+    Card card {content, scheme, {}, {}};
+    if (const auto* badge = std::get_if<ScreenIdentityContent>(&content))
+        card.image = badgeCard(*badge, palette, m_localizer);
+    else if (const auto* status = std::get_if<WindowMoveStatusContent>(&content))
+        card.image = statusCard(*status, palette);
+    if (m_translucent) {
+        if (std::holds_alternative<ScreenIdentityContent>(content))
+            card.shadows.push_back(
+                {DropShadow(card.image, 1, QColor(255, 255, 255, int(0.08 * 255))), {0, -1}});
+        card.shadows.push_back({DropShadow(card.image, 24, QColor(0, 0, 0, int(0.24 * 255))), {0, 10}});
+    }
+    m_card = std::move(card);
 }
 
 bool ScreenOverlayView::isAnimating() const
 {
     const auto elapsed = m_clock.elapsed();
-    const bool cardMoves = !m_card.isNull() && m_cardAnimates && elapsed < overlay_motion::cardAppear;
+    const bool cardMoves = m_showsCard && m_cardAnimates && elapsed < overlay_motion::cardAppear;
     return cardMoves || (m_cursorPosition && m_pulse.isAnimating(elapsed));
 }
 
@@ -256,12 +280,13 @@ void ScreenOverlayView::advance()
 QRect ScreenOverlayView::dirtyArea() const
 {
     QRect area;
-    if (!m_card.isNull()) {
-        area = QRect(m_cardOrigin, m_card.size());
-        for (const Shadow& shadow : m_cardShadows) {
+    if (m_showsCard) {
+        const QRect card(m_cardOrigin, m_card->image.size());
+        area = card;
+        for (const Shadow& shadow : m_card->shadows) {
             const int reach
                 = shadow.image.margin() + std::max(std::abs(shadow.offset.x()), std::abs(shadow.offset.y()));
-            area = area.united(QRect(m_cardOrigin, m_card.size()).adjusted(-reach, -reach, reach, reach));
+            area = area.united(card.adjusted(-reach, -reach, reach, reach));
         }
     }
     if (m_cursorPosition)
@@ -274,10 +299,13 @@ void ScreenOverlayView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const auto elapsed = m_clock.elapsed();
+    // Without translucency only the opaque shape reaches the screen: the pixels around it are neither
+    // painted nor touched, which keeps painting a whole display cheap.
     if (!m_translucent)
-        painter.fillRect(event->rect(), m_background);
+        for (const QRect& rect : event->region() & opaqueShape())
+            painter.fillRect(rect, m_background);
 
-    if (!m_card.isNull())
+    if (m_showsCard)
         paintCard(painter);
     if (m_cursorPosition) {
         if (m_translucent)
@@ -294,16 +322,16 @@ void ScreenOverlayView::paintCard(QPainter& painter) const
         ? overlay_motion::easeOut(overlay_motion::progress(m_clock.elapsed(), overlay_motion::cardAppear))
         : 1;
     const double scale = hiddenScale + (1 - hiddenScale) * shown;
-    const QPointF centre = QRectF(m_cardOrigin, m_card.size()).center();
+    const QPointF centre = QRectF(m_cardOrigin, m_card->image.size()).center();
     painter.save();
     painter.setOpacity(shown);
     painter.translate(centre);
     painter.scale(scale, scale);
     painter.translate(-centre);
-    for (const Shadow& shadow : m_cardShadows)
+    for (const Shadow& shadow : m_card->shadows)
         painter.drawImage(m_cardOrigin + shadow.offset - QPoint(shadow.image.margin(), shadow.image.margin()),
             shadow.image.image());
-    painter.drawImage(m_cardOrigin, m_card);
+    painter.drawImage(m_cardOrigin, m_card->image);
     painter.restore();
 }
 

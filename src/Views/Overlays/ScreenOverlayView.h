@@ -25,6 +25,10 @@ public:
     ScreenOverlayView(const OverlayPresentation& presentation, ColorScheme scheme, bool reduceMotion,
         bool translucent, const Localizer& localizer, AnimationClock& clock, QWidget* parent = nullptr);
 
+    // Shows another presentation in the same view. The last card drawn is kept while a presentation shows
+    // none, and drawn again only when its content or colours change.
+    void setPresentation(const OverlayPresentation& presentation, ColorScheme scheme, bool reduceMotion);
+
     bool isAnimating() const;
     // The pixels to show when the panel cannot be translucent.
     QRegion opaqueShape() const;
@@ -41,19 +45,29 @@ private:
         QPoint offset;
     };
 
+    // A drawn card with its shadows, and what it was drawn from.
+    struct Card {
+        OverlayPresentationContent content;
+        ColorScheme scheme;
+        QImage image;
+        std::vector<Shadow> shadows;
+    };
+
+    void makeCard(const OverlayPresentationContent& content, ColorScheme scheme);
     void advance();
     QRect dirtyArea() const;
     void paintCard(QPainter& painter) const;
 
+    const Localizer& m_localizer;
     AnimationClock& m_clock;
     bool m_translucent;
-    bool m_cardAnimates;
+    bool m_cardAnimates = false;
     bool m_animatingAtLastTick = true;
     QColor m_background;
-    QImage m_card;
+    std::optional<Card> m_card;
+    bool m_showsCard = false;
     QPoint m_cardOrigin;
     QRegion m_cardShape;
-    std::vector<Shadow> m_cardShadows;
     std::optional<QPointF> m_cursorPosition;
     CursorPulseView m_pulse;
 };

@@ -82,6 +82,10 @@ public:
         const auto* entry = find(element);
         return entry ? entry->node.extents : std::nullopt;
     }
+    AccessibleFacts facts(const AccessibleElement& element) override
+    {
+        return {states(element), role(element), extents(element)};
+    }
 
     std::optional<std::vector<AccessibleElement>> children(const AccessibleElement& element) override
     {
