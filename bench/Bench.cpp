@@ -32,6 +32,9 @@ const std::string registeredLine = "Registered ";
 const std::string alreadyRunning = "already running";
 const std::string findCursorTitle = "Lumaro Find Cursor";
 const std::string badgeTitle = "Lumaro Screen 1 Overlay";
+const std::string settingsTitle = "Lumaro Settings";
+// A second launch starts a whole Qt program before it hands over, and the settings window is built anew.
+constexpr auto launchTimeout = 5s;
 const std::string settingsFile = "com.velderan.lumaro.json";
 // Only window control logs its results; the shortcuts and panels log nothing more with it.
 const std::string windowControlLogging = "com.velderan.pintrel.WindowControl.debug=true";
@@ -131,14 +134,20 @@ BenchResults Bench::run()
     measureAlternativeTiles(results);
     measureFinds(results);
     measureAlternativeFinds(results);
+    measureLaunches(results);
     measureBareJumps(results);
     return results;
+}
+
+std::filesystem::path Bench::settingsDirectory() const
+{
+    return m_options.home / "lumaro-bench-settings";
 }
 
 std::unique_ptr<ChildProcess> Bench::launchLumaro(const std::map<std::string, std::string>& storedSettings)
 {
     // A settings directory of its own in the throwaway home, so every start begins from the defaults.
-    const auto settings = m_options.home / "lumaro-bench-settings";
+    const auto settings = settingsDirectory();
     std::filesystem::remove_all(settings);
     std::filesystem::create_directories(settings);
     if (!storedSettings.empty())
@@ -394,6 +403,32 @@ void Bench::measureAlternative(BenchResults& results)
     progress("%d jumps with xbindkeys and xdotool", m_options.jumps);
     measureJumps(m_options.jumps, results.alternativeJumps);
     xbindkeys.stop();
+}
+
+void Bench::measureLaunches(BenchResults& results)
+{
+    std::unique_ptr<ChildProcess> lumaro = startLumaro();
+    std::this_thread::sleep_for(startupTail);
+    progress("%d second launches with Lumaro running", m_options.launches);
+    for (int launch = 0; launch < m_options.launches; ++launch) {
+        m_observer->discardEvents();
+        // The running program's settings, which the second launch must leave alone.
+        ChildProcess second({m_options.lumaroBinary}, {{"XDG_CONFIG_HOME", settingsDirectory().string()}});
+        const auto mapped = m_observer->waitForWindowMapped(settingsTitle, second.started() + launchTimeout);
+        const auto exited = second.waitForExit(second.started() + launchTimeout);
+        if (!exited || second.output().find(alreadyRunning) == std::string::npos)
+            throw std::runtime_error("the second launch did not hand over and leave:\n" + second.output());
+        results.launchToExit.samples.push_back(between(second.started(), *exited));
+        if (!mapped) {
+            ++results.launchToSettings.misses;
+            continue;
+        }
+        results.launchToSettings.samples.push_back(between(second.started(), mapped->at));
+        if (!m_observer->closeWindow(mapped->window, Clock::now() + reactionTimeout))
+            throw std::runtime_error("the settings window did not close");
+        std::this_thread::sleep_for(m_options.pause);
+    }
+    lumaro->stop();
 }
 
 void Bench::measureBareJumps(BenchResults& results)

@@ -32,6 +32,8 @@ struct BenchOptions {
     int tiles = 50;
     // App Finder chords, alternating between two applications with one match each.
     int finds = 50;
+    // Second launches while the program runs, each answered by the settings window.
+    int launches = 20;
     // Between one jump's arrival and the next key press.
     std::chrono::milliseconds pause {100};
     std::chrono::seconds idle {30};
@@ -59,6 +61,10 @@ struct BenchResults {
     // To the pointer inside the activated window, which follows the focus return.
     LatencySeries findToPointerPlaced;
     LatencySeries alternativeFindToActive;
+    // A second launch, from the moment before its fork: to the running program's settings window mapped,
+    // and to the second process's end.
+    LatencySeries launchToSettings;
+    LatencySeries launchToExit;
     std::chrono::seconds idleSpan {};
     ProcessUsage idle;
     long residentAfterStartKiB = 0;
@@ -86,6 +92,8 @@ private:
         RootPoint point;
     };
 
+    // The program's settings directory in the throwaway home.
+    std::filesystem::path settingsDirectory() const;
     // `storedSettings`: settings keys and the JSON text each holds before the start.
     std::unique_ptr<ChildProcess> launchLumaro(const std::map<std::string, std::string>& storedSettings = {});
     // Launches the program until it has registered its shortcuts.
@@ -102,6 +110,7 @@ private:
     void measureTileSeries(LatencySeries& frames,
         const std::function<void(RootRect leftInside, RootRect rightInside)>& beforeTiles,
         ChildProcess* lumaro = nullptr, LatencySeries* logged = nullptr);
+    void measureLaunches(BenchResults& results);
     void measureBareJumps(BenchResults& results);
     void measureFinds(BenchResults& results);
     void measureAlternativeFinds(BenchResults& results);

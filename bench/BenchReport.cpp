@@ -129,6 +129,10 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         << "another process on its own monitor, with accessibility on; the alternative binds the same chords "
         << "to `wmctrl -a` with the window's title, which only activates. Active window and pointer are "
         << "seen by asking the server in a loop.\n"
+        << "Second launches: " << options.launches
+        << " starts of the program while it runs, each timed from right before its fork; the running "
+        << "program opens its settings window, seen mapped (its window manager frame) on the root window, "
+        << "which is closed through `_NET_CLOSE_WINDOW` and seen unmapped before the next start.\n"
         << "Other work on the machine shows in the load average at the end (1, 5, 15 min): " << loadAverage()
         << ".\n\n";
     const std::string idle = "Idle " + std::to_string(results.idleSpan.count()) + " s after start-up: ";
@@ -173,6 +177,10 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         "", "");
     out << row("App Finder chord to the window active and the pointer in it (after the focus return)",
         spread(results.findToPointerPlaced), "—", "", "");
+    out << row("Second launch to the running program's settings window mapped, median / p90 / p99",
+        spread(results.launchToSettings), "", "", "");
+    out << row("Second launch to the second process's end, median / p90 / p99", spread(results.launchToExit),
+        "", "", "");
     out << "\nFor scale, a bare xcb client that grabs the same chords and only warps the pointer (what the X "
            "server and the harness cost by themselves): "
         << spread(results.bareJumps) << ".\n";

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +54,15 @@ ChildProcess::ChildProcess(
         close(m_input);
         throw std::runtime_error("cannot start " + arguments.front());
     }
+    // Through syscall: this C library's <sys/pidfd.h> declares pidfd_open without C linkage for C++.
+    m_exitDescriptor = static_cast<int>(syscall(SYS_pidfd_open, m_pid, 0));
+    if (m_exitDescriptor < 0) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        close(pipeEnds[0]);
+        close(m_input);
+        throw std::runtime_error("cannot watch " + arguments.front() + " for its end");
+    }
     m_reader = std::thread([this, descriptor = pipeEnds[0]] { readLines(descriptor); });
 }
 
@@ -63,24 +73,37 @@ ChildProcess::~ChildProcess()
     m_reader.join();
     if (m_input >= 0)
         close(m_input);
+    close(m_exitDescriptor);
 }
 
 void ChildProcess::readLines(int descriptor)
 {
     std::string pending;
     char buffer[4096];
-    while (true) {
-        // A program the child started may hold the pipe open after the child has ended.
-        pollfd pipe {descriptor, POLLIN, 0};
-        if (poll(&pipe, 1, 100) == 0) {
+    bool isOpen = true;
+    bool hasEnded = false;
+    while (isOpen || !hasEnded) {
+        pollfd watched[] {
+            {isOpen ? descriptor : -1, POLLIN, 0}, {hasEnded ? -1 : m_exitDescriptor, POLLIN, 0}};
+        if (poll(watched, 2, 100) == 0) {
+            // A program the child started may hold the pipe open after the child has ended.
             if (m_isStopped)
                 break;
             continue;
         }
-        const ssize_t count = read(descriptor, buffer, sizeof buffer);
-        if (count <= 0)
-            break;
         const Clock::time_point at = Clock::now();
+        if (watched[1].revents != 0) {
+            hasEnded = true;
+            const std::lock_guard lock(m_mutex);
+            m_exitedAt = at;
+        }
+        if (watched[0].revents == 0)
+            continue;
+        const ssize_t count = read(descriptor, buffer, sizeof buffer);
+        if (count <= 0) {
+            isOpen = false;
+            continue;
+        }
         pending.append(buffer, static_cast<std::size_t>(count));
         std::size_t end;
         while ((end = pending.find('\n')) != std::string::npos) {
@@ -118,6 +141,20 @@ std::optional<ChildProcess::Line> ChildProcess::waitForLine(
         std::this_thread::sleep_for(1ms);
     }
     return std::nullopt;
+}
+
+std::optional<Clock::time_point> ChildProcess::waitForExit(Clock::time_point deadline)
+{
+    while (true) {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_exitedAt)
+                return m_exitedAt;
+        }
+        if (Clock::now() >= deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(1ms);
+    }
 }
 
 std::string ChildProcess::output()

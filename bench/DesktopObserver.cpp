@@ -29,11 +29,13 @@ DesktopObserver::DesktopObserver(
     , m_observation(observation)
 {
     X11Atoms atoms(connection);
-    atoms.prefetch({"_NET_WM_NAME", "UTF8_STRING", "_NET_ACTIVE_WINDOW", "_NET_FRAME_EXTENTS"});
+    atoms.prefetch(
+        {"_NET_WM_NAME", "UTF8_STRING", "_NET_ACTIVE_WINDOW", "_NET_FRAME_EXTENTS", "_NET_CLOSE_WINDOW"});
     m_netWmName = atoms.atom("_NET_WM_NAME");
     m_utf8String = atoms.atom("UTF8_STRING");
     m_netActiveWindow = atoms.atom("_NET_ACTIVE_WINDOW");
     m_netFrameExtents = atoms.atom("_NET_FRAME_EXTENTS");
+    m_netCloseWindow = atoms.atom("_NET_CLOSE_WINDOW");
 
     // Motion reaches the root when no window lies under the pointer, as at the monitors' centres.
     const std::uint32_t events = XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -94,6 +96,50 @@ std::optional<Clock::time_point> DesktopObserver::waitForPanelMapped(
             return event->second;
     }
     return std::nullopt;
+}
+
+std::optional<DesktopObserver::MappedWindow> DesktopObserver::waitForWindowMapped(
+    const std::string& title, Clock::time_point deadline)
+{
+    // openbox puts the window inside its frame window; the root sees the frame mapped.
+    constexpr int frameDepth = 2;
+    while (auto event = nextEvent(deadline)) {
+        if ((event->first->response_type & 0x7f) != XCB_MAP_NOTIFY)
+            continue;
+        const auto& map = reinterpret_cast<const xcb_map_notify_event_t&>(*event->first);
+        if (map.override_redirect)
+            continue;
+        if (const auto window = findTitled(map.window, title, frameDepth))
+            return MappedWindow {event->second, *window};
+    }
+    return std::nullopt;
+}
+
+bool DesktopObserver::closeWindow(xcb_window_t window, Clock::time_point deadline)
+{
+    const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &events);
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = m_netCloseWindow;
+    // No timestamp; the request comes from a pager.
+    message.data.data32[1] = 2;
+    xcb_send_event(m_connection, 0, m_root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+        reinterpret_cast<const char*>(&message));
+    xcb_flush(m_connection);
+    while (auto event = nextEvent(deadline)) {
+        const auto type = event->first->response_type & 0x7f;
+        if (type == XCB_UNMAP_NOTIFY
+            && reinterpret_cast<const xcb_unmap_notify_event_t&>(*event->first).window == window)
+            return true;
+        if (type == XCB_DESTROY_NOTIFY
+            && reinterpret_cast<const xcb_destroy_notify_event_t&>(*event->first).window == window)
+            return true;
+    }
+    return false;
 }
 
 void DesktopObserver::discardEvents()
@@ -236,6 +282,25 @@ std::string DesktopObserver::title(xcb_window_t window)
         return {};
     return {static_cast<const char*>(xcb_get_property_value(reply.get())),
         static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
+}
+
+std::optional<xcb_window_t> DesktopObserver::findTitled(
+    xcb_window_t window, const std::string& title, int depth)
+{
+    if (this->title(window) == title)
+        return window;
+    if (depth == 0)
+        return std::nullopt;
+    const auto tree
+        = xcbReply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
+    if (!tree)
+        return std::nullopt;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int index = 0; index < xcb_query_tree_children_length(tree.get()); ++index) {
+        if (const auto found = findTitled(children[index], title, depth - 1))
+            return found;
+    }
+    return std::nullopt;
 }
 
 }  // namespace lumaro

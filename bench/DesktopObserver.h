@@ -47,6 +47,16 @@ public:
     std::optional<Clock::time_point> waitForPointerAt(RootPoint point, Clock::time_point deadline);
     // When a window that bypasses the window manager and carries the title was mapped.
     std::optional<Clock::time_point> waitForPanelMapped(const std::string& title, Clock::time_point deadline);
+    // When a window the window manager manages was mapped with a window carrying the title in it (the
+    // window itself, or the frame the window manager put around it), and that titled window.
+    struct MappedWindow {
+        Clock::time_point at;
+        xcb_window_t window = XCB_WINDOW_NONE;
+    };
+    std::optional<MappedWindow> waitForWindowMapped(const std::string& title, Clock::time_point deadline);
+    // Asks the window manager to close the window, as a pager's close button does, and waits until it
+    // is unmapped or destroyed. False when that did not happen by the deadline.
+    bool closeWindow(xcb_window_t window, Clock::time_point deadline);
     // Forgets everything seen so far.
     void discardEvents();
 
@@ -77,6 +87,8 @@ private:
     std::optional<std::pair<XcbReply<xcb_generic_event_t>, Clock::time_point>> nextEvent(
         Clock::time_point deadline);
     std::string title(xcb_window_t window);
+    // The window with the title among the window and its descendants down to `depth` levels.
+    std::optional<xcb_window_t> findTitled(xcb_window_t window, const std::string& title, int depth);
     std::optional<RootRect> rootGeometry(xcb_window_t window);
 
     xcb_connection_t* m_connection;
@@ -86,6 +98,7 @@ private:
     xcb_atom_t m_utf8String = XCB_NONE;
     xcb_atom_t m_netActiveWindow = XCB_NONE;
     xcb_atom_t m_netFrameExtents = XCB_NONE;
+    xcb_atom_t m_netCloseWindow = XCB_NONE;
     struct Watched {
         xcb_window_t window = XCB_WINDOW_NONE;
         xcb_window_t frame = XCB_WINDOW_NONE;

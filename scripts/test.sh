@@ -23,22 +23,49 @@ ci_options=()
 [[ ${CI:-} == true ]] && ci_options=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG")
 step "build" scripts/build.sh build -DLUMARO_WARNINGS_AS_ERRORS=ON "${ci_options[@]}"
 step "unit tests" ctest --test-dir build --label-regex unit --output-on-failure --parallel "$(nproc)"
-step "desktop tests" tests/desktop/run.sh build
 
-# Any report fails the test that caused it: memory errors, leaks (none from Qt, D-Bus or X11 needs
-# suppressing so far) and undefined behaviour.
-export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The desktop tests spend most of their time waiting for the X server and the programs under test, so the
+# sanitizer build, and later clang-tidy, use that time: each runs in the background at the lowest priority,
+# so the tests get the processors whenever they want them, and in a session of its own, so that stopping
+# the script stops it with everything it started.
+logs=$(mktemp -d)
+background_pids=()
+trap 'for pid in "${background_pids[@]}"; do kill -- -"$pid" 2>/dev/null || true; done; rm -rf "$logs"' EXIT
+in_background() {
+    local name=$1
+    shift
+    setsid nice -n 19 "$@" >"$logs/$name" 2>&1 </dev/null &
+    background_pids+=($!)
+}
+finish() {
+    local pid=${background_pids[$1]} name=$2
+    cat "$logs/$name"
+    if ! wait "$pid"; then
+        echo "$name failed"
+        return 1
+    fi
+}
+
 # Unoptimised (the instrumented tests compile a third faster), with line tables for the reports.
 sanitizer_build() {
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
         -DLUMARO_SANITIZE=ON >/dev/null
     cmake --build build-asan --parallel "$(nproc)" --target lumaro_unit_tests lumaro_desktop_tests
 }
-step "sanitizer build" sanitizer_build
-step "clang-tidy" scripts/check-tidy.py build-asan
+export -f sanitizer_build
+in_background sanitizer-build bash -c sanitizer_build
+step "desktop tests" tests/desktop/run.sh build
+step "sanitizer build" finish 0 sanitizer-build
+
+# Any report fails the test that caused it: memory errors, leaks (none from Qt, D-Bus or X11 needs
+# suppressing so far) and undefined behaviour.
+export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+in_background clang-tidy scripts/check-tidy.py build-asan
 step "unit tests (sanitizers)" ctest --test-dir build-asan --label-regex unit --output-on-failure \
     --parallel "$(nproc)"
 step "desktop tests (sanitizers)" tests/desktop/run.sh build-asan
+step "clang-tidy" finish 1 clang-tidy
 
 echo "All checks and tests passed in $((SECONDS - started)) s"

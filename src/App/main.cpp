@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QTimer>
 
@@ -40,6 +41,9 @@ int main(int argc, char** argv)
                 QStringLiteral(LUMARO_VERSION), QStringLiteral(LUMARO_BUILD_NUMBER).toLongLong())));
         return 0;
     }
+    // Debug lines stay back unless asked for through QT_LOGGING_RULES, which overrides this, as a system
+    // log keeps debug messages back: the shortcut handler logs one on every press, ahead of the warp.
+    QLoggingCategory::setFilterRules(QStringLiteral("com.velderan.pintrel.*.debug=false"));
     // Well under a second, so a termination never needs SIGKILL whatever hangs.
     TerminationSignals terminationSignals(std::chrono::milliseconds(800));
 
