@@ -4,7 +4,6 @@
 #include "Models/BundleInfo.h"
 #include "Platform/AtSpiAccessibilityTree.h"
 #include "Platform/DesktopEntryCatalog.h"
-#include "Platform/EwmhWindowSystem.h"
 #include "Platform/PrimaryScreenGeometry.h"
 #include "Services/Accessibility/AccessibilityPermissionPromptPanel.h"
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
@@ -33,11 +32,6 @@ namespace {
 constexpr int managedDisplayLimit = 8;
 constexpr std::chrono::milliseconds overlayDismissDelay {1500};
 constexpr std::chrono::milliseconds appFinderOverlayDismissDelay {1500};
-
-std::shared_ptr<WindowSystem> openWindowSystem(std::chrono::milliseconds messageTimeout)
-{
-    return EwmhWindowSystem::open(messageTimeout);
-}
 
 // The later of two X server times (0: no press yet); they wrap around every 49.7 days.
 std::uint32_t laterServerTime(std::uint32_t first, std::uint32_t second)
@@ -107,7 +101,7 @@ LumaroApp::LumaroApp(
               panelEnvironment(), [] { return std::make_unique<FrameAnimationClock>(); }),
           overlayDismissDelay, m_scheduler)
     , m_focusPerformer(
-          {}, openWindowSystem,
+          {}, [this](std::chrono::milliseconds timeout) { return m_windowSystems.open(timeout); },
           [this](std::chrono::milliseconds messageTimeout, std::stop_token stop) {
               return std::make_shared<AtSpiAccessibilityTree>(
                   m_accessibilityBus, messageTimeout, std::move(stop));
@@ -124,7 +118,8 @@ LumaroApp::LumaroApp(
           [this](Point point) { m_overlayWindowController.findCursor(point); })
     , m_activeApplicationProvider(
           ownProcessIdentifier(), std::move(connections.activeApplication), DesktopEntryCatalog::system())
-    , m_windowMover({}, openWindowSystem, m_clock)
+    , m_windowMover(
+          {}, [this](std::chrono::milliseconds timeout) { return m_windowSystems.open(timeout); }, m_clock)
     , m_windowMoveManager(
           m_screenManager, m_activeApplicationProvider, m_windowMover, m_focusCoordinator,
           [this] { return compositionClosures::isAuthorized(m_permissionController); },

@@ -3,6 +3,7 @@
 #include "App/CommandHandler.h"
 #include "Platform/AtSpiBusConnection.h"
 #include "Platform/DesktopPortalSettings.h"
+#include "Platform/EwmhWindowSystemPool.h"
 #include "Platform/Localizer.h"
 #include "Platform/RandrScreenChangeWatcher.h"
 #include "Platform/X11ApplicationWindows.h"
@@ -93,6 +94,8 @@ private:
     X11ApplicationWindows m_applicationWindows;
     TimerScheduler m_scheduler;
     SteadyClock m_clock;
+    // The window mover's and the focus performer's X connections, kept open between commands.
+    EwmhWindowSystemPool m_windowSystems;
     // Owned by the shortcut manager and the App Finder manager; their latest key press stamps activations.
     X11HotkeyRegistrar* m_hotkeyRegistrar = nullptr;
     X11AppFinderCycleHotkeyRegistrar* m_cycleHotkeyRegistrar = nullptr;

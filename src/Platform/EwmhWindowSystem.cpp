@@ -100,8 +100,11 @@ ProcessWindows EwmhWindowSystem::windowsOf(std::int32_t processIdentifier)
     xcb_connection_t* connection = m_x11->connection();
     xcb_ewmh_connection_t* ewmh = m_x11->ewmh();
     const auto limit = deadline();
-    const auto active = values(m_x11->root(), ewmh->_NET_ACTIVE_WINDOW, limit);
-    const auto stacking = values(m_x11->root(), ewmh->_NET_CLIENT_LIST_STACKING, limit);
+    // Both asked at once: one wait for the server instead of two.
+    const auto activeCookie = propertyRequest(m_x11->root(), ewmh->_NET_ACTIVE_WINDOW);
+    const auto stackingCookie = propertyRequest(m_x11->root(), ewmh->_NET_CLIENT_LIST_STACKING);
+    const auto active = values(activeCookie, limit);
+    const auto stacking = values(stackingCookie, limit);
     if (!stacking)
         return {};
     // The property lists bottom to top.
@@ -231,20 +234,34 @@ bool EwmhWindowSystem::setTopLeft(Window window, Point topLeft)
 bool EwmhWindowSystem::setSize(Window window, Size size)
 {
     watch(window);
-    const auto border = extents(window, deadline());
-    if (!border || !std::isfinite(size.width) || !std::isfinite(size.height))
+    xcb_connection_t* connection = m_x11->connection();
+    const auto limit = deadline();
+    const auto geometryCookie = xcb_get_geometry(connection, window);
+    const auto border = extents(window, limit);
+    const auto geometry = awaitReply<xcb_get_geometry_reply_t>(connection, geometryCookie.sequence, limit);
+    if (!border || !geometry || !std::isfinite(size.width) || !std::isfinite(size.height))
         return false;
     // The request names the client size; the frame adds the decorations to it.
     const auto clientLength = [](double outer, int32_t decorations) {
         return uint32_t(std::clamp(std::lround(std::abs(outer)) - decorations, 1L, 32767L));
     };
+    const uint32_t width = clientLength(size.width, border->left + border->right);
+    const uint32_t height = clientLength(size.height, border->top + border->bottom);
     removeMaximized(window);
+    if (width == geometry->width && height == geometry->height) {
+        // A window manager may leave the EWMH message unanswered when it changes nothing (openbox
+        // does), but answers a configure request with a synthetic ConfigureNotify (ICCCM 4.1.5), which
+        // ends the wait for the change at once. With the size unchanged, the window's gravity moves
+        // nothing.
+        const uint32_t values[] = {width, height};
+        xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+        return sent();
+    }
     xcb_ewmh_request_moveresize_window(m_x11->ewmh(), m_x11->screenNumber(), window, XCB_GRAVITY_NORTH_WEST,
         XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
         xcb_ewmh_moveresize_window_opt_flags_t(
             XCB_EWMH_MOVERESIZE_WINDOW_WIDTH | XCB_EWMH_MOVERESIZE_WINDOW_HEIGHT),
-        0, 0, clientLength(size.width, border->left + border->right),
-        clientLength(size.height, border->top + border->bottom));
+        0, 0, width, height);
     return sent();
 }
 
@@ -320,12 +337,38 @@ bool EwmhWindowSystem::waitForChange(Window window, WindowChange change, std::ch
     }
 }
 
+bool EwmhWindowSystem::endUse()
+{
+    const uint32_t nothing = 0;
+    for (const Window window : m_watched)
+        xcb_change_window_attributes(m_x11->connection(), window, XCB_CW_EVENT_MASK, &nothing);
+    m_watched.clear();
+    return sent();
+}
+
+void EwmhWindowSystem::beginUse(std::chrono::milliseconds messageTimeout)
+{
+    m_messageTimeout = messageTimeout;
+    // Late events of the last use, and errors for windows that were gone when it stopped watching them.
+    while (xcbReply(xcb_poll_for_event(m_x11->connection())))
+        ;
+}
+
+xcb_get_property_cookie_t EwmhWindowSystem::propertyRequest(Window window, xcb_atom_t property)
+{
+    return xcb_get_property(m_x11->connection(), 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+}
+
 std::optional<std::vector<uint32_t>> EwmhWindowSystem::values(
     Window window, xcb_atom_t property, Deadline deadline)
 {
-    xcb_connection_t* connection = m_x11->connection();
-    const auto cookie = xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
-    const auto reply = awaitReply<xcb_get_property_reply_t>(connection, cookie.sequence, deadline);
+    return values(propertyRequest(window, property), deadline);
+}
+
+std::optional<std::vector<uint32_t>> EwmhWindowSystem::values(
+    xcb_get_property_cookie_t request, Deadline deadline)
+{
+    const auto reply = awaitReply<xcb_get_property_reply_t>(m_x11->connection(), request.sequence, deadline);
     if (!reply)
         return std::nullopt;
     if (reply->type == XCB_ATOM_NONE || reply->format != 32)

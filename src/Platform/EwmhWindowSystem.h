@@ -39,6 +39,12 @@ public:
     bool raise(Window window) override;
     bool waitForChange(Window window, WindowChange change, std::chrono::microseconds limit) override;
 
+    // Ends a use of the connection: stops watching the windows, so nothing arrives while it lies idle.
+    // False when the connection broke and cannot be used again.
+    bool endUse();
+    // Begins another use, whose reads wait at most the given time: what arrived meanwhile is dropped.
+    void beginUse(std::chrono::milliseconds messageTimeout);
+
 private:
     using Deadline = std::chrono::steady_clock::time_point;
     struct Extents {
@@ -54,6 +60,9 @@ private:
     // A property's 32-bit values; empty when the window has no such property, none when it cannot
     // be read.
     std::optional<std::vector<uint32_t>> values(Window window, xcb_atom_t property, Deadline deadline);
+    // The same for a property asked for earlier, so that several requests share one wait.
+    std::optional<std::vector<uint32_t>> values(xcb_get_property_cookie_t request, Deadline deadline);
+    xcb_get_property_cookie_t propertyRequest(Window window, xcb_atom_t property);
     std::optional<bool> hasState(Window window, xcb_atom_t state);
     // Absent means allowed: the window manager may not publish the list.
     bool isAllowed(Window window, xcb_atom_t action);

@@ -8,7 +8,7 @@
 #include "Models/HalfScreenWindowGeometry.h"
 #include "Platform/DesktopCoordinates.h"
 #include "Platform/EwmhWindowList.h"
-#include "Platform/EwmhWindowSystem.h"
+#include "Platform/EwmhWindowSystemPool.h"
 #include "Platform/Localizer.h"
 #include "Platform/PrimaryScreenGeometry.h"
 #include "Platform/X11ApplicationWindows.h"
@@ -189,11 +189,10 @@ protected:
     std::unique_ptr<ScreenManager> m_screens;
     std::unique_ptr<SystemActiveApplicationProvider> m_applications;
     SteadyClock m_clock;
-    SystemAXWindowMover m_mover {{},
-        [](std::chrono::milliseconds timeout) {
-            return std::shared_ptr<WindowSystem>(EwmhWindowSystem::open(timeout));
-        },
-        m_clock};
+    // Connections kept between the operations, as the program keeps them.
+    EwmhWindowSystemPool m_windowSystems;
+    SystemAXWindowMover m_mover {
+        {}, [this](std::chrono::milliseconds timeout) { return m_windowSystems.open(timeout); }, m_clock};
     FakeActiveWindowFocusing m_focusing;
     Localizer m_localizer {QLocale(QLocale::English)};
     X11ApplicationWindows m_windows;

@@ -4,7 +4,7 @@
 #include "Models/ActiveWindowFocusGeometry.h"
 #include "Models/HalfScreenWindowGeometry.h"
 #include "Platform/DesktopCoordinates.h"
-#include "Platform/EwmhWindowSystem.h"
+#include "Platform/EwmhWindowSystemPool.h"
 #include "Services/Displays/RandrScreenProvider.h"
 #include "Services/WindowControl/SystemAXWindowMover.h"
 
@@ -84,11 +84,10 @@ protected:
     }
 
     SteadyClock clock;
-    SystemAXWindowMover mover {{},
-        [](std::chrono::milliseconds timeout) {
-            return std::shared_ptr<WindowSystem>(EwmhWindowSystem::open(timeout));
-        },
-        clock};
+    // Connections kept between the operations, as the program keeps them.
+    EwmhWindowSystemPool windowSystems;
+    SystemAXWindowMover mover {
+        {}, [this](std::chrono::milliseconds timeout) { return windowSystems.open(timeout); }, clock};
     const int32_t process = getpid();
 };
 

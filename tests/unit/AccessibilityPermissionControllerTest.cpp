@@ -57,7 +57,7 @@ TEST(AccessibilityPermissionControllerTest, ConstructionReadsTrustAndScreenReade
         });
         const auto& controller = *recorded.controller;
 
-        EXPECT_EQ(recorded.log, QStringList({"isTrusted", "isScreenReaderEnabled"}));
+        EXPECT_EQ(recorded.log, QStringList({"readTrust"}));
         EXPECT_EQ(controller.status(),
             trusted ? AccessibilityPermissionStatus::authorized
                     : AccessibilityPermissionStatus::notAuthorized);
@@ -87,27 +87,31 @@ TEST(AccessibilityPermissionControllerTest, EachOperationAsksAndPublishesInItsOr
 
     const Case cases[] = {
         {"refresh, trusted", trusted, refresh,
-            {"isTrusted", "status=authorized", "isScreenReaderEnabled", "voiceOver=false",
-                "couldNotRepair=false"}},
+            {"readTrust", "status=authorized", "voiceOver=false", "couldNotRepair=false"}},
+        {"refresh, trusted with a screen reader",
+            [](auto& provider) {
+                provider.trusted = true;
+                provider.screenReaderEnabled = true;
+            },
+            refresh, {"readTrust", "status=authorized", "voiceOver=true", "couldNotRepair=false"}},
         {"refresh, not trusted", untrusted, refresh,
-            {"isTrusted", "status=notAuthorized", "isScreenReaderEnabled", "voiceOver=false"}},
+            {"readTrust", "status=notAuthorized", "voiceOver=false"}},
         {"request, granted", grants, request,
-            {"requestAccess", "status=authorized", "isScreenReaderEnabled", "voiceOver=false",
-                "couldNotRepair=false"}},
+            {"requestAccess", "status=authorized", "voiceOver=false", "couldNotRepair=false"}},
         {"request, refused", untrusted, request,
-            {"requestAccess", "status=notAuthorized", "isScreenReaderEnabled", "voiceOver=false"}},
+            {"requestAccess", "status=notAuthorized", "voiceOver=false"}},
         {"open settings", untrusted, open,
             {"couldNotOpen=false", "openSystemSettings", "couldNotOpen=false"}},
         {"open settings, nothing opens", nothingOpens, open,
             {"couldNotOpen=false", "openSystemSettings", "couldNotOpen=true"}},
         {"repair, reset works and access is granted", grants, repair,
             {"couldNotRepair=false", "reset com.example.lumaro-test", "status=notAuthorized", "requestAccess",
-                "status=authorized", "isScreenReaderEnabled", "voiceOver=false", "couldNotRepair=false",
-                "couldNotOpen=false", "openSystemSettings", "couldNotOpen=false"}},
+                "status=authorized", "voiceOver=false", "couldNotRepair=false", "couldNotOpen=false",
+                "openSystemSettings", "couldNotOpen=false"}},
         {"repair, reset works but access stays off", untrusted, repair,
             {"couldNotRepair=false", "reset com.example.lumaro-test", "status=notAuthorized", "requestAccess",
-                "status=notAuthorized", "isScreenReaderEnabled", "voiceOver=false", "couldNotOpen=false",
-                "openSystemSettings", "couldNotOpen=false"}},
+                "status=notAuthorized", "voiceOver=false", "couldNotOpen=false", "openSystemSettings",
+                "couldNotOpen=false"}},
         {"repair, reset fails", resetFails, repair,
             {"couldNotRepair=false", "reset com.example.lumaro-test", "couldNotRepair=true",
                 "couldNotOpen=false", "openSystemSettings", "couldNotOpen=false"}},

@@ -21,14 +21,6 @@ struct Prompt {
         log.clear();
     }
 
-    // The log without the screen-reader reads that accompany every permission read.
-    QStringList events() const
-    {
-        QStringList events = log;
-        events.removeAll(QStringLiteral("isScreenReaderEnabled"));
-        return events;
-    }
-
     QStringList log;
     std::vector<FakePermissionPromptWindowFactory::Buttons> buttons;
     AppearanceMode appearance = AppearanceMode::dark;
@@ -52,14 +44,14 @@ TEST(AccessibilityPermissionPromptControllerTest, FollowsEachSequenceOfRequestsA
                 p.provider->trusted = true;
                 p.controller->present();
             },
-            {"isTrusted"}},
+            {"readTrust"}},
         {"presented twice keeps one panel and shows it again",
             [](Prompt& p) {
                 p.controller->present();
                 p.appearance = AppearanceMode::light;
                 p.controller->present();
             },
-            {"isTrusted", "make 1 dark", "show 1", "isTrusted", "show 1"}},
+            {"readTrust", "make 1 dark", "show 1", "readTrust", "show 1"}},
         {"granted while shown closes the panel at once",
             [](Prompt& p) {
                 p.controller->present();
@@ -68,7 +60,7 @@ TEST(AccessibilityPermissionPromptControllerTest, FollowsEachSequenceOfRequestsA
                 p.provider->trusted = false;
                 p.controller->present();
             },
-            {"isTrusted", "make 1 dark", "show 1", "isTrusted", "dismiss 1 at once", "isTrusted",
+            {"readTrust", "make 1 dark", "show 1", "readTrust", "dismiss 1 at once", "readTrust",
                 "make 2 dark", "show 2"}},
         {"cancel, then a request during the fade-out",
             [](Prompt& p) {
@@ -80,21 +72,21 @@ TEST(AccessibilityPermissionPromptControllerTest, FollowsEachSequenceOfRequestsA
                 p.buttons[0].grantPermission();
                 p.controller->present();
             },
-            {"isTrusted", "make 1 dark", "show 1", "dismiss 1 animated", "isTrusted", "make 2 light",
-                "show 2", "isTrusted", "show 2"}},
+            {"readTrust", "make 1 dark", "show 1", "dismiss 1 animated", "readTrust", "make 2 light",
+                "show 2", "readTrust", "show 2"}},
         {"grant that the system answers with access",
             [](Prompt& p) {
                 p.controller->present();
                 p.provider->grantsOnRequest = true;
                 p.buttons[0].grantPermission();
             },
-            {"isTrusted", "make 1 dark", "show 1", "requestAccess", "dismiss 1 animated"}},
+            {"readTrust", "make 1 dark", "show 1", "requestAccess", "dismiss 1 animated"}},
         {"grant without access opens the settings",
             [](Prompt& p) {
                 p.controller->present();
                 p.buttons[0].grantPermission();
             },
-            {"isTrusted", "make 1 dark", "show 1", "requestAccess", "openSystemSettings",
+            {"readTrust", "make 1 dark", "show 1", "requestAccess", "openSystemSettings",
                 "dismiss 1 animated"}},
         {"a second click on grant does nothing",
             [](Prompt& p) {
@@ -103,7 +95,7 @@ TEST(AccessibilityPermissionPromptControllerTest, FollowsEachSequenceOfRequestsA
                 p.buttons[0].grantPermission();
                 p.buttons[0].cancel();
             },
-            {"isTrusted", "make 1 dark", "show 1", "requestAccess", "openSystemSettings",
+            {"readTrust", "make 1 dark", "show 1", "requestAccess", "openSystemSettings",
                 "dismiss 1 animated"}},
         {"buttons of a panel closed because access was granted",
             [](Prompt& p) {
@@ -112,13 +104,13 @@ TEST(AccessibilityPermissionPromptControllerTest, FollowsEachSequenceOfRequestsA
                 p.controller->present();
                 p.buttons[0].grantPermission();
             },
-            {"isTrusted", "make 1 dark", "show 1", "isTrusted", "dismiss 1 at once"}},
+            {"readTrust", "make 1 dark", "show 1", "readTrust", "dismiss 1 at once"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Prompt prompt;
         c.steps(prompt);
-        EXPECT_EQ(prompt.events(), c.expected);
+        EXPECT_EQ(prompt.log, c.expected);
     }
 }
 

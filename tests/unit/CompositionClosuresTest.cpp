@@ -65,10 +65,10 @@ TEST(CompositionClosures, IsAuthorizedKeepsTheLastReadWhileCanUseFocusReadsAgain
     trust.trusted = true;
     log.clear();
     EXPECT_FALSE(compositionClosures::isAuthorized(controller));
-    EXPECT_FALSE(log.contains(QStringLiteral("isTrusted")));
+    EXPECT_FALSE(log.contains(QStringLiteral("readTrust")));
 
     EXPECT_TRUE(compositionClosures::canUseActiveWindowFocus(controller));
-    EXPECT_TRUE(log.contains(QStringLiteral("isTrusted")));
+    EXPECT_TRUE(log.contains(QStringLiteral("readTrust")));
     EXPECT_TRUE(compositionClosures::isAuthorized(controller));
 
     trust.trusted = false;

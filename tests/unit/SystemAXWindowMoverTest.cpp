@@ -323,7 +323,8 @@ TEST_F(SystemAXWindowMoverTest, AWindowThatCannotBeResizedButHasTheTileSizeIsPla
     auto& state = addWindow({500, 0, 960.4, 1080});
     state.resizable = false;
     EXPECT_EQ(tile(leftHalf, ScreenDirection::left), moved({0, 0, 960.4, 1080}));
-    EXPECT_THAT(windows->writes(), ElementsAre("setTopLeft 0,1080"));
+    // The size is asked for all the same; the window keeps its own.
+    EXPECT_THAT(windows->writes(), ElementsAre("setSize 960x1080", "setTopLeft 0,1080"));
 
     state.frame = Rect(500, 0, 700, 1080);
     EXPECT_EQ(tile(leftHalf, ScreenDirection::left), failed(Failure::resizeNotSupported));

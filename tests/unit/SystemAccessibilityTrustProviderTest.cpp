@@ -81,9 +81,8 @@ TEST(SystemAccessibilityTrustProviderTest, AnswersFalseWithoutASettingsProgram)
 TEST(SystemAccessibilityTrustProviderTest, WithoutASessionBusNothingIsGrantedAndNothingCanBeRepaired)
 {
     SystemAccessibilityTrustProvider provider(QDBusConnection(QStringLiteral("lumaro-test-no-such-bus")));
-    EXPECT_FALSE(provider.isTrusted());
-    EXPECT_FALSE(provider.requestAccess());
-    EXPECT_FALSE(provider.isScreenReaderEnabled());
+    EXPECT_EQ(provider.readTrust(), AccessibilityTrust {});
+    EXPECT_EQ(provider.requestAccess(), AccessibilityTrust {});
     EXPECT_FALSE(provider.canRepairAccess());
     EXPECT_FALSE(provider.resetAccessibilityRecord(QStringLiteral("com.velderan.lumaro")));
 }

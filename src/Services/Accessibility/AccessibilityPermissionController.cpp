@@ -17,23 +17,20 @@ AccessibilityPermissionController::AccessibilityPermissionController(
     : QObject(parent)
     , m_provider(std::move(provider))
     , m_bundleIdentifier(std::move(bundleIdentifier).value_or(QStringLiteral("com.velderan.lumaro")))
-    , m_status(statusFor(m_provider->isTrusted()))
-    , m_isVoiceOverEnabled(m_provider->isScreenReaderEnabled())
 {
+    const AccessibilityTrust trust = m_provider->readTrust();
+    m_status = statusFor(trust.trusted);
+    m_isVoiceOverEnabled = trust.screenReaderEnabled;
 }
 
 void AccessibilityPermissionController::refresh()
 {
-    assignStatus(m_provider->isTrusted());
-    assignVoiceOverEnabled();
-    clearRepairFailureWhenAuthorized();
+    publish(m_provider->readTrust());
 }
 
 void AccessibilityPermissionController::requestAccess()
 {
-    assignStatus(m_provider->requestAccess());
-    assignVoiceOverEnabled();
-    clearRepairFailureWhenAuthorized();
+    publish(m_provider->requestAccess());
 }
 
 void AccessibilityPermissionController::repairAccess()
@@ -55,16 +52,23 @@ void AccessibilityPermissionController::openSystemSettings()
     assignCouldNotOpenSystemSettings(!m_provider->openSystemSettings());
 }
 
+void AccessibilityPermissionController::publish(const AccessibilityTrust& trust)
+{
+    assignStatus(trust.trusted);
+    assignVoiceOverEnabled(trust.screenReaderEnabled);
+    clearRepairFailureWhenAuthorized();
+}
+
 void AccessibilityPermissionController::assignStatus(bool trusted)
 {
     m_status = statusFor(trusted);
     emit statusChanged(m_status);
 }
 
-void AccessibilityPermissionController::assignVoiceOverEnabled()
+void AccessibilityPermissionController::assignVoiceOverEnabled(bool enabled)
 {
-    m_isVoiceOverEnabled = m_provider->isScreenReaderEnabled();
-    emit voiceOverEnabledChanged(m_isVoiceOverEnabled);
+    m_isVoiceOverEnabled = enabled;
+    emit voiceOverEnabledChanged(enabled);
 }
 
 void AccessibilityPermissionController::assignCouldNotOpenSystemSettings(bool failed)

@@ -29,7 +29,8 @@ public:
     // Whether offering a repair makes sense on this system; views hide it otherwise.
     bool canRepairAccess() const { return m_provider->canRepairAccess(); }
 
-    // Reads access and the screen-reader state again, without prompting.
+    // Reads access and the screen-reader state again, both from one look at the system, without
+    // prompting.
     void refresh();
     void requestAccess();
     // Resets the permission record, asks for access again when that worked, and always opens the settings.
@@ -43,16 +44,18 @@ signals:
     void couldNotRepairAccessChanged(bool failed);
 
 private:
+    // Publishes one reading: the status, then the screen-reader state.
+    void publish(const AccessibilityTrust& trust);
     void assignStatus(bool trusted);
-    void assignVoiceOverEnabled();
+    void assignVoiceOverEnabled(bool enabled);
     void assignCouldNotOpenSystemSettings(bool failed);
     void assignCouldNotRepairAccess(bool failed);
     void clearRepairFailureWhenAuthorized();
 
     std::unique_ptr<AccessibilityTrustProviding> m_provider;
     QString m_bundleIdentifier;
-    AccessibilityPermissionStatus m_status;
-    bool m_isVoiceOverEnabled;
+    AccessibilityPermissionStatus m_status = AccessibilityPermissionStatus::notAuthorized;
+    bool m_isVoiceOverEnabled = false;
     bool m_couldNotOpenSystemSettings = false;
     bool m_couldNotRepairAccess = false;
 };

@@ -6,17 +6,25 @@
 
 namespace lumaro {
 
+// One reading of the system's accessibility state: both answers come from the same look.
+struct AccessibilityTrust {
+    // Whether access to other applications' controls is granted.
+    bool trusted = false;
+    // Whether a screen reader runs.
+    bool screenReaderEnabled = false;
+
+    friend bool operator==(const AccessibilityTrust&, const AccessibilityTrust&) = default;
+};
+
 // What the system says about this program's right to read other applications' controls.
 class AccessibilityTrustProviding {
 public:
     virtual ~AccessibilityTrustProviding() = default;
 
-    // Whether access is granted, asked without any prompt.
-    virtual bool isTrusted() = 0;
-    // Asks the system for access and answers whether it is granted now.
-    virtual bool requestAccess() = 0;
-    // Whether a screen reader runs.
-    virtual bool isScreenReaderEnabled() = 0;
+    // Reads the state, without any prompt.
+    virtual AccessibilityTrust readTrust() = 0;
+    // Asks the system for access and reads the state as it is now.
+    virtual AccessibilityTrust requestAccess() = 0;
     // Whether the system keeps a per-application permission record that resetAccessibilityRecord can remove.
     virtual bool canRepairAccess() = 0;
     // Removes the permission record of the application; true only when that verifiably succeeded.

@@ -5,6 +5,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QStringList>
 #include <QVariantMap>
@@ -58,27 +59,27 @@ SystemAccessibilityTrustProvider::SystemAccessibilityTrustProvider(
 {
 }
 
-bool SystemAccessibilityTrustProvider::isTrusted()
+AccessibilityTrust SystemAccessibilityTrustProvider::readTrust()
 {
-    const auto reading = read();
-    return reading && (reading->isEnabled || reading->screenReaderEnabled) && reading->busAnswers;
+    return trustOf(read());
 }
 
-bool SystemAccessibilityTrustProvider::requestAccess()
+AccessibilityTrust SystemAccessibilityTrustProvider::requestAccess()
 {
-    const auto reading = read(true);
-    return reading && (reading->isEnabled || reading->screenReaderEnabled) && reading->busAnswers;
-}
-
-bool SystemAccessibilityTrustProvider::isScreenReaderEnabled()
-{
-    const auto reading = read();
-    return reading && reading->screenReaderEnabled;
+    return trustOf(read(true));
 }
 
 bool SystemAccessibilityTrustProvider::openSystemSettings()
 {
     return DesktopSettingsProgram::open(settingsPages);
+}
+
+AccessibilityTrust SystemAccessibilityTrustProvider::trustOf(const std::optional<Reading>& reading)
+{
+    if (!reading)
+        return {};
+    return {(reading->isEnabled || reading->screenReaderEnabled) && reading->busAnswers,
+        reading->screenReaderEnabled};
 }
 
 std::optional<SystemAccessibilityTrustProvider::Reading> SystemAccessibilityTrustProvider::read(bool switchOn)
@@ -118,17 +119,23 @@ std::optional<SystemAccessibilityTrustProvider::Reading> SystemAccessibilityTrus
     auto message = QDBusMessage::createMethodCall(
         launcherService, launcherPath, propertiesInterface, QStringLiteral("GetAll"));
     message << statusInterface;
-    const QDBusMessage switches = call(sessionBus, message);
+    // Both questions go out at once, so the reading waits for one answer of the launcher, not two.
+    QDBusPendingCall switchesCall = sessionBus.asyncCall(message, static_cast<int>(callTimeout.count()));
+    // The launcher hands out the address while the bus it started runs, even when that bus hangs; the
+    // bus itself has to answer the start of a connection too.
+    QDBusPendingCall addressCall
+        = sessionBus.asyncCall(QDBusMessage::createMethodCall(launcherService, launcherPath, launcherService,
+                                   QStringLiteral("GetAddress")),
+            static_cast<int>(callTimeout.count()));
+    switchesCall.waitForFinished();
+    const QDBusMessage switches = switchesCall.reply();
     if (!isReply(switches) || switches.arguments().isEmpty())
         return std::nullopt;
     const QVariantMap properties = qdbus_cast<QVariantMap>(switches.arguments().constFirst());
     Reading reading {properties.value(QStringLiteral("IsEnabled")).toBool(),
         properties.value(QStringLiteral("ScreenReaderEnabled")).toBool()};
-    // The launcher hands out the address while the bus it started runs, even when that bus hangs; the
-    // bus itself has to answer the start of a connection too.
-    const QDBusMessage address = call(sessionBus,
-        QDBusMessage::createMethodCall(
-            launcherService, launcherPath, launcherService, QStringLiteral("GetAddress")));
+    addressCall.waitForFinished();
+    const QDBusMessage address = addressCall.reply();
     reading.busAnswers = isReply(address) && !address.arguments().isEmpty()
         && dbusBusAnswers(address.arguments().constFirst().toString(), callTimeout);
     return reading;

@@ -24,10 +24,9 @@ public:
     explicit SystemAccessibilityTrustProvider(QDBusConnection sessionBus = QDBusConnection::sessionBus(),
         std::chrono::milliseconds answerDeadline = defaultAnswerDeadline);
 
-    bool isTrusted() override;
+    AccessibilityTrust readTrust() override;
     // Switches the desktop-wide accessibility switch on (it persists) and reads access again.
-    bool requestAccess() override;
-    bool isScreenReaderEnabled() override;
+    AccessibilityTrust requestAccess() override;
     bool canRepairAccess() override { return false; }
     bool resetAccessibilityRecord(const QString&) override { return false; }
     // Starts the first known desktop accessibility settings program found on PATH.
@@ -41,6 +40,7 @@ private:
     };
     struct PendingReading;
 
+    static AccessibilityTrust trustOf(const std::optional<Reading>& reading);
     // Runs on a worker: switches the accessibility on first when asked, then reads everything.
     static std::optional<Reading> readNow(const QDBusConnection& sessionBus, bool switchOn);
     std::optional<Reading> read(bool switchOn = false);

@@ -202,9 +202,10 @@ bool SystemAXWindowMover::writeFirst(const Operation& operation, WindowSystem::W
             return false;
         return system.setTopLeft(window, topLeftOf(target));
     case Placement::Kind::exact: {
-        // Only a real resize is written, so a window that cannot be resized but already has the tile's
-        // size is still placed.
-        if (needsResize && !system.setSize(window, sizeOf(target)))
+        // Written even when the window has the tile's size: the window manager answers every such
+        // request (with a synthetic ConfigureNotify when nothing changes), which ends the first settle
+        // wait at once.
+        if (!system.setSize(window, sizeOf(target)))
             return false;
         Size settled = sizeOf(target);
         std::optional<Size> previous;

@@ -22,21 +22,16 @@ public:
     bool resetSucceeds = true;
     bool opensSystemSettings = true;
 
-    bool isTrusted() override
+    AccessibilityTrust readTrust() override
     {
-        m_log << QStringLiteral("isTrusted");
-        return trusted;
+        m_log << QStringLiteral("readTrust");
+        return {trusted, screenReaderEnabled};
     }
-    bool requestAccess() override
+    AccessibilityTrust requestAccess() override
     {
         m_log << QStringLiteral("requestAccess");
         trusted = trusted || grantsOnRequest;
-        return trusted;
-    }
-    bool isScreenReaderEnabled() override
-    {
-        m_log << QStringLiteral("isScreenReaderEnabled");
-        return screenReaderEnabled;
+        return {trusted, screenReaderEnabled};
     }
     bool canRepairAccess() override { return repairable; }
     bool resetAccessibilityRecord(const QString& bundleIdentifier) override
