@@ -13,7 +13,7 @@ test_packages=(
     googletest libgtest-dev libgmock-dev
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils openbox xdotool wmctrl
     dbus dbus-x11 at-spi2-core xcompmgr trayer imagemagick fonts-noto-cjk desktop-file-utils libglib2.0-bin openssl
-    clang-format-14 clang-tidy-14 python3
+    clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 python3
 )
 
 packages=("${build_packages[@]}")

@@ -46,10 +46,11 @@ finish() {
     fi
 }
 
-# Unoptimised (the instrumented tests compile a third faster), with line tables for the reports.
+# Unoptimised (the instrumented tests compile a third faster), with line tables for the reports. Clang
+# compiles it in half GCC's time, and a second compiler reads the code with other eyes.
 sanitizer_build() {
-    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
-        -DLUMARO_SANITIZE=ON >/dev/null
+    cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_FLAGS_DEBUG="-O0 -gline-tables-only" -DLUMARO_SANITIZE=ON >/dev/null
     cmake --build build-asan --parallel "$(nproc)" --target lumaro_unit_tests lumaro_desktop_tests
 }
 export -f sanitizer_build
@@ -63,8 +64,9 @@ export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 in_background clang-tidy scripts/check-tidy.py build-asan
-step "unit tests (sanitizers)" ctest --test-dir build-asan --label-regex unit --output-on-failure \
-    --parallel "$(nproc)"
+# In one process: the first run has shown each test passing on its own, and starting an instrumented process
+# per test took most of this step's time.
+step "unit tests (sanitizers)" env QT_QPA_PLATFORM=offscreen build-asan/tests/lumaro_unit_tests --gtest_brief=1
 step "desktop tests (sanitizers)" tests/desktop/run.sh build-asan
 step "clang-tidy" finish 1 clang-tidy
 

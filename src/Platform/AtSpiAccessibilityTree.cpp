@@ -417,10 +417,12 @@ std::optional<AccessibleElement> AtSpiAccessibilityTree::focusedElement(const Ac
         }
         std::vector<std::optional<QVariant>> childLists;
         if (childrenAlong) {
+            childLists.reserve(expanded.size());
             for (const std::size_t index : expanded)
                 childLists.push_back(answers[index * stride + 1]);
         } else {
             std::vector<QDBusMessage> childRequests;
+            childRequests.reserve(expanded.size());
             for (const std::size_t index : expanded)
                 childRequests.push_back(childrenRequest(level[index]));
             childLists = callAll(childRequests);
