@@ -17,8 +17,8 @@ using namespace lumaro;
 
 namespace {
 
-const Point mainCenter{960, 540};
-const Point secondCenter{2560, 568};
+const Point mainCenter {960, 540};
+const Point secondCenter {2560, 568};
 
 // The display and jump services as the program builds them, without a focus coordinator, with their
 // settings in a directory that outlives them.

@@ -38,8 +38,8 @@ namespace {
 
 constexpr std::int32_t firstProcess = 11;
 constexpr std::int32_t secondProcess = 12;
-const Point firstField{300, 400};
-const Point secondField{1200, 700};
+const Point firstField {300, 400};
+const Point secondField {1200, 700};
 
 ActiveWindowFocusRequest requestFor(std::int32_t processIdentifier)
 {

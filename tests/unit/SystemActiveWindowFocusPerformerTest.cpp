@@ -38,7 +38,7 @@ constexpr WindowSystem::Window otherWindow = 8;
 // The main display is 1920 x 1080 at the root origin; the window's area in root pixels and its frame.
 constexpr RootRect windowArea {200, 100, 800, 600};
 const Rect windowFrame(200, 380, 800, 600);
-const Point displayCentre{960, 540};
+const Point displayCentre {960, 540};
 // The window's probe points in root pixels, first (600, 652): near the bottom edge.
 constexpr RootRect nearBottomEdge {450, 620, 300, 60};
 constexpr RootRect middle {500, 380, 200, 40};
