@@ -18,9 +18,11 @@ step "dependencies" scripts/install-deps.sh test
 step "layering" scripts/check-layers.py
 step "formatting" scripts/check-format.sh
 
-# CI has no debugger to serve: its build skips the debug information, a third of the compile time.
+# CI has no debugger to serve: its build skips the debug information, a third of the compile time, and
+# compiles the sources in batches (a unity build), which halves the rest. The sanitizer build below still
+# compiles every source on its own, so a missing include fails there.
 ci_options=()
-[[ ${CI:-} == true ]] && ci_options=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG")
+[[ ${CI:-} == true ]] && ci_options=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG" -DCMAKE_UNITY_BUILD=ON)
 step "build" scripts/build.sh build -DLUMARO_WARNINGS_AS_ERRORS=ON "${ci_options[@]}"
 step "unit tests" ctest --test-dir build --label-regex unit --output-on-failure --parallel "$(nproc)"
 

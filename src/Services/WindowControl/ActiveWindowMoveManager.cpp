@@ -11,7 +11,7 @@
 namespace lumaro {
 
 using Failure = ActiveWindowMoveFailure;
-using Outcome = ActiveWindowMoveOutcome;
+using MoveOutcome = ActiveWindowMoveOutcome;
 
 ActiveWindowMoveManager::ActiveWindowMoveManager(ScreenManager& screenManager,
     ActiveApplicationProviding& applicationProvider, AXWindowMoving& windowMover,
@@ -33,15 +33,16 @@ void ActiveWindowMoveManager::moveActiveWindowToScreen(int screenNumber)
     const std::int64_t generation = beginRequest();
     const auto placement = ActiveWindowMovePlacement::screen();
     if (!m_isAuthorized())
-        return publish(screenNumber, std::nullopt, std::nullopt, placement, Outcome::permissionRequired());
+        return publish(
+            screenNumber, std::nullopt, std::nullopt, placement, MoveOutcome::permissionRequired());
     const auto display = m_screenManager.display(screenNumber);
     if (!display)
         return publish(
-            screenNumber, std::nullopt, std::nullopt, placement, Outcome::targetDisplayUnavailable());
+            screenNumber, std::nullopt, std::nullopt, placement, MoveOutcome::targetDisplayUnavailable());
     const auto application = m_applicationProvider.activeApplication();
     if (!application)
-        return publish(
-            screenNumber, std::nullopt, display, placement, Outcome::failed(Failure::noActiveApplication));
+        return publish(screenNumber, std::nullopt, display, placement,
+            MoveOutcome::failed(Failure::noActiveApplication));
     runMove({generation, *application, screenNumber, placement}, *display);
 }
 
@@ -51,19 +52,20 @@ void ActiveWindowMoveManager::moveActiveWindowToAdjacentScreen(ScreenDirection d
     const int index = lowestManagedIndex();
     const auto placement = ActiveWindowMovePlacement::screen();
     if (!m_isAuthorized())
-        return publish(index, std::nullopt, std::nullopt, placement, Outcome::permissionRequired());
+        return publish(index, std::nullopt, std::nullopt, placement, MoveOutcome::permissionRequired());
     if (m_screenManager.managedDisplays().size() < 2)
-        return publish(index, std::nullopt, std::nullopt, placement, Outcome::adjacentDisplayUnavailable());
+        return publish(
+            index, std::nullopt, std::nullopt, placement, MoveOutcome::adjacentDisplayUnavailable());
     const auto application = m_applicationProvider.activeApplication();
     if (!application)
         return publish(
-            index, std::nullopt, std::nullopt, placement, Outcome::failed(Failure::noActiveApplication));
+            index, std::nullopt, std::nullopt, placement, MoveOutcome::failed(Failure::noActiveApplication));
     moveFromCurrentFrame(
         {generation, *application, index, placement},
         [this, direction](const Rect& frame) {
             return adjacentDisplay(frame, direction, m_screenManager.managedDisplays());
         },
-        Outcome::adjacentDisplayUnavailable());
+        MoveOutcome::adjacentDisplayUnavailable());
 }
 
 void ActiveWindowMoveManager::tileActiveWindow(ScreenDirection direction)
@@ -86,11 +88,11 @@ void ActiveWindowMoveManager::changeState(ActiveWindowMovePlacement placement)
     const std::int64_t generation = beginRequest();
     const int index = lowestManagedIndex();
     if (!m_isAuthorized())
-        return publish(index, std::nullopt, std::nullopt, placement, Outcome::permissionRequired());
+        return publish(index, std::nullopt, std::nullopt, placement, MoveOutcome::permissionRequired());
     const auto application = m_applicationProvider.activeApplication();
     if (!application)
         return publish(
-            index, std::nullopt, std::nullopt, placement, Outcome::failed(Failure::noActiveApplication));
+            index, std::nullopt, std::nullopt, placement, MoveOutcome::failed(Failure::noActiveApplication));
     const Request request {generation, *application, index, placement};
 
     if (placement.kind() != ActiveWindowMovePlacement::Kind::minimize) {
@@ -99,7 +101,7 @@ void ActiveWindowMoveManager::changeState(ActiveWindowMovePlacement placement)
             [this](const Rect& frame) {
                 return displayContainingMostOf(frame, m_screenManager.managedDisplays());
             },
-            Outcome::targetDisplayUnavailable());
+            MoveOutcome::targetDisplayUnavailable());
         return;
     }
     m_moveTask.start(
@@ -111,7 +113,7 @@ void ActiveWindowMoveManager::changeState(ActiveWindowMovePlacement placement)
                 return;
             const auto failure = resolution.failure();
             publish(request.reportedIndex, request.application.name, std::nullopt, request.placement,
-                failure ? Outcome::failed(*failure) : Outcome::minimized());
+                failure ? MoveOutcome::failed(*failure) : MoveOutcome::minimized());
         });
 }
 
@@ -141,7 +143,7 @@ void ActiveWindowMoveManager::moveFromCurrentFrame(const Request& request,
                 return;
             if (!frame)
                 return publish(request.reportedIndex, request.application.name, std::nullopt,
-                    request.placement, Outcome::failed(Failure::windowFrameUnavailable));
+                    request.placement, MoveOutcome::failed(Failure::windowFrameUnavailable));
             // The displays as they are now, not as they were when the command began.
             const auto display = targetDisplay(*frame);
             if (!display)
@@ -176,7 +178,7 @@ void ActiveWindowMoveManager::complete(
     const int index = display.assignedIndex.value_or(1);
     if (const auto failure = resolution.failure())
         return publish(
-            index, request.application.name, display, request.placement, Outcome::failed(*failure));
+            index, request.application.name, display, request.placement, MoveOutcome::failed(*failure));
 
     const ActiveWindowTarget target = *resolution.target();
     const ActiveWindowFocusRequest focusRequest {ActiveWindowFocusTrigger::windowMove,
@@ -186,7 +188,7 @@ void ActiveWindowMoveManager::complete(
         focusRequest, [self = QPointer(this), request, display, index](const ActiveWindowFocusResult& focus) {
             if (self && self->isCurrent(request.generation))
                 self->publish(
-                    index, request.application.name, display, request.placement, Outcome::moved(focus));
+                    index, request.application.name, display, request.placement, MoveOutcome::moved(focus));
         });
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int sheetWidth = 520;
 constexpr int headerSymbolSize = 28;
-constexpr int badgeSize = 24;
+constexpr int stepBadgeSize = 24;
 
 struct StepTexts {
     const char* title;
@@ -44,17 +44,17 @@ constexpr StepTexts steps[3] = {
 // The step's number in white on an accent-coloured dot.
 QPixmap badge(const QString& number, const QColor& accent, qreal devicePixelRatio)
 {
-    QPixmap picture(QSize(badgeSize, badgeSize) * devicePixelRatio);
+    QPixmap picture(QSize(stepBadgeSize, stepBadgeSize) * devicePixelRatio);
     picture.setDevicePixelRatio(devicePixelRatio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(accent);
-    painter.drawEllipse(QRectF(0, 0, badgeSize, badgeSize));
+    painter.drawEllipse(QRectF(0, 0, stepBadgeSize, stepBadgeSize));
     painter.setPen(Qt::white);
     painter.setFont(PageStyle::headlineFont());
-    painter.drawText(QRectF(0, 0, badgeSize, badgeSize), Qt::AlignCenter, number);
+    painter.drawText(QRectF(0, 0, stepBadgeSize, stepBadgeSize), Qt::AlignCenter, number);
     return picture;
 }
 
@@ -148,7 +148,7 @@ QWidget* AccessibilityPermissionGuideView::makeStep(int number, QLabel*& title, 
     auto* step = new QWidget(this);
     step->setObjectName(QStringLiteral("accessibilityGuide.step%1").arg(number));
     m_stepBadges[number - 1] = new QLabel(step);
-    m_stepBadges[number - 1]->setFixedSize(badgeSize, badgeSize);
+    m_stepBadges[number - 1]->setFixedSize(stepBadgeSize, stepBadgeSize);
     title = new QLabel(step);
     title->setFont(PageStyle::bodyFont(QFont::Medium));
     detail = new QLabel(step);

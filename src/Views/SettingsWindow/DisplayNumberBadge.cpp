@@ -11,7 +11,7 @@ namespace {
 constexpr int badgeSide = 52;
 // The dot reaches a little past the badge's frame; the widget leaves room for it.
 constexpr int widgetSide = 56;
-constexpr int symbolSize = 28;
+constexpr int displaySymbolSize = 28;
 constexpr int dotSide = 18;
 // The dot's centre lies this far right of and below the badge's centre.
 constexpr QPoint dotOffset {18, 14};
@@ -39,9 +39,9 @@ void DisplayNumberBadge::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPixmap symbol = NamedImages::symbol(
-        QStringLiteral("display"), symbolSize, m_number ? m_accent : m_secondary, devicePixelRatioF());
+        QStringLiteral("display"), displaySymbolSize, m_number ? m_accent : m_secondary, devicePixelRatioF());
     const QPoint centre(badgeSide / 2, badgeSide / 2);
-    painter.drawPixmap(centre - QPoint(symbolSize / 2, symbolSize / 2), symbol);
+    painter.drawPixmap(centre - QPoint(displaySymbolSize / 2, displaySymbolSize / 2), symbol);
     if (!m_number)
         return;
 

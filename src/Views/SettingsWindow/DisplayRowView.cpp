@@ -28,7 +28,7 @@ namespace {
 
 constexpr int nameFieldWidth = 260;
 constexpr int pickerWidth = 250;
-constexpr int symbolSize = 14;
+constexpr int testJumpSymbolSize = 14;
 
 // Rounds half away from zero; a value that is not finite or does not fit shows as "?" rather than as
 // whatever a failed conversion would give.
@@ -166,7 +166,8 @@ void DisplayRowView::showTexts()
     m_screen->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Screen")));
     m_landing->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Landing")));
     m_testJump->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Test Jump")));
-    m_testJump->setIcon(NamedImages::symbolIcon(QStringLiteral("cursorarrow.rays"), palette, symbolSize));
+    m_testJump->setIcon(
+        NamedImages::symbolIcon(QStringLiteral("cursorarrow.rays"), palette, testJumpSymbolSize));
     showPickers();
 }
 

@@ -23,7 +23,7 @@ constexpr double panelSpacing = 7;
 constexpr double panelLetterHeight = 30;
 constexpr double panelRowHeight = 28;
 constexpr double panelHeight = 2 * panelPadding + panelLetterHeight + 2 * (panelSpacing + panelRowHeight);
-constexpr double symbolSize = 16;
+constexpr double sceneSymbolSize = 16;
 // Demo pictures are kept at twice their drawn size so they stay sharp when scaled down.
 constexpr double demoImageScale = 2;
 
@@ -295,10 +295,10 @@ void LumaroQuickTourScene::paintArrow(QPainter& painter, QPointF center, double 
 {
     const qreal ratio = devicePixelRatioF();
     const QPixmap arrow = NamedImages::symbol(
-        QStringLiteral("arrow.right"), int(symbolSize), PageStyle::secondaryText(palette()), ratio);
+        QStringLiteral("arrow.right"), int(sceneSymbolSize), PageStyle::secondaryText(palette()), ratio);
     painter.save();
     painter.setOpacity(painter.opacity() * opacity);
-    painter.drawPixmap(QPointF(center.x() - symbolSize / 2, center.y() - symbolSize / 2), arrow);
+    painter.drawPixmap(QPointF(center.x() - sceneSymbolSize / 2, center.y() - sceneSymbolSize / 2), arrow);
     painter.restore();
 }
 
@@ -311,14 +311,15 @@ void LumaroQuickTourScene::paintPointer(QPainter& painter, const QuickTourSceneL
     painter.drawEllipse(pointer.position, radius, radius);
 
     const qreal ratio = devicePixelRatioF();
-    const QPointF topLeft(pointer.position.x() - symbolSize / 2, pointer.position.y() - symbolSize / 2);
+    const QPointF topLeft(
+        pointer.position.x() - sceneSymbolSize / 2, pointer.position.y() - sceneSymbolSize / 2);
     painter.save();
     painter.setOpacity(painter.opacity() * 0.22);
     painter.drawPixmap(topLeft + QPointF(0, 1),
-        NamedImages::symbol(QStringLiteral("cursorarrow"), int(symbolSize), Qt::black, ratio));
+        NamedImages::symbol(QStringLiteral("cursorarrow"), int(sceneSymbolSize), Qt::black, ratio));
     painter.restore();
     painter.drawPixmap(
-        topLeft, NamedImages::symbol(QStringLiteral("cursorarrow"), int(symbolSize), accent, ratio));
+        topLeft, NamedImages::symbol(QStringLiteral("cursorarrow"), int(sceneSymbolSize), accent, ratio));
 }
 
 void LumaroQuickTourScene::paintAppFinderPanel(
