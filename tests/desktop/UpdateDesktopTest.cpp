@@ -1,9 +1,11 @@
+#include "AccessibleReader.h"
 #include "DesktopTest.h"
 #include "fakes/TestSigningKey.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -38,6 +40,12 @@ bool copyProgram(const QString& from, const QString& to)
     return QFile::copy(from, to)
         && QFile::setPermissions(
             to, QFile::permissions(to) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+}
+
+// An archive altered after signing: same length, other contents.
+void flipABitInTheMiddle(QByteArray& archive)
+{
+    archive[archive.size() / 2] = static_cast<char>(archive[archive.size() / 2] ^ 1);
 }
 
 QString versionOf(const QString& program)
@@ -99,7 +107,7 @@ protected:
         const QJsonObject feed {
             {"version", "2.0.0"},
             {"build", 20},
-            {"releaseNotes", "Line one.\n<b>not bold</b>"},
+            {"releaseNotes", releaseNotes},
             {"archive",
                 QJsonObject {{"url", QUrl::fromLocalFile(archivePath()).toString()},
                     {"length", archive.size()},
@@ -136,14 +144,16 @@ protected:
     }
 
     // The update window of the given process, once it is shown.
-    std::optional<QString> updateWindow(qint64 pid) const
+    std::optional<QString> updateWindow(
+        qint64 pid, const QString& title = QStringLiteral("Software Update")) const
     {
         std::optional<QString> found;
         waitUntil(
             [&] {
                 const auto windows = runTool(QStringLiteral("xdotool"),
                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                        QString::number(pid), QStringLiteral("--name"), QStringLiteral("^Software Update$")});
+                        QString::number(pid), QStringLiteral("--name"),
+                        QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
                 if (windows && !windows->trimmed().isEmpty())
                     found = windows->trimmed().split(u'\n').first();
                 return found.has_value();
@@ -170,6 +180,7 @@ protected:
 
     QTemporaryDir root;
     TestSigningKey key;
+    QString releaseNotes = QStringLiteral("Line one.\n<b>not bold</b>");
     QProcess m_probe;
 };
 
@@ -198,9 +209,7 @@ TEST_F(UpdateDesktopTest, InstallReplacesTheInstalledCopyAndStartsTheNewVersion)
 
 TEST_F(UpdateDesktopTest, ATamperedArchiveLeavesTheOldCopyRunning)
 {
-    publishFeed([](QByteArray& archive) {
-        archive[archive.size() / 2] = static_cast<char>(archive[archive.size() / 2] ^ 1);
-    });
+    publishFeed(flipABitInTheMiddle);
     startInstalledProgram();
     const auto window = updateWindow(m_probe.processId());
     ASSERT_TRUE(window) << m_probe.readAllStandardError().toStdString();
@@ -217,4 +226,122 @@ TEST_F(UpdateDesktopTest, ATamperedArchiveLeavesTheOldCopyRunning)
     EXPECT_EQ(m_probe.state(), QProcess::Running);
     EXPECT_EQ(versionOf(installedProgram()), QStringLiteral("Lumaro 1.0.0 (10)"));
     EXPECT_FALSE(readFile(logPath()).contains("started 2.0.0"));
+}
+
+namespace {
+
+// Not a check: with LUMARO_SCREENSHOT_DIR set, saves the update window offering 2.0.0 in light, dark and
+// Japanese, and the notice after an archive altered after signing was refused, for the documentation.
+class UpdateWindowScreenshots : public UpdateDesktopTest {
+protected:
+    void SetUp() override
+    {
+        target = qEnvironmentVariable("LUMARO_SCREENSHOT_DIR");
+        if (target.isEmpty())
+            GTEST_SKIP() << "LUMARO_SCREENSHOT_DIR is not set";
+        UpdateDesktopTest::SetUp();
+        if (IsSkipped())
+            return;
+        reader.emplace();
+        releaseNotes = QStringLiteral(
+            "\u2022 Pointer jumps land on the focused field of the window on the target screen.\n"
+            "\u2022 The App Finder offers the application you chose last for each letter first.\n"
+            "\u2022 Window tiling respects panels and docks on every monitor.\n"
+            "\u2022 Fixes a crash when a monitor was unplugged during a jump.");
+    }
+
+    // Starts the installed copy with the appearance and language kept in its settings file, as the
+    // program keeps them, and returns its update window.
+    std::optional<QString> startWith(const char* appearance, const char* language, const QString& title)
+    {
+        const QJsonObject settings {{"appearance", appearance}, {"language", language}};
+        if (!writeFile(root.path() + QStringLiteral("/config/lumaro-update-probe.json"),
+                QJsonDocument(settings).toJson()))
+            return std::nullopt;
+        startInstalledProgram();
+        return updateWindow(m_probe.processId(), title);
+    }
+
+    // Once the window is active and its accessible tree shows `text`, saves its contents (without the
+    // window manager's frame) as soon as two captures in a row agree: laid out and painted.
+    void save(const QString& window, const QString& text, const QString& name)
+    {
+        ASSERT_TRUE(reader->isConnected());
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const auto application = reader->application(m_probe.processId());
+                return application && reader->find(*application, [&](const AccessibleNode& node) {
+                    return reader->isShowing(node)
+                        && (reader->name(node) == text || reader->text(node) == text);
+                });
+            },
+            15s))
+            << m_probe.readAllStandardError().toStdString();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return runTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})
+                           .value_or(QString())
+                           .trimmed()
+                    == window;
+            },
+            15s));
+        QImage previous;
+        QImage current;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                QProcess import;
+                import.start(
+                    QStringLiteral("import"), {QStringLiteral("-window"), window, QStringLiteral("png:-")});
+                import.waitForFinished(10000);
+                previous = std::exchange(current, QImage::fromData(import.readAllStandardOutput(), "PNG"));
+                return !current.isNull() && current == previous;
+            },
+            15s));
+        EXPECT_TRUE(current.save(target + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+    // The probe has ended: its line leaves the log, so that no other process that gets its number is hit
+    // at the end.
+    void stopProbe()
+    {
+        m_probe.kill();
+        m_probe.waitForFinished();
+        QFile::remove(logPath());
+    }
+
+    QString target;
+    std::optional<AccessibleReader> reader;
+};
+
+}  // namespace
+
+TEST_F(UpdateWindowScreenshots, SavesTheOfferAndTheRefusal)
+{
+    QDir().mkpath(target);
+    publishFeed();
+    const struct {
+        const char* appearance;
+        const char* language;
+        QString title;
+        const char* name;
+    } offers[] = {
+        {"light", "english", QStringLiteral("Software Update"), "update-window-light"},
+        {"dark", "english", QStringLiteral("Software Update"), "update-window-dark"},
+        {"light", "japanese", QStringLiteral("ソフトウェア・アップデート"), "update-window-ja"},
+    };
+    for (const auto& offer : offers) {
+        const auto window = startWith(offer.appearance, offer.language, offer.title);
+        ASSERT_TRUE(window) << m_probe.readAllStandardError().toStdString();
+        ASSERT_NO_FATAL_FAILURE(save(*window, releaseNotes, QString::fromLatin1(offer.name)));
+        stopProbe();
+    }
+
+    publishFeed(flipABitInTheMiddle);
+    const auto window = startWith("light", "english", QStringLiteral("Software Update"));
+    ASSERT_TRUE(window) << m_probe.readAllStandardError().toStdString();
+    ASSERT_TRUE(pressInstall(*window));
+    save(*window,
+        QStringLiteral(
+            "The downloaded update is damaged or was altered and was refused. Lumaro was not changed."),
+        QStringLiteral("update-window-refused"));
 }
