@@ -166,20 +166,12 @@ shot_permission_prompt() { # appearance suffix
     stop_lumaro
 }
 
-# The settings window has no opener outside the tray menu yet, so its desktop test takes these.
-shot_start_here() {
-    LUMARO_SCREENSHOT_DIR=$out "$build/tests/desktop/lumaro_desktop_tests" \
-        --gtest_filter='SettingsWindowDesktopTest.StartHereScreenshots' >"$work/start-here.log" 2>&1 ||
-        { cat "$work/start-here.log" >&2; return 1; }
-    log "start-here-*.png"
-}
-
-# The App Finder is not yet reachable from the program's shortcuts, so its desktop test takes these.
-shot_appfinder() {
-    LUMARO_SCREENSHOT_DIR=$out "$build/tests/desktop/lumaro_desktop_tests" \
-        --gtest_filter='AppFinderOverlayPanelDesktopTest.TakesReviewScreenshots' >"$work/appfinder.log" 2>&1 ||
-        { cat "$work/appfinder.log" >&2; return 1; }
-    log "appfinder-*.png"
+# Shots that need a pose the running program cannot be put in from outside (a tour step held still, a chosen
+# set of applications, refused shortcuts, an update on offer) are taken by their desktop tests.
+shot_by_test() { # gtest-filter pictures
+    LUMARO_SCREENSHOT_DIR=$out "$build/tests/desktop/lumaro_desktop_tests" --gtest_filter="$1" \
+        >"$work/test.log" 2>&1 || { cat "$work/test.log" >&2; return 1; }
+    log "$2"
 }
 
 # The settings window on one tab, in one appearance and language, opened by a second launch.
@@ -214,15 +206,18 @@ main() {
         shot_status_failure "$appearance" "$appearance"
         shot_permission_prompt "$appearance" "$appearance"
     done
-    shot_start_here
     for page in screens settings; do
         for appearance in light dark; do
             shot_settings_window "$page" "$appearance" english "$page-$appearance-en"
             shot_settings_window "$page" "$appearance" japanese "$page-$appearance-ja"
         done
     done
+    shot_by_test SettingsWindowDesktopTest.StartHereScreenshots 'start-here-*.png'
+    shot_by_test ShortcutPagesDesktopTest.Screenshots 'cursor-and-apps-*.png windows-*.png accessibility-guide-*.png'
+    shot_by_test '*TrayMenuScreenshots*' 'menu-*.png'
+    shot_by_test 'UpdateWindowScreenshots*' 'update-window-*.png'
     compositor off
-    shot_appfinder
+    shot_by_test AppFinderOverlayPanelDesktopTest.TakesReviewScreenshots 'appfinder-*.png'
     shot_badges light without-compositor
     shot_ring light without-compositor
 }

@@ -27,7 +27,7 @@ namespace lumaro {
 
 namespace {
 
-constexpr int setupTitleWidth = 150;
+constexpr int setupTitleWidth = 190;
 
 }  // namespace
 

@@ -81,8 +81,8 @@ QWidget* SettingsSection::stackInPage(QWidget* page, std::initializer_list<Setti
 {
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
-    stack->setContentsMargins(20, 16, 20, 20);
-    stack->setSpacing(18);
+    stack->setContentsMargins(20, 14, 20, 14);
+    stack->setSpacing(14);
     for (SettingsSection* section : sections) {
         section->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         stack->addWidget(section);
