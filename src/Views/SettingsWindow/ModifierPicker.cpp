@@ -52,4 +52,16 @@ void ModifierPicker::showChord(
     setCurrentIndex(findData(int(current)));
 }
 
+void ModifierPicker::showChord(std::span<ModifierPicker* const> pickers,
+    const std::function<ModifierChord()>& values, const std::function<void(int, HotkeyModifier)>& update,
+    const std::function<QString(int)>& accessibleName, const Localizer& localizer)
+{
+    const ModifierChord chord = values();
+    for (std::size_t i = 0; i < pickers.size(); ++i) {
+        pickers[i]->setVisible(i < chord.size());
+        pickers[i]->setAccessibleName(accessibleName(int(i)));
+        pickers[i]->showChord(chord, int(i), SafeModifierBinding::make(int(i), values, update), localizer);
+    }
+}
+
 }  // namespace lumaro

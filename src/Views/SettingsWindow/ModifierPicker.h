@@ -5,7 +5,9 @@
 
 #include <QComboBox>
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace lumaro {
@@ -28,6 +30,12 @@ public:
     // Shows the position of the chord that the binding reads; a pick is written through the binding.
     void showChord(
         const ModifierChord& chord, int position, ModifierBinding binding, const Localizer& localizer);
+    // Shows the chord that `values` reads, one position per picker, and hides the pickers past its end; a
+    // pick is written through `update`, read afresh, so a chord that shrank meanwhile is never written past
+    // its end. `accessibleName` names the picker of a position.
+    static void showChord(std::span<ModifierPicker* const> pickers,
+        const std::function<ModifierChord()>& values, const std::function<void(int, HotkeyModifier)>& update,
+        const std::function<QString(int)>& accessibleName, const Localizer& localizer);
 
 private:
     std::optional<ModifierBinding> m_binding;

@@ -2,7 +2,6 @@
 
 #include "Platform/Localizer.h"
 #include "Services/Shortcuts/KeyboardShortcutSettingsOpening.h"
-#include "Settings/SafeModifierBinding.h"
 #include "Settings/SettingsStore.h"
 #include "Views/SettingsWindow/ModifierPicker.h"
 #include "Views/SettingsWindow/PageStyle.h"
@@ -222,17 +221,13 @@ void ShortcutsSettingsView::redraw()
                                    localizer.text(QT_TRANSLATE_NOOP("Lumaro", "3 Keys"))},
         localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifier Count")));
     m_modifierCount->setValue(int(chord.size()));
-    for (std::size_t position = 0; position < m_appFinderPickers.size(); ++position) {
-        ModifierPicker* picker = m_appFinderPickers[position];
-        picker->setVisible(position < chord.size());
-        picker->setAccessibleName(
-            localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifier %lld"), {qlonglong(position + 1)}));
-        picker->showChord(chord, int(position),
-            SafeModifierBinding::make(
-                int(position), [&store] { return store.appFinderSettings().modifiers; },
-                [&store](int at, HotkeyModifier modifier) { store.setAppFinderModifier(at, modifier); }),
-            localizer);
-    }
+    ModifierPicker::showChord(
+        m_appFinderPickers, [&store] { return store.appFinderSettings().modifiers; },
+        [&store](int at, HotkeyModifier modifier) { store.setAppFinderModifier(at, modifier); },
+        [&localizer](int position) {
+            return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifier %lld"), {qlonglong(position + 1)});
+        },
+        localizer);
     m_chordPreview->setText(chordSymbols(chord) + QStringLiteral("A\u2013Z"));
     PageStyle::setTextColor(m_chordPreview, PageStyle::secondaryText(palette));
     m_explanation->setText(localizer.text(appFinderExplanation));
@@ -258,17 +253,14 @@ void ShortcutsSettingsView::showGroup(GroupBlock& block)
         QStringLiteral("plus"), 12, PageStyle::secondaryText(palette), devicePixelRatioF()));
     const char* const positionTitles[]
         = {QT_TRANSLATE_NOOP("Lumaro", "First Modifier"), QT_TRANSLATE_NOOP("Lumaro", "Second Modifier")};
-    for (int position = 0; position < 2; ++position) {
-        ModifierPicker* picker = block.pickers[position];
-        picker->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@, %@"),
-            {localizer.text(groupTexts.accessibilityName), localizer.text(positionTitles[position])}));
-        picker->showChord(settings.modifiers(group), position,
-            SafeModifierBinding::make(
-                position, [&store, group] { return store.hotkeySettings().modifiers(group); },
-                [&store, group](
-                    int at, HotkeyModifier modifier) { store.setHotkeyModifier(group, at, modifier); }),
-            localizer);
-    }
+    ModifierPicker::showChord(
+        block.pickers, [&store, group] { return store.hotkeySettings().modifiers(group); },
+        [&store, group](int at, HotkeyModifier modifier) { store.setHotkeyModifier(group, at, modifier); },
+        [&](int position) {
+            return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@, %@"),
+                {localizer.text(groupTexts.accessibilityName), localizer.text(positionTitles[position])});
+        },
+        localizer);
 
     clear(block.chips->layout());
     clear(block.failureRows);

@@ -3,7 +3,6 @@
 #include "Platform/Localizer.h"
 #include "Services/Displays/ScreenManager.h"
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
-#include "Settings/SafeModifierBinding.h"
 #include "Settings/SettingsStore.h"
 #include "Views/SettingsWindow/AccessibilityPermissionGuideView.h"
 #include "Views/SettingsWindow/ModifierPicker.h"
@@ -545,16 +544,13 @@ void WindowControlSettingsView::redraw()
                                  localizer.text(QT_TRANSLATE_NOOP("Lumaro", "3 Keys"))},
         localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Tiling Modifier Count")));
     m_tilingCount->setValue(int(windowSettings.tilingModifiers.size()));
-    for (std::size_t i = 0; i < m_tilingPickers.size(); ++i) {
-        m_tilingPickers[i]->setVisible(i < windowSettings.tilingModifiers.size());
-        m_tilingPickers[i]->setAccessibleName(
-            localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Tiling Modifier %lld"), {qlonglong(i + 1)}));
-        m_tilingPickers[i]->showChord(windowSettings.tilingModifiers, int(i),
-            SafeModifierBinding::make(
-                int(i), [&store] { return store.windowControlSettings().tilingModifiers; },
-                [&store](int at, HotkeyModifier modifier) { store.setWindowTilingModifier(at, modifier); }),
-            localizer);
-    }
+    ModifierPicker::showChord(
+        m_tilingPickers, [&store] { return store.windowControlSettings().tilingModifiers; },
+        [&store](int at, HotkeyModifier modifier) { store.setWindowTilingModifier(at, modifier); },
+        [&localizer](int i) {
+            return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Tiling Modifier %lld"), {qlonglong(i + 1)});
+        },
+        localizer);
     for (const TileCell& cell : m_tileCells) {
         cell.title->setText(localizer.text(tileTitle(cell.direction)));
         showChip(cell.chip, HotkeyCommand::tileActiveWindow(cell.direction));
@@ -575,19 +571,16 @@ void WindowControlSettingsView::redraw()
                 {localizer.text(windowStateTitle(shortcut)),
                     localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifier Count"))}));
         row.count->setValue(int(chord.size()));
-        for (std::size_t i = 0; i < row.pickers.size(); ++i) {
-            row.pickers[i]->setVisible(i < chord.size());
-            row.pickers[i]->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@, %@"),
-                {localizer.text(windowStateTitle(shortcut)),
-                    localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifier %lld"), {qlonglong(i + 1)})}));
-            row.pickers[i]->showChord(chord, int(i),
-                SafeModifierBinding::make(
-                    int(i), [&store, shortcut] { return store.windowControlSettings().modifiers(shortcut); },
-                    [&store, shortcut](int at, HotkeyModifier modifier) {
-                        store.setWindowStateModifier(at, modifier, shortcut);
-                    }),
-                localizer);
-        }
+        ModifierPicker::showChord(
+            row.pickers, [&store, shortcut] { return store.windowControlSettings().modifiers(shortcut); },
+            [&store, shortcut](
+                int at, HotkeyModifier modifier) { store.setWindowStateModifier(at, modifier, shortcut); },
+            [&localizer, shortcut](int i) {
+                return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@, %@"),
+                    {localizer.text(windowStateTitle(shortcut)),
+                        localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifier %lld"), {qlonglong(i + 1)})});
+            },
+            localizer);
         showChip(row.chip,
             shortcut == WindowStateShortcut::maximize ? HotkeyCommand::maximizeActiveWindow()
                                                       : HotkeyCommand::minimizeActiveWindow());
