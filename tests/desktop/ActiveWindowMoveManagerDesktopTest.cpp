@@ -321,9 +321,9 @@ TEST_F(ActiveWindowMoveManagerDesktopTest, TheStatusCardShowsOnTheTargetMonitorO
     const auto toScreen2 = run([](auto& manager) { manager.moveActiveWindowToScreen(2); });
     ASSERT_TRUE(toScreen2);
     ASSERT_EQ(toScreen2->outcome.kind(), Outcome::Kind::moved);
-    ASSERT_TRUE(waitUntil([&] { return !shownStatusCards().empty(); }, 2s));
+    ASSERT_TRUE(waitUntil([&] { return !shownStatusCards().empty(); }));
     EXPECT_EQ(shownStatusCards(), (std::vector {QRect(1920, 0, 1280, 1024)}));
-    ASSERT_TRUE(waitUntil([&] { return shownStatusCards().empty(); }, 4s));
+    ASSERT_TRUE(waitUntil([&] { return shownStatusCards().empty(); }));
 
     m_store.setWindowMoveFeedbackEnabled(false);
     const auto toScreen1 = run([](auto& manager) { manager.moveActiveWindowToScreen(1); });

@@ -160,7 +160,7 @@ TEST_P(AppFinderOverlayCompositingTest, PanelsCoverBothMonitorsTakeNoFocusAndClo
     const xcb_window_t focus = inputFocus();
     m_controller->show(u'A', m_candidates, m_candidates[0].id());
 
-    ASSERT_TRUE(waitUntil([&] { return shownPanels().size() == 2; }, 2000ms));
+    ASSERT_TRUE(waitUntil([&] { return shownPanels().size() == 2; }));
     std::vector<QRect> geometries;
     for (const PanelWindow& panel : shownPanels())
         geometries.push_back(panel.geometry);
@@ -169,7 +169,7 @@ TEST_P(AppFinderOverlayCompositingTest, PanelsCoverBothMonitorsTakeNoFocusAndClo
     EXPECT_EQ(inputFocus(), focus);
 
     // 1.5 s on screen, then a 0.16 s fade.
-    EXPECT_TRUE(waitUntil([&] { return shownPanels().empty(); }, 3000ms));
+    EXPECT_TRUE(waitUntil([&] { return shownPanels().empty(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(AppFinder, AppFinderOverlayCompositingTest, ::testing::Bool(),
@@ -180,7 +180,7 @@ TEST_F(AppFinderOverlayPanelDesktopTest, StepsOfOneCycleRedrawTheSameWindows)
     ASSERT_TRUE(m_compositor->start());
     makeController(m_manualScheduler);
     m_controller->show(u'A', m_candidates, m_candidates[0].id());
-    ASSERT_TRUE(waitUntil([&] { return shownPanels().size() == 2; }, 2000ms));
+    ASSERT_TRUE(waitUntil([&] { return shownPanels().size() == 2; }));
     std::vector<xcb_window_t> first;
     for (const PanelWindow& panel : shownPanels())
         first.push_back(panel.id);
@@ -193,7 +193,7 @@ TEST_F(AppFinderOverlayPanelDesktopTest, StepsOfOneCycleRedrawTheSameWindows)
     EXPECT_EQ(second, first);
 
     m_controller->dismiss(false);
-    EXPECT_TRUE(waitUntil([&] { return shownPanels().empty(); }, 1000ms));
+    EXPECT_TRUE(waitUntil([&] { return shownPanels().empty(); }));
 }
 
 TEST_F(AppFinderOverlayPanelDesktopTest, TakesReviewScreenshots)

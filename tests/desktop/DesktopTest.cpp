@@ -8,9 +8,15 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+
+#include <xcb/res.h>
+
+#include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -73,6 +79,59 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     return true;
 }
 
+namespace {
+
+// The session of each of the desktop's own daemons: the processes they started (the accessibility bus with
+// the session bus, say) are part of the desktop, not of a test.
+std::vector<pid_t> desktopSessions()
+{
+    std::vector<pid_t> sessions;
+    const QString directory = qEnvironmentVariable("LUMARO_TEST_DESKTOP_DIR");
+    for (const char* daemon : {"xorg", "dbus", "openbox"}) {
+        QFile file(directory + QLatin1Char('/') + QLatin1String(daemon) + QStringLiteral(".pid"));
+        if (file.open(QIODevice::ReadOnly))
+            sessions.push_back(pid_t(file.readAll().trimmed().toInt()));
+    }
+    return sessions;
+}
+
+QString commandLine(pid_t process)
+{
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(process));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("process %1 (ended; the server has not yet closed its connection)")
+            .arg(process);
+    return QStringLiteral("process %1: %2")
+        .arg(process)
+        .arg(QString::fromLocal8Bit(file.readAll()).replace(u'\0', u' ').trimmed());
+}
+
+// The X clients that belong neither to the desktop nor to this test: clients a test before this one left
+// behind, or whose end the server has not handled yet (their grabs and selections are still held).
+QStringList leftoverClients(xcb_connection_t* connection)
+{
+    const xcb_res_client_id_spec_t everyClient {0, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    const auto reply = xcbReply(xcb_res_query_client_ids_reply(
+        connection, xcb_res_query_client_ids(connection, 1, &everyClient), nullptr));
+    if (!reply)
+        return {QStringLiteral("the server did not list its clients")};
+    const std::vector<pid_t> sessions = desktopSessions();
+    QStringList leftovers;
+    for (auto ids = xcb_res_query_client_ids_ids_iterator(reply.get()); ids.rem;
+         xcb_res_client_id_value_next(&ids)) {
+        if (ids.data->length != 4)
+            continue;
+        const auto process = pid_t(*xcb_res_client_id_value_value(ids.data));
+        if (process == ::getpid()
+            || std::find(sessions.begin(), sessions.end(), ::getsid(process)) != sessions.end())
+            continue;
+        leftovers << commandLine(process);
+    }
+    return leftovers;
+}
+
+}  // namespace
+
 bool xdotool(const QStringList& arguments)
 {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
@@ -87,6 +146,13 @@ void DesktopTest::SetUp()
     ASSERT_EQ(xcb_connection_has_error(connection()), 0) << "cannot connect to " << qgetenv("DISPLAY").data();
     ASSERT_TRUE(x11Screen(connection(), m_screenNumber));
     m_atoms = std::make_unique<X11Atoms>(connection());
+    // Each test starts on a desktop as the script made it: what an earlier test started has ended, and
+    // the server has let go of its windows, grabs and selections.
+    QStringList leftovers;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (leftovers = leftoverClients(connection())).isEmpty(); }, std::chrono::seconds(10)))
+        << "X clients left behind by an earlier test:\n"
+        << leftovers.join(u'\n').toStdString();
 }
 
 xcb_window_t DesktopTest::root() const

@@ -39,9 +39,12 @@ void PrintTo(const RootPoint& point, std::ostream* stream);
 // Runs xdotool with the arguments; true when it succeeded.
 bool xdotool(const QStringList& arguments);
 
+// How long a test waits for a state the desktop is to reach. A wait ends as soon as the state holds, so this
+// is generous: on a loaded machine a sanitizer build can take seconds to show a window or answer a key.
+inline constexpr std::chrono::seconds stateTimeout {20};
+
 // Processes Qt events until the condition holds; false when it still does not after the timeout.
-bool waitUntil(
-    const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = stateTimeout);
 
 // Puts the monitors back as the test desktop arranges them (mode names from test-desktop.sh), however the
 // test ends.

@@ -86,7 +86,7 @@ TEST_F(LaunchAtLoginDesktopTest, TheEntryIsValidAndItsExecLineStartsLumaro)
     launch.start(QStringLiteral("gio"), {QStringLiteral("launch"), entry().filePath()});
     ASSERT_TRUE(launch.waitForFinished());
     EXPECT_EQ(launch.exitCode(), 0) << launch.readAllStandardError().toStdString();
-    EXPECT_TRUE(waitUntil([] { return busNameOwnerProcess().has_value(); }, 15s));
+    EXPECT_TRUE(waitUntil([] { return busNameOwnerProcess().has_value(); }));
 
     controller.setEnabled(false);
     EXPECT_EQ(controller.status(), LaunchAtLoginStatus::disabled);

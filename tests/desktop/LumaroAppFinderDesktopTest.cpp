@@ -18,7 +18,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto waitTimeout = 5s;
 const QRect monitor1(0, 0, 1920, 1080);
 const QRect monitor2(1920, 0, 1280, 1024);
 const QString cardTitle = QStringLiteral("Lumaro App Finder");
@@ -55,7 +54,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(writeDesktopEntries());
         for (TestApp* app : {&atlas, &avenue, &beacon})
             ASSERT_TRUE(app->start());
-        ASSERT_TRUE(waitUntil([&] { return activeWindow() == beacon.window(); }, waitTimeout));
+        ASSERT_TRUE(waitUntil([&] { return activeWindow() == beacon.window(); }));
     }
 
     void TearDown() override
@@ -84,7 +83,7 @@ protected:
 
     bool becomesActive(const TestApp& app) const
     {
-        return waitUntil([&] { return activeWindow() == app.window(); }, waitTimeout);
+        return waitUntil([&] { return activeWindow() == app.window(); });
     }
 
     xcb_window_t activeWindow() const
@@ -96,15 +95,13 @@ protected:
     // Waits until the pointer is inside the application's focused line edit.
     static bool pointerReachesFocusedLineEdit(TestApp& app)
     {
-        return waitUntil(
-            [&] {
-                const QByteArray focused = app.ask("focus?");
-                const auto field = answeredRect(focused);
-                const auto pointer = pointerPosition();
-                return focused.startsWith("focus line-edit ") && field && pointer
-                    && field->contains(pointer->x, pointer->y);
-            },
-            waitTimeout);
+        return waitUntil([&] {
+            const QByteArray focused = app.ask("focus?");
+            const auto field = answeredRect(focused);
+            const auto pointer = pointerPosition();
+            return focused.startsWith("focus line-edit ") && field && pointer
+                && field->contains(pointer->x, pointer->y);
+        });
     }
 
     // The window's client area plus the window manager's frame, in root pixels.
@@ -184,12 +181,9 @@ TEST_F(LumaroAppFinderDesktopTest, TheChordActivatesTheBareLetterCyclesAndTheCho
     ASSERT_TRUE(program.waitForLogLines(armedLetterLine)) << program.log().toStdString();
     press("a");
     ASSERT_TRUE(becomesActive(atlas)) << program.log().toStdString();
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            return cardScreens() == std::vector {monitor1, monitor2};
-        },
-        waitTimeout))
-        << "no candidate card on each monitor";
+    EXPECT_TRUE(waitUntil([&] {
+        return cardScreens() == std::vector {monitor1, monitor2};
+    })) << "no candidate card on each monitor";
     EXPECT_TRUE(pointerReachesFocusedLineEdit(atlas)) << atlas.ask("focus?").constData();
     EXPECT_EQ(avenue.ask("text?"), "text");
     EXPECT_EQ(atlas.ask("text?"), "text");
@@ -212,14 +206,10 @@ TEST_F(LumaroAppFinderDesktopTest, WithoutThePermissionThePointerGoesToTheWindow
     press("ctrl+alt+super+a");
     ASSERT_TRUE(becomesActive(avenue)) << program.log().toStdString();
     const QPoint centre = outerFrame(avenue.window()).center();
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            const auto pointer = pointerPosition();
-            return pointer && std::abs(pointer->x - centre.x()) <= 1
-                && std::abs(pointer->y - centre.y()) <= 1;
-        },
-        waitTimeout))
-        << "the pointer is not at the window's centre";
+    EXPECT_TRUE(waitUntil([&] {
+        const auto pointer = pointerPosition();
+        return pointer && std::abs(pointer->x - centre.x()) <= 1 && std::abs(pointer->y - centre.y()) <= 1;
+    })) << "the pointer is not at the window's centre";
 }
 
 TEST_F(LumaroAppFinderDesktopTest, ALetterWithoutAMatchChangesNothing)

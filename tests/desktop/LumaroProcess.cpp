@@ -16,11 +16,8 @@ namespace lumaro {
 
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr auto startTimeout = 15s;
-constexpr auto logTimeout = 5s;
-constexpr auto stopTimeout = 5s;
+// QProcess waits in whole milliseconds.
+constexpr int stateMilliseconds = int(std::chrono::milliseconds(stateTimeout).count());
 
 const QString busName = QStringLiteral(LUMARO_APPLICATION_ID);
 const QRegularExpression registeredLine(
@@ -107,7 +104,7 @@ std::optional<QString> LumaroProcess::start()
     m_process.start();
     if (!m_process.waitForStarted())
         return QStringLiteral("cannot start %1: %2").arg(m_process.program(), m_process.errorString());
-    const QDeadlineTimer deadline(startTimeout);
+    const QDeadlineTimer deadline(stateTimeout);
     while (!log().contains(registeredLine)) {
         if (m_process.state() != QProcess::Running)
             return QStringLiteral("lumaro ended before registering its shortcuts:\n%1").arg(m_log);
@@ -123,7 +120,7 @@ void LumaroProcess::stop()
     if (m_process.state() == QProcess::NotRunning)
         return;
     m_process.terminate();
-    if (!m_process.waitForFinished(static_cast<int>(std::chrono::milliseconds(stopTimeout).count()))) {
+    if (!m_process.waitForFinished(stateMilliseconds)) {
         m_process.kill();
         m_process.waitForFinished();
     }
@@ -136,7 +133,7 @@ std::optional<int> LumaroProcess::launchAgain()
     QProcess second;
     second.setProcessEnvironment(m_process.processEnvironment());
     second.start(m_process.program(), {});
-    if (!second.waitForFinished(static_cast<int>(std::chrono::milliseconds(startTimeout).count()))) {
+    if (!second.waitForFinished(stateMilliseconds)) {
         second.kill();
         second.waitForFinished();
         return std::nullopt;
@@ -146,8 +143,7 @@ std::optional<int> LumaroProcess::launchAgain()
 
 std::optional<int> LumaroProcess::waitForExit()
 {
-    if (m_process.state() != QProcess::NotRunning
-        && !m_process.waitForFinished(static_cast<int>(std::chrono::milliseconds(stopTimeout).count())))
+    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(stateMilliseconds))
         return std::nullopt;
     log();
     waitForNameReleased();
@@ -161,8 +157,7 @@ std::optional<int> LumaroProcess::terminate()
     if (m_process.state() == QProcess::NotRunning)
         return std::nullopt;
     m_process.terminate();
-    const bool ended
-        = m_process.waitForFinished(static_cast<int>(std::chrono::milliseconds(stopTimeout).count()));
+    const bool ended = m_process.waitForFinished(stateMilliseconds);
     const bool exited = ended && m_process.exitStatus() == QProcess::NormalExit;
     const int status = m_process.exitCode();
     stop();
@@ -186,7 +181,7 @@ int LumaroProcess::countLogLines(const QString& text)
 
 bool LumaroProcess::waitForLogLines(const QString& text, int count)
 {
-    const QDeadlineTimer deadline(logTimeout);
+    const QDeadlineTimer deadline(stateTimeout);
     while (countLogLines(text) < count) {
         if (deadline.hasExpired() || m_process.state() != QProcess::Running)
             return countLogLines(text) >= count;
@@ -198,7 +193,7 @@ bool LumaroProcess::waitForLogLines(const QString& text, int count)
 bool LumaroProcess::waitForNameReleased()
 {
     // The bus frees the name of an ended process on its own time, not when the process is reaped.
-    return waitUntil([] { return !isBusNameTaken() && !isInstanceSelectionOwned(); }, stopTimeout);
+    return waitUntil([] { return !isBusNameTaken() && !isInstanceSelectionOwned(); });
 }
 
 }  // namespace lumaro

@@ -16,7 +16,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto waitTimeout = 5s;
 // Longer than the server's auto-repeat delay, so a held key repeats.
 constexpr auto holdDuration = 1500ms;
 constexpr std::uint16_t controlSuper = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_4;
@@ -29,7 +28,7 @@ const RootPoint awayFromCentres {200, 300};
 
 bool pointerReaches(RootPoint target)
 {
-    return waitUntil([&] { return pointerPosition() == target; }, waitTimeout);
+    return waitUntil([&] { return pointerPosition() == target; });
 }
 
 xcb_keycode_t keycodeOf(xcb_connection_t* connection, xcb_keysym_t keysym)
@@ -104,26 +103,24 @@ public:
     // Waits until the window is on screen, then gives it the input focus.
     bool takeFocus()
     {
-        if (!waitUntil([this] { return isViewable(); }, waitTimeout))
+        if (!waitUntil([this] { return isViewable(); }))
             return false;
         xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, m_window, XCB_CURRENT_TIME);
-        return waitUntil([this] { return hasFocus(); }, waitTimeout);
+        return waitUntil([this] { return hasFocus(); });
     }
 
     bool waitForKeyPress(xcb_keycode_t keycode, std::uint16_t modifiers)
     {
-        return waitUntil(
-            [&] {
-                while (const auto event = xcbReply(xcb_poll_for_event(m_connection))) {
-                    if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
-                        continue;
-                    const auto& press = reinterpret_cast<const xcb_key_press_event_t&>(*event);
-                    if (press.detail == keycode && (press.state & modifiers) == modifiers)
-                        return true;
-                }
-                return false;
-            },
-            waitTimeout);
+        return waitUntil([&] {
+            while (const auto event = xcbReply(xcb_poll_for_event(m_connection))) {
+                if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
+                    continue;
+                const auto& press = reinterpret_cast<const xcb_key_press_event_t&>(*event);
+                if (press.detail == keycode && (press.state & modifiers) == modifiers)
+                    return true;
+            }
+            return false;
+        });
     }
 
 private:
@@ -229,7 +226,7 @@ TEST_F(LumaroProgramDesktopTest, TheOverlayChordShowsABadgeOnEachMonitor)
                 && window->second.geometry == badge.second;
         });
     };
-    EXPECT_TRUE(waitUntil(shown, waitTimeout)) << program.log().toStdString();
+    EXPECT_TRUE(waitUntil(shown)) << program.log().toStdString();
 }
 
 TEST_F(LumaroProgramDesktopTest, AChordTakenByAnotherClientIsReportedWhileTheRestRegister)
@@ -255,7 +252,7 @@ TEST_F(LumaroProgramDesktopTest, ChordsWorkWithNumLockOn)
     ASSERT_NO_FATAL_FAILURE(movePointerAway());
     ASSERT_NO_FATAL_FAILURE(startProgram());
     switchNumLockOn();
-    ASSERT_TRUE(waitUntil([&] { return (keyboardModifiers() & XCB_MOD_MASK_2) != 0; }, waitTimeout))
+    ASSERT_TRUE(waitUntil([&] { return (keyboardModifiers() & XCB_MOD_MASK_2) != 0; }))
         << "Num Lock did not switch on";
 
     press("ctrl+super+2");

@@ -106,6 +106,33 @@ protected:
                 QString::number(extents->center().y()), QStringLiteral("click"), QStringLiteral("1")});
     }
 
+    // Opens the combo box with a click and picks the item of that name by keyboard, as a user does: Down
+    // once the popup's list has the focus, each further Down once the one before has moved the highlight,
+    // and Return on the item.
+    bool pick(const AccessibleNode& comboBox, const QString& item)
+    {
+        const auto focusedRole = [&] {
+            const auto focused = reader.lastFocused();
+            return focused ? reader.roleName(*focused) : QString();
+        };
+        const auto highlighted = [&] {
+            const auto focused = reader.lastFocused();
+            return focused && reader.roleName(*focused) == QStringLiteral("list item") ? reader.name(*focused)
+                                                                                       : QString();
+        };
+        reader.forgetFocus();
+        if (!click(comboBox) || !waitUntil([&] { return focusedRole().startsWith(QStringLiteral("list")); }))
+            return false;
+        QStringList passed;
+        while (highlighted() != item) {
+            passed << highlighted();
+            if (!xdotool({QStringLiteral("key"), QStringLiteral("Down")})
+                || !waitUntil([&] { return !passed.contains(highlighted()); }))
+                return false;
+        }
+        return xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    }
+
     // The stored custom name of the display at that position of the settings file's display map.
     QString storedDisplayName(int index)
     {
@@ -217,7 +244,7 @@ TEST_F(LumaroSettingsWindowDesktopTest, TheTourAdvancesByItself)
     const auto window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
     EXPECT_EQ(tourCounter(*window), QStringLiteral("1 of 4"));
-    EXPECT_TRUE(waitUntil([&] { return tourCounter(*window) == QStringLiteral("2 of 4"); }, 10s));
+    EXPECT_TRUE(waitUntil([&] { return tourCounter(*window) == QStringLiteral("2 of 4"); }));
 }
 
 TEST_F(LumaroSettingsWindowDesktopTest, StartedPausedTheTourStaysOnItsFirstStep)
@@ -297,10 +324,7 @@ TEST_F(LumaroSettingsWindowDesktopTest, DarkAndJapanesePickedOnTheSettingsPageAp
     const auto language = showing(*window, QStringLiteral("combo box"),
         [](const QString& name) { return name == QStringLiteral("System Default"); });
     ASSERT_TRUE(language);
-    ASSERT_TRUE(click(*language));
-    // System Default, English, 简体中文, 繁體中文, 日本語: four steps down from the first.
-    xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("Down"),
-        QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    ASSERT_TRUE(pick(*language, QStringLiteral("日本語")));
     EXPECT_TRUE(waitUntil(
         [&] { return settings().string(QStringLiteral("language")) == QStringLiteral("japanese"); }));
     EXPECT_TRUE(waitUntil([&] { return activeWindowName() == QStringLiteral("Lumaro の設定"); }))
@@ -351,7 +375,7 @@ TEST_F(LumaroSettingsWindowDesktopTest, MoveFeedbackSwitchedOffOnTheWindowsPageH
     })) << "the switch was not stored off";
 
     // The same move again, once the first card is gone: the command is carried out without a card.
-    ASSERT_TRUE(waitUntil([] { return !statusCardShown(); }, 10s));
+    ASSERT_TRUE(waitUntil([] { return !statusCardShown(); }));
     ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(app.window()), QStringLiteral("200"),
         QStringLiteral("150")}));
     ASSERT_TRUE(activateApp());
@@ -372,10 +396,8 @@ TEST_F(LumaroSettingsWindowDesktopTest, APointerChordChangedToAltSuperJumpsWithA
     ASSERT_FALSE(controls.empty());
     const QString registered = QStringLiteral("global shortcuts");
     const int registrations = program.countLogLines(registered);
-    ASSERT_TRUE(click(controls.front()));
     // Control, Option, Shift: the second modifier's Command is not offered; Option is one step down.
-    xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("Down"),
-        QStringLiteral("Return")});
+    ASSERT_TRUE(pick(controls.front(), QStringLiteral("⌥  Option")));
     ASSERT_TRUE(program.waitForLogLines(registered, registrations + 1)) << program.log().toStdString();
 
     xdotool({QStringLiteral("key"), QStringLiteral("alt+super+2")});

@@ -9,9 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRect>
-#include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 using namespace lumaro;
@@ -19,7 +19,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto waitTimeout = 5s;
 // The test desktop's second monitor; no panel takes any of it, so its visible frame is all of it.
 const QRect monitor2(1920, 0, 1280, 1024);
 const RootRect appOnMonitor1 {200, 150, 400, 300};
@@ -65,13 +64,25 @@ public:
     bool applied() const { return m_applied; }
 
 private:
+    // The window manager announces its theme again once it has read its configuration anew.
     static bool reconfigure()
     {
-        // The window manager reads its configuration again once it has handled the request; a round of
-        // its own windows' properties would be no firmer sign, so a short settle follows.
-        const bool sent = runTool(QStringLiteral("openbox"), {QStringLiteral("--reconfigure")}).has_value();
-        QTest::qWait(300);
-        return sent;
+        const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+            xcb_connect(nullptr, nullptr), &xcb_disconnect);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data->root;
+        const xcb_atom_t theme = X11Atoms(connection.get()).atom("_OB_THEME");
+        const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(connection.get(), root, XCB_CW_EVENT_MASK, &propertyChanges);
+        xcbReply(xcb_get_input_focus_reply(connection.get(), xcb_get_input_focus(connection.get()), nullptr));
+        if (!runTool(QStringLiteral("openbox"), {QStringLiteral("--reconfigure")}))
+            return false;
+        return waitUntil([&] {
+            while (const auto event = xcbReply(xcb_poll_for_event(connection.get())))
+                if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+                    && reinterpret_cast<const xcb_property_notify_event_t*>(event.get())->atom == theme)
+                    return true;
+            return false;
+        });
     }
 
     const QString m_path = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/openbox/rc.xml");
@@ -96,7 +107,7 @@ protected:
     void startApp()
     {
         ASSERT_TRUE(app.start());
-        ASSERT_TRUE(waitUntil([&] { return activeWindow() == app.window(); }, waitTimeout))
+        ASSERT_TRUE(waitUntil([&] { return activeWindow() == app.window(); }))
             << "the test application did not become active";
     }
 
@@ -165,15 +176,13 @@ protected:
     // Waits until the pointer is inside the application's focused line edit.
     bool pointerReachesFocusedLineEdit()
     {
-        return waitUntil(
-            [&] {
-                const QByteArray focused = app.ask("focus?");
-                const auto field = answeredRect(focused);
-                const auto pointer = pointerPosition();
-                return focused.startsWith("focus line-edit ") && field && pointer
-                    && field->contains(pointer->x, pointer->y);
-            },
-            waitTimeout);
+        return waitUntil([&] {
+            const QByteArray focused = app.ask("focus?");
+            const auto field = answeredRect(focused);
+            const auto pointer = pointerPosition();
+            return focused.startsWith("focus line-edit ") && field && pointer
+                && field->contains(pointer->x, pointer->y);
+        });
     }
 
     LumaroProcess program;
@@ -196,7 +205,7 @@ TEST_F(LumaroWindowCommandDesktopTest, MovesTheActiveWindowToScreen2ThenMaximize
 
     press("ctrl+alt+super+2");
     // The status card comes with the command's result, after the move and the focus return.
-    ASSERT_TRUE(waitUntil([&] { return shownWindowTitled(statusCardTitle).has_value(); }, waitTimeout))
+    ASSERT_TRUE(waitUntil([&] { return shownWindowTitled(statusCardTitle).has_value(); }))
         << program.log().toStdString();
     const xcb_window_t card = *shownWindowTitled(statusCardTitle);
     EXPECT_TRUE(isOverrideRedirect(card));
@@ -213,7 +222,7 @@ TEST_F(LumaroWindowCommandDesktopTest, MovesTheActiveWindowToScreen2ThenMaximize
 
     press("super+w");
     ASSERT_TRUE(program.waitForLogLines(resultLogLine, 3)) << program.log().toStdString();
-    EXPECT_TRUE(waitUntil([&] { return hasState(app.window(), "_NET_WM_STATE_HIDDEN"); }, waitTimeout));
+    EXPECT_TRUE(waitUntil([&] { return hasState(app.window(), "_NET_WM_STATE_HIDDEN"); }));
 }
 
 TEST_F(LumaroWindowCommandDesktopTest, WithoutThePermissionAWindowCommandOnlyShowsThePrompt)
@@ -225,7 +234,7 @@ TEST_F(LumaroWindowCommandDesktopTest, WithoutThePermissionAWindowCommandOnlySho
     ASSERT_TRUE(switchedOff.switched());
 
     press("ctrl+alt+super+2");
-    ASSERT_TRUE(waitUntil([&] { return shownWindowTitled(permissionPromptTitle).has_value(); }, waitTimeout))
+    ASSERT_TRUE(waitUntil([&] { return shownWindowTitled(permissionPromptTitle).has_value(); }))
         << program.log().toStdString();
     // The gate decides before the command starts, so by now the window would have been sent off.
     EXPECT_EQ(program.countLogLines(QStringLiteral("Handling command moveActiveWindow2")), 1);
@@ -234,9 +243,9 @@ TEST_F(LumaroWindowCommandDesktopTest, WithoutThePermissionAWindowCommandOnlySho
     EXPECT_EQ(program.countLogLines(resultLogLine), 0) << program.log().toStdString();
 
     const xcb_window_t prompt = *shownWindowTitled(permissionPromptTitle);
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == prompt; }, waitTimeout));
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == prompt; }));
     press("Escape");
-    EXPECT_TRUE(waitUntil([&] { return !shownWindowTitled(permissionPromptTitle); }, waitTimeout))
+    EXPECT_TRUE(waitUntil([&] { return !shownWindowTitled(permissionPromptTitle); }))
         << "Escape did not close the prompt";
     EXPECT_EQ(outerFrame(app.window()), start);
 }
@@ -257,13 +266,13 @@ TEST_F(LumaroWindowCommandDesktopTest, ThePromptTakesTheKeyboardUnderAWindowMana
             QString::number(client.center().y()), QStringLiteral("click"), QStringLiteral("1")}));
 
     press("ctrl+alt+super+2");
-    ASSERT_TRUE(waitUntil([&] { return shownWindowTitled(permissionPromptTitle).has_value(); }, waitTimeout))
+    ASSERT_TRUE(waitUntil([&] { return shownWindowTitled(permissionPromptTitle).has_value(); }))
         << program.log().toStdString();
     const xcb_window_t prompt = *shownWindowTitled(permissionPromptTitle);
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == prompt; }, waitTimeout))
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == prompt; }))
         << "the prompt did not become the active window";
     press("Escape");
-    EXPECT_TRUE(waitUntil([&] { return !shownWindowTitled(permissionPromptTitle); }, waitTimeout))
+    EXPECT_TRUE(waitUntil([&] { return !shownWindowTitled(permissionPromptTitle); }))
         << "Escape did not reach the prompt";
 }
 
@@ -273,26 +282,25 @@ TEST_F(
     ASSERT_NO_FATAL_FAILURE(startProgram());
     // Qt's own bridge sets itself up on the bus once, on the event loop, with calls that wait for their
     // answers; a chord handled after it registered shows that it is done.
-    ASSERT_TRUE(waitUntil([&] { return isRegisteredOnAccessibilityBus(program.processId()); }, waitTimeout));
+    ASSERT_TRUE(waitUntil([&] { return isRegisteredOnAccessibilityBus(program.processId()); }));
     const RootPoint screen1Centre {960, 540};
     const RootPoint screen2Centre {2560, 512};
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("100")}));
     press("ctrl+super+1");
-    ASSERT_TRUE(waitUntil([&] { return pointerPosition() == screen1Centre; }, waitTimeout));
+    ASSERT_TRUE(waitUntil([&] { return pointerPosition() == screen1Centre; }));
     // The jump's ring comes and goes with calls of Qt's bridge on the bus; the bus stops once they are done.
-    ASSERT_TRUE(waitUntil([&] { return !shownWindowTitled(ringTitle).has_value(); }, waitTimeout));
+    ASSERT_TRUE(waitUntil([&] { return !shownWindowTitled(ringTitle).has_value(); }));
     const AccessibilityBusStopped hung;
     ASSERT_TRUE(hung.stopped());
 
     press("ctrl+alt+super+2");
-    ASSERT_TRUE(waitUntil([&] { return shownWindowTitled(permissionPromptTitle).has_value(); }, waitTimeout))
+    ASSERT_TRUE(waitUntil([&] { return shownWindowTitled(permissionPromptTitle).has_value(); }))
         << program.log().toStdString();
     EXPECT_FALSE(shownWindowTitled(statusCardTitle));
     EXPECT_EQ(program.countLogLines(resultLogLine), 0) << program.log().toStdString();
 
     press("ctrl+super+2");
-    EXPECT_TRUE(waitUntil([&] { return pointerPosition() == screen2Centre; }, waitTimeout))
-        << program.log().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return pointerPosition() == screen2Centre; })) << program.log().toStdString();
 
     EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
 }

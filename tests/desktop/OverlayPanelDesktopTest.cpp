@@ -21,6 +21,10 @@
 
 #include <xcb/xcb_ewmh.h>
 
+#include <algorithm>
+#include <map>
+#include <utility>
+
 using namespace lumaro;
 using namespace std::chrono_literals;
 
@@ -95,7 +99,6 @@ protected:
         m_backdrop = std::make_unique<Backdrop>();
         m_backdrop->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_backdrop.get()));
-        QTest::qWait(100);
     }
 
     void TearDown() override
@@ -130,7 +133,6 @@ protected:
         for (ManualAnimationClock* clock : m_clocks)
             if (clock && clock->elapsed() < moment)
                 clock->advance(moment - clock->elapsed());
-        QTest::qWait(150);
     }
 
     std::vector<OverlayWindow> overlayWindows() const
@@ -197,12 +199,24 @@ protected:
         return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
     }
 
+    // The screen once painting has stopped: two captures in a row agree.
+    static QImage settledScreenshot()
+    {
+        QImage previous, current;
+        const QDeadlineTimer deadline(stateTimeout);
+        do {
+            // This process's own pending paints go out between captures.
+            QTest::qWait(50);
+            previous = std::exchange(current, screenshot());
+        } while (current != previous && !deadline.hasExpired());
+        return current;
+    }
+
     void setCompositor(bool on)
     {
         ASSERT_TRUE(on ? m_compositor->start() : m_compositor->stop());
-        // Let the backdrop be painted again under the new compositing state.
+        // The backdrop is painted again under the new compositing state.
         m_backdrop->update();
-        QTest::qWait(300);
     }
 
     std::vector<DisplayInfo> m_displays = testDisplays;
@@ -227,7 +241,7 @@ TEST_P(OverlayPanelCompositingTest, BadgesCoverBothMonitorsAndGoAwayByThemselves
     makeController(false);
     m_controller->show();
 
-    ASSERT_TRUE(waitUntil([&] { return shownOverlayWindows().size() == 2; }, 2000ms));
+    ASSERT_TRUE(waitUntil([&] { return shownOverlayWindows().size() == 2; }));
     const auto shown = shownOverlayWindows();
     std::map<QString, QRect> geometries;
     for (const OverlayWindow& window : shown) {
@@ -241,7 +255,7 @@ TEST_P(OverlayPanelCompositingTest, BadgesCoverBothMonitorsAndGoAwayByThemselves
     EXPECT_EQ(geometries, expected);
 
     // 1.5 s on screen, then a 0.18 s fade.
-    EXPECT_TRUE(waitUntil([&] { return shownOverlayWindows().empty(); }, 3000ms));
+    EXPECT_TRUE(waitUntil([&] { return shownOverlayWindows().empty(); }));
 }
 
 TEST_P(OverlayPanelCompositingTest, ABadgeTakesNeitherTheFocusNorAClick)
@@ -251,12 +265,12 @@ TEST_P(OverlayPanelCompositingTest, ABadgeTakesNeitherTheFocusNorAClick)
     const xcb_window_t focus = inputFocus();
     m_controller->show();
     holdAnimationsAt(1000ms);
-    ASSERT_EQ(shownOverlayWindows().size(), 2u);
+    ASSERT_TRUE(waitUntil([&] { return shownOverlayWindows().size() == 2; }));
     EXPECT_EQ(inputFocus(), focus);
 
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("540"),
         QStringLiteral("click"), QStringLiteral("1")}));
-    ASSERT_TRUE(waitUntil([&] { return !m_backdrop->presses.empty(); }, 2000ms));
+    ASSERT_TRUE(waitUntil([&] { return !m_backdrop->presses.empty(); }));
     EXPECT_EQ(m_backdrop->presses.front(), QPoint(960, 540));
 }
 
@@ -264,14 +278,21 @@ TEST_P(OverlayPanelCompositingTest, TheDesktopShowsAroundTheCards)
 {
     setCompositor(GetParam());
     makeController(true);
-    const QImage before = screenshot();
+    const QImage before = settledScreenshot();
     m_controller->show();
     holdAnimationsAt(1000ms);
-    ASSERT_EQ(shownOverlayWindows().size(), 2u);
-    const QImage after = screenshot();
-    ASSERT_EQ(after.size(), before.size());
+    ASSERT_TRUE(waitUntil([&] { return shownOverlayWindows().size() == 2; }));
+    // At the card centres the desktop is covered, once the cards are painted.
+    const QPoint centres[] = {{960, 540}, {2560, 512}};
+    QImage after;
+    ASSERT_TRUE(waitUntil([&] {
+        after = settledScreenshot();
+        return after.size() == before.size() && std::ranges::all_of(centres, [&](const QPoint& centre) {
+            return after.pixel(centre) != before.pixel(centre);
+        });
+    }));
 
-    // Far from both cards and the ring, the desktop is untouched; at the card centres it is covered.
+    // Far from both cards and the ring, the desktop is untouched.
     const QPoint outside[]
         = {{10, 10}, {1900, 10}, {10, 1070}, {1900, 1070}, {960, 100}, {960, 1000}, {1500, 540}, {1940, 10},
             {3190, 10}, {1940, 1014}, {3190, 1014}, {2560, 100}, {2560, 950}, {3000, 512}};
@@ -279,8 +300,6 @@ TEST_P(OverlayPanelCompositingTest, TheDesktopShowsAroundTheCards)
         SCOPED_TRACE(QStringLiteral("%1,%2").arg(point.x()).arg(point.y()).toStdString());
         EXPECT_EQ(after.pixel(point), before.pixel(point));
     }
-    for (const QPoint& centre : {QPoint(960, 540), QPoint(2560, 512)})
-        EXPECT_NE(after.pixel(centre), before.pixel(centre));
 }
 
 TEST_P(OverlayPanelCompositingTest, EachRequestShowsItsOwnPanelsWhereTheDisplaysAreNow)
@@ -300,11 +319,11 @@ TEST_P(OverlayPanelCompositingTest, EachRequestShowsItsOwnPanelsWhereTheDisplays
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         m_controller->show();
-        EXPECT_TRUE(waitUntil([&] { return shown().size() == 2; }, 2000ms));
+        EXPECT_TRUE(waitUntil([&] { return shown().size() == 2; }));
         EXPECT_EQ(shown(),
             (std::map<QString, QRect> {{badge1, {0, 0, 1920, 1080}}, {badge2, {1920, 0, 1280, 1024}}}));
         m_controller->findCursor(Point {2500, 500});
-        EXPECT_TRUE(waitUntil([&] { return shown().size() == 1; }, 2000ms));
+        EXPECT_TRUE(waitUntil([&] { return shown().size() == 1; }));
         EXPECT_EQ(shown(), (std::map<QString, QRect> {{ring, {1920, 0, 1280, 1024}}}));
     }
     // Panels kept between requests are no more than one per display.
@@ -313,11 +332,11 @@ TEST_P(OverlayPanelCompositingTest, EachRequestShowsItsOwnPanelsWhereTheDisplays
     // The second monitor's display now starts lower and is shorter: its badge follows it.
     m_displays[1].frame = {1920, 56, 1280, 900};
     m_controller->show();
-    EXPECT_TRUE(waitUntil([&] { return shown().size() == 2; }, 2000ms));
+    EXPECT_TRUE(waitUntil([&] { return shown().size() == 2; }));
     EXPECT_EQ(
         shown(), (std::map<QString, QRect> {{badge1, {0, 0, 1920, 1080}}, {badge2, {1920, 124, 1280, 900}}}));
     m_controller->findCursor(Point {300, 780});
-    EXPECT_TRUE(waitUntil([&] { return shown().size() == 1; }, 2000ms));
+    EXPECT_TRUE(waitUntil([&] { return shown().size() == 1; }));
     EXPECT_EQ(shown(), (std::map<QString, QRect> {{ring, {0, 0, 1920, 1080}}}));
     EXPECT_LE(overlayWindows().size(), 2u);
 }

@@ -9,8 +9,6 @@ namespace lumaro {
 
 namespace {
 
-constexpr auto managedTimeout = std::chrono::seconds(5);
-
 }  // namespace
 
 TestWindow::TestWindow(const char* type, int16_t x, int16_t y, uint16_t width, uint16_t height)
@@ -69,7 +67,7 @@ bool TestWindow::show()
 {
     xcb_map_window(m_connection.get(), m_window);
     xcb_flush(m_connection.get());
-    const auto deadline = std::chrono::steady_clock::now() + managedTimeout;
+    const auto deadline = std::chrono::steady_clock::now() + stateTimeout;
     while (!isManaged()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;

@@ -11,8 +11,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto waitTimeout = 5s;
-
 std::string property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name)
 {
     const auto reply = xcbReply(xcb_get_property_reply(connection,
@@ -87,12 +85,12 @@ std::optional<AccessibleNode> TrayMenu::open()
                         menu = m_reader.parent(*focused);
                     return menu.has_value();
                 },
-                1s);
+                3s);
             if (!menu)
                 xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
             return menu.has_value();
         },
-        3 * waitTimeout);
+        stateTimeout);
     return menu;
 }
 

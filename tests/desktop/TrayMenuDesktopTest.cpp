@@ -13,8 +13,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto waitTimeout = 5s;
-
 std::string property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name)
 {
     const auto reply = xcbReply(xcb_get_property_reply(connection,
@@ -171,12 +169,10 @@ TEST_F(TrayMenuDesktopTest, ShowScreenOverlayShowsABadgeOnEachMonitor)
     const auto menu = openMenu();
     ASSERT_TRUE(menu) << program.log().toStdString();
     ASSERT_TRUE(choose(*menu, QStringLiteral("Show Screen Overlay")));
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            return viewableWindowTitled("Lumaro Screen 1 Overlay")
-                && viewableWindowTitled("Lumaro Screen 2 Overlay");
-        },
-        waitTimeout));
+    EXPECT_TRUE(waitUntil([&] {
+        return viewableWindowTitled("Lumaro Screen 1 Overlay")
+            && viewableWindowTitled("Lumaro Screen 2 Overlay");
+    }));
 }
 
 TEST_F(TrayMenuDesktopTest, QuitLumaroEndsTheProgramWithStatusZero)

@@ -98,7 +98,7 @@ TEST_F(X11AppFinderCycleHotkeyRegistrarDesktopTest, ArmedKeysReachTheRegistrarAn
     EXPECT_TRUE(waitUntil([&] { return app.ask("text?") == "text b"; })) << "only the armed keys are taken";
 
     // The disarm timer lets the letter through again.
-    waitUntil([] { return false; }, 1700ms);
+    ASSERT_TRUE(waitUntil([&] { return !isTaken(keycodeOf(XK_a)); }));
     ASSERT_TRUE(type(QStringLiteral("a")));
     EXPECT_TRUE(waitUntil([&] { return app.ask("text?") == "text ba"; }));
     EXPECT_EQ(presses.size(), 3u);
@@ -159,7 +159,7 @@ TEST_F(X11AppFinderCycleHotkeyRegistrarDesktopTest, AKeyAnotherClientHoldsLeaves
     registrar.arm(u'D', 2000ms, recorder());
     ASSERT_TRUE(type(QStringLiteral("Up")));
     ASSERT_TRUE(type(QStringLiteral("Down")));
+    // The server delivers keys in order: had Up come through, it would be here before Down.
     ASSERT_TRUE(waitUntil([&] { return !presses.empty(); }));
-    waitUntil([] { return false; }, 200ms);
     EXPECT_EQ(presses, (std::vector<Press> {{u'D', AppFinderCycleDirection::next}}));
 }
