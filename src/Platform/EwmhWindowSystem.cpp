@@ -219,16 +219,32 @@ bool EwmhWindowSystem::isMinimizable(Window window)
 bool EwmhWindowSystem::setTopLeft(Window window, Point topLeft)
 {
     watch(window);
-    const auto desktop = coordinates(deadline());
+    xcb_connection_t* connection = m_x11->connection();
+    const auto limit = deadline();
+    const auto originCookie = xcb_translate_coordinates(connection, window, m_x11->root(), 0, 0);
+    const auto border = extents(window, limit);
+    const auto desktop = coordinates(limit);
+    const auto origin
+        = awaitReply<xcb_translate_coordinates_reply_t>(connection, originCookie.sequence, limit);
     const auto corner = desktop ? desktop->toRoot(Rect {topLeft.x, topLeft.y, 0, 0}) : std::nullopt;
-    if (!corner)
+    if (!corner || !border || !origin)
         return false;
     removeMaximized(window);
     xcb_ewmh_request_moveresize_window(m_x11->ewmh(), m_x11->screenNumber(), window, XCB_GRAVITY_NORTH_WEST,
         XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
         xcb_ewmh_moveresize_window_opt_flags_t(XCB_EWMH_MOVERESIZE_WINDOW_X | XCB_EWMH_MOVERESIZE_WINDOW_Y),
         uint32_t(corner->x), uint32_t(corner->y), 0, 0);
-    return sent();
+    if (!sent())
+        return false;
+    // A window manager leaves a move to where the window already is unanswered. Any other move is
+    // answered with a synthetic ConfigureNotify in root coordinates (ICCCM 4.1.5); the server's own
+    // events give the client's place inside its frame.
+    const int32_t x = corner->x + border->left, y = corner->y + border->top;
+    if (origin->dst_x != x || origin->dst_y != y)
+        awaitAnswer(window, [x, y](const xcb_configure_notify_event_t& event) {
+            return (event.response_type & 0x80) && event.x == x && event.y == y;
+        });
+    return true;
 }
 
 bool EwmhWindowSystem::setSize(Window window, Size size)
@@ -255,14 +271,21 @@ bool EwmhWindowSystem::setSize(Window window, Size size)
         // nothing.
         const uint32_t values[] = {width, height};
         xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
-        return sent();
+    } else {
+        xcb_ewmh_request_moveresize_window(m_x11->ewmh(), m_x11->screenNumber(), window,
+            XCB_GRAVITY_NORTH_WEST, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
+            xcb_ewmh_moveresize_window_opt_flags_t(
+                XCB_EWMH_MOVERESIZE_WINDOW_WIDTH | XCB_EWMH_MOVERESIZE_WINDOW_HEIGHT),
+            0, 0, width, height);
     }
-    xcb_ewmh_request_moveresize_window(m_x11->ewmh(), m_x11->screenNumber(), window, XCB_GRAVITY_NORTH_WEST,
-        XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
-        xcb_ewmh_moveresize_window_opt_flags_t(
-            XCB_EWMH_MOVERESIZE_WINDOW_WIDTH | XCB_EWMH_MOVERESIZE_WINDOW_HEIGHT),
-        0, 0, width, height);
-    return sent();
+    if (!sent())
+        return false;
+    // The size it asked for ends the wait; a maximized window's return to its earlier size, which the
+    // window manager may report first, does not.
+    awaitAnswer(window, [width, height](const xcb_configure_notify_event_t& event) {
+        return event.width == width && event.height == height;
+    });
+    return true;
 }
 
 bool EwmhWindowSystem::setMaximized(Window window, MaximizedState state)
@@ -443,6 +466,28 @@ bool EwmhWindowSystem::reports(const xcb_generic_event_t& event, Window window, 
             && (property.atom == m_x11->ewmh()->_NET_WM_STATE || property.atom == m_windowStateAtom);
     }
     return false;
+}
+
+void EwmhWindowSystem::awaitAnswer(
+    Window window, const std::function<bool(const xcb_configure_notify_event_t&)>& isAnswer)
+{
+    xcb_connection_t* connection = m_x11->connection();
+    const auto limit = deadline();
+    for (;;) {
+        while (const auto event = xcbReply(xcb_poll_for_event(connection))) {
+            if ((event->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY)
+                continue;
+            const auto& configure = reinterpret_cast<const xcb_configure_notify_event_t&>(*event);
+            if (configure.window == window && isAnswer(configure))
+                return;
+        }
+        const auto remaining
+            = std::chrono::ceil<std::chrono::milliseconds>(limit - std::chrono::steady_clock::now());
+        if (xcb_connection_has_error(connection) || remaining.count() <= 0)
+            return;
+        pollfd descriptor {xcb_get_file_descriptor(connection), POLLIN, 0};
+        ::poll(&descriptor, 1, int(remaining.count()));
+    }
 }
 
 bool EwmhWindowSystem::sent()

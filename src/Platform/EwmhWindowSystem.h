@@ -5,6 +5,7 @@
 #include "Platform/X11Connection.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -13,9 +14,11 @@
 namespace lumaro {
 
 // Windows through the window manager's EWMH hints and requests, on a connection of its own. Every read
-// waits for the X server at most for the message timeout; requests to the window manager are sent
-// without waiting, so their effect shows in later reads. Opening the connection and interning its
-// atoms are the waits that are not bounded: they talk to the X server alone.
+// waits for the X server at most for the message timeout. A frame write returns once the window manager
+// has carried it out (its ConfigureNotify has come), or after the message timeout when it changes the
+// request or ignores it, so the reads that follow see the window as the write left it however busy the
+// machine is; other requests to the window manager are sent without waiting. Opening the connection and
+// interning its atoms are the waits that are not bounded: they talk to the X server alone.
 class EwmhWindowSystem final : public WindowSystem {
 public:
     // None when no X server answers.
@@ -70,6 +73,8 @@ private:
     std::optional<Extents> extents(Window window, Deadline deadline);
     void removeMaximized(Window window);
     bool sent();
+    // Waits, at most the message timeout, for a ConfigureNotify of the window that is the answer.
+    void awaitAnswer(Window window, const std::function<bool(const xcb_configure_notify_event_t&)>& isAnswer);
     // Selects the window's configure and property events on this connection, once per window and
     // before the first request that may change it, so the window manager's answer is never missed.
     void watch(Window window);

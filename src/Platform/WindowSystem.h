@@ -76,8 +76,9 @@ public:
     virtual bool isMinimizable(Window window) = 0;
 
     // Frame writes take the maximized state off first, so the window manager honours them. The frame's
-    // top-left corner goes to the point (its top edge at point.y); a new size keeps that corner. False
-    // when the request could not be made.
+    // top-left corner goes to the point (its top edge at point.y); a new size keeps that corner. A write
+    // returns once the window manager has carried it out, or at the latest after the message timeout.
+    // False when the request could not be made.
     virtual bool setTopLeft(Window window, Point topLeft) = 0;
     virtual bool setSize(Window window, Size size) = 0;
     // Puts the maximized state back (axes not in the state are left alone).

@@ -175,6 +175,29 @@ TEST_F(WindowMoverDesktopTest, AMaximizedWindowThatCannotTakeTheTileIsPutBack)
     EXPECT_TRUE(eventually([&] { return outerFrame(narrow) == maximizedFrame; }));
 }
 
+TEST_F(WindowMoverDesktopTest, AFrameWriteHasTakenEffectWhenItReturns)
+{
+    TestWindow window("_NET_WM_WINDOW_TYPE_NORMAL", 300, 200, 500, 400);
+    ASSERT_TRUE(window.show());
+    maximize(window);
+    const auto windows = windowSystems.open(std::chrono::milliseconds(200));
+    ASSERT_TRUE(windows);
+
+    // The window manager first puts a maximized window back to its earlier size, then writes this one
+    // (with the borders a maximized window does not have).
+    ASSERT_TRUE(windows->setSize(window.id(), {640, 480}));
+    const auto resized = windows->frame(window.id());
+    ASSERT_TRUE(resized);
+    EXPECT_NEAR(resized->width(), 640, 10);
+    EXPECT_NEAR(resized->height(), 480, 10);
+
+    ASSERT_TRUE(windows->setTopLeft(window.id(), {100, 900}));
+    const auto moved = windows->frame(window.id());
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->minX(), 100);
+    EXPECT_EQ(moved->maxY(), 900);
+}
+
 TEST_F(WindowMoverDesktopTest, AWindowOfFixedSizeIsMovedButNotResized)
 {
     TestWindow fixed("_NET_WM_WINDOW_TYPE_NORMAL", 200, 150, 400, 300);
