@@ -143,22 +143,21 @@ protected:
         ASSERT_TRUE(m_probe.waitForStarted());
     }
 
-    // The update window of the given process, once it is shown.
+    // The update window of the given process, once it is shown. Without --all, xdotool takes a window of
+    // that process or of that name, so another window of the program would do.
     std::optional<QString> updateWindow(
         qint64 pid, const QString& title = QStringLiteral("Software Update")) const
     {
         std::optional<QString> found;
-        waitUntil(
-            [&] {
-                const auto windows = runTool(QStringLiteral("xdotool"),
-                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                        QString::number(pid), QStringLiteral("--name"),
-                        QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
-                if (windows && !windows->trimmed().isEmpty())
-                    found = windows->trimmed().split(u'\n').first();
-                return found.has_value();
-            },
-            15s);
+        waitUntil([&] {
+            const auto windows = runTool(QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
+                    QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
+            if (windows && !windows->trimmed().isEmpty())
+                found = windows->trimmed().split(u'\n').first();
+            return found.has_value();
+        });
         return found;
     }
 
