@@ -386,6 +386,9 @@ void WindowControlSettingsView::openGuide()
         m_environment.permissionController, m_environment.language, m_environment.colorScheme, window());
     m_guide->setAttribute(Qt::WA_DeleteOnClose);
     m_guide->setWindowModality(Qt::WindowModal);
+    // The keyboard goes back to the settings window when the sheet closes: a busy window manager may
+    // otherwise leave no window focused once the sheet is gone.
+    connect(m_guide, &QDialog::finished, window(), [settings = window()] { settings->activateWindow(); });
     m_guide->show();
 }
 
