@@ -4,7 +4,10 @@
 Each includes only its own floor and those below, and Services never include Views. Of Services, the panels that
 services make through their factories (Views/Overlays, Views/AppFinder) include only seam headers (interfaces and
 plain values, marked "// Seam:"); the menu and the settings window observe the services themselves, as the
-settings flow from the services to them. xcb stays in Platform.
+settings flow from the services to them.
+
+Platform is one floor with a room per technology; xcb stays in the rooms that speak to the X server (X11, Ewmh,
+Randr), so the rest of the program reaches it only through them.
 """
 import re
 import sys
@@ -14,6 +17,7 @@ RANK = {"Models": 0, "Platform": 1, "Settings": 2, "Services": 3, "Views": 3, "A
 PANEL_ROOMS = {"Overlays", "AppFinder"}
 PROJECT_INCLUDE = re.compile(r'^#include "([A-Za-z]+/[^"]+)"', re.MULTILINE)
 XCB_INCLUDE = re.compile(r"^#include *<xcb/", re.MULTILINE)
+XCB_ROOMS = ("Platform/X11/", "Platform/Ewmh/", "Platform/Randr/")
 
 src = Path(__file__).resolve().parent.parent / "src"
 
@@ -39,11 +43,11 @@ for path in sorted(p for p in src.rglob("*") if p.suffix in (".h", ".cpp")):
     text = path.read_text()
     failures += [f"{file} includes {included}, a floor above it"
                  for included in PROJECT_INCLUDE.findall(text) if breaks(file, included)]
-    if not file.startswith("Platform/") and XCB_INCLUDE.search(text):
-        failures.append(f"{file} includes xcb; X11 work belongs in Platform")
+    if not file.startswith(XCB_ROOMS) and XCB_INCLUDE.search(text):
+        failures.append(f"{file} includes xcb; X11 work belongs in Platform's X11, Ewmh or Randr rooms")
 
 if failures:
     print("\n".join(failures))
     print(f"{len(failures)} include(s) break the layering")
     sys.exit(1)
-print("Layering: every include stays on its floor or below; xcb only in Platform")
+print("Layering: every include stays on its floor or below; xcb only in Platform's X11, Ewmh and Randr rooms")

@@ -2,9 +2,9 @@
 
 #include "App/CompositionClosures.h"
 #include "Models/BundleInfo.h"
-#include "Platform/AtSpiAccessibilityTree.h"
-#include "Platform/DesktopEntryCatalog.h"
+#include "Platform/AtSpi/AtSpiAccessibilityTree.h"
 #include "Platform/PrimaryScreenGeometry.h"
+#include "Platform/Xdg/DesktopEntryCatalog.h"
 #include "Services/Accessibility/AccessibilityPermissionPromptPanel.h"
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 #include "Services/AppFinder/AppFinderOverlayWindowController.h"

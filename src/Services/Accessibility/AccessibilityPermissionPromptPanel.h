@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Models/DisplayInfo.h"
-#include "Platform/X11ApplicationWindows.h"
+#include "Platform/X11/X11ApplicationWindows.h"
 #include "Services/Accessibility/AccessibilityPermissionPromptController.h"
 #include "Services/Overlays/PanelEnvironment.h"
 

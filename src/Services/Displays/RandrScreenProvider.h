@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/RandrMonitors.h"
+#include "Platform/Randr/RandrMonitors.h"
 #include "Services/Displays/ScreenManager.h"
 
 namespace lumaro {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/RandrMonitors.h"
-#include "Platform/X11Pointer.h"
+#include "Platform/Randr/RandrMonitors.h"
+#include "Platform/X11/X11Pointer.h"
 #include "Services/Displays/CursorMover.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/DesktopCoordinates.h"
-#include "Platform/EwmhWindowList.h"
-#include "Platform/RandrMonitors.h"
+#include "Platform/Ewmh/EwmhWindowList.h"
+#include "Platform/Randr/RandrMonitors.h"
 #include "Services/Displays/CursorMover.h"
 
 #include <cstdint>
