@@ -4,8 +4,8 @@
 #include "Platform/PrimaryScreenGeometry.h"
 #include "Platform/X11/X11ApplicationWindows.h"
 #include "Services/Accessibility/AccessibilityPermissionPromptController.h"
-#include "Services/Accessibility/AccessibilityPermissionPromptPanel.h"
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
+#include "Views/Accessibility/AccessibilityPermissionPromptPanel.h"
 
 #include <QApplication>
 #include <QDBusConnection>

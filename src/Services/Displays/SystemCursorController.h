@@ -2,7 +2,7 @@
 
 #include "Platform/Randr/RandrMonitors.h"
 #include "Platform/X11/X11Pointer.h"
-#include "Services/Displays/CursorMover.h"
+#include "Services/Displays/CursorControlling.h"
 
 #include <optional>
 

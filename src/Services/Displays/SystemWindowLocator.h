@@ -3,7 +3,7 @@
 #include "Platform/DesktopCoordinates.h"
 #include "Platform/Ewmh/EwmhWindowList.h"
 #include "Platform/Randr/RandrMonitors.h"
-#include "Services/Displays/CursorMover.h"
+#include "Services/Displays/WindowLocating.h"
 
 #include <cstdint>
 #include <vector>

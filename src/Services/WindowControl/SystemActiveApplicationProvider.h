@@ -4,7 +4,7 @@
 #include "Platform/X11/X11Connection.h"
 #include "Platform/X11/X11WindowIdentityReader.h"
 #include "Platform/Xdg/DesktopEntryCatalog.h"
-#include "Services/WindowControl/ActiveWindowMoveManager.h"
+#include "Services/WindowControl/ActiveApplicationProviding.h"
 
 #include <QString>
 

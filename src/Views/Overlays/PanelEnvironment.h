@@ -1,6 +1,6 @@
 #pragma once
 
-// Seam: what every panel of the program (overlays, the permission prompt) reads of the desktop; each
+// What every panel of the program (overlays, the permission prompt) reads of the desktop; each
 // closure is read as a panel is made or shown.
 
 #include "Models/ColorScheme.h"

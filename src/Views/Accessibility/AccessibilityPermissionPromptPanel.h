@@ -2,8 +2,8 @@
 
 #include "Models/DisplayInfo.h"
 #include "Platform/X11/X11ApplicationWindows.h"
-#include "Services/Accessibility/AccessibilityPermissionPromptController.h"
-#include "Services/Overlays/PanelEnvironment.h"
+#include "Services/Accessibility/AccessibilityPermissionPromptWindowBuilding.h"
+#include "Views/Overlays/PanelEnvironment.h"
 
 #include <QPointer>
 #include <QRect>
