@@ -145,9 +145,7 @@ LumaroApp::LumaroApp(
           makeCycleHotkeyRegistrar(), m_focusCoordinator,
           [this] { return compositionClosures::canUseActiveWindowFocus(m_permissionController); },
           [this] { m_permissionPromptController.present(); },
-          [this](Point point) {
-              return compositionClosures::displayContaining(m_screenManager.displays(), point);
-          },
+          [this](Point point) { return displayContaining(m_screenManager.displays(), point); },
           [this] { return m_clock.now(); })
     , m_commandHandler(m_cursorMover, m_overlayWindowController, m_windowMoveManager, m_permissionController,
           m_permissionPromptController, m_appFinderManager)

@@ -325,13 +325,14 @@ void AccessibilityPermissionPromptPanel::positionOnCursorScreen()
 std::optional<Point> AccessibilityPermissionPromptPanel::originOnCursorScreen(
     Point pointer, const std::vector<DisplayInfo>& displays)
 {
-    auto screen = std::find_if(displays.begin(), displays.end(),
-        [pointer](const DisplayInfo& display) { return display.frame.contains(pointer); });
-    if (screen == displays.end())
-        screen = std::find_if(
+    auto screen = displayContaining(displays, pointer);
+    if (!screen) {
+        const auto main = std::find_if(
             displays.begin(), displays.end(), [](const DisplayInfo& display) { return display.isMain; });
-    if (screen == displays.end())
-        return std::nullopt;
+        if (main == displays.end())
+            return std::nullopt;
+        screen = *main;
+    }
     return Point {screen->frame.midX() - size.width / 2, screen->frame.midY() - size.height / 2};
 }
 
