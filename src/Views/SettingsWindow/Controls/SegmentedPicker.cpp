@@ -1,6 +1,6 @@
-#include "Views/SettingsWindow/SegmentedPicker.h"
+#include "Views/SettingsWindow/Controls/SegmentedPicker.h"
 
-#include "Views/SettingsWindow/PageStyle.h"
+#include "Views/SettingsWindow/Controls/PageStyle.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "Views/SettingsWindow/LumaroQuickTourScene.h"
+#include "Views/SettingsWindow/Tour/LumaroQuickTourScene.h"
 
-#include "Views/SettingsWindow/PageStyle.h"
+#include "Views/SettingsWindow/Controls/PageStyle.h"
 #include "Views/Shell/NamedImages.h"
 #include "Views/Shell/SceneLanguage.h"
 

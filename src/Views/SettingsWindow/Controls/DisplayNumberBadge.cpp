@@ -1,4 +1,4 @@
-#include "Views/SettingsWindow/DisplayNumberBadge.h"
+#include "Views/SettingsWindow/Controls/DisplayNumberBadge.h"
 
 #include "Views/Shell/NamedImages.h"
 

@@ -1,4 +1,4 @@
-#include "Views/SettingsWindow/ModifierPicker.h"
+#include "Views/SettingsWindow/Controls/ModifierPicker.h"
 
 #include "Platform/Localizer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Views/SettingsWindow/QuickTourPlayback.h"
+#include "Views/SettingsWindow/Tour/QuickTourPlayback.h"
 
 #include <QWidget>
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Models/HotkeyCommand.h"
-#include "Services/Accessibility/AccessibilityPermissionController.h"
-#include "Services/Shortcuts/HotkeyManager.h"
 #include "Settings/WindowControlSettings.h"
-#include "Views/SettingsWindow/AccessibilityPermissionGuideView.h"
+#include "Views/SettingsWindow/Pages/AccessibilityPermissionGuideView.h"
+#include "Views/SettingsWindow/Pages/WindowControlStatus.h"
 #include "Views/SettingsWindow/SettingsWindowEnvironment.h"
 
 #include <QPointer>
@@ -12,11 +11,11 @@
 #include <QWidget>
 
 #include <array>
-#include <optional>
 #include <vector>
 
 class QHBoxLayout;
 class QLabel;
+class QPalette;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
@@ -44,29 +43,6 @@ public:
     explicit WindowControlSettingsView(
         const SettingsWindowEnvironment& environment, QWidget* parent = nullptr);
 
-    struct Status {
-        QString text;
-        QString symbol;
-        bool warns = false;
-        friend bool operator==(const Status&, const Status&) = default;
-    };
-
-    // The window-shortcut status. A registration failure wins over the missing permission: shortcuts
-    // that could not be installed are never reported as merely waiting for the permission.
-    static Status registrationStatus(const HotkeyRegistrationState& state,
-        const std::vector<HotkeyCommand>& windowCommands, AccessibilityPermissionStatus permission,
-        bool screenReaderConflict, const Localizer& localizer);
-    // The warning under the switch, if any.
-    static std::optional<QString> registrationWarning(const HotkeyRegistrationState& state,
-        const std::vector<HotkeyCommand>& windowCommands, const Localizer& localizer);
-    // The screen numbers the move shortcuts reach ("1-3", "1", "1-N" with none).
-    static QString targetRange(const std::vector<int>& managedScreenIndices);
-    // The keys of a window command: the chord it uses, then its key ("⌃⌥←").
-    static QString shortcutText(const ModifierChord& appFinderChord, const WindowControlSettings& settings,
-        const HotkeyCommand& command);
-    // Whether a chord holds both Control and Option, the screen reader's own keys.
-    static bool holdsScreenReaderKeys(const ModifierChord& chord);
-
     AccessibilityPermissionGuideView* accessibilityGuide() const { return m_guide; }
 
 protected:
@@ -93,10 +69,21 @@ private:
     QWidget* makeTilingRows();
     QWidget* makeWindowStateRow(WindowStateShortcut shortcut);
     QWidget* makeTileCell(ScreenDirection direction);
-    void showChip(ShortcutChip* chip, const HotkeyCommand& command);
-    void showMoveToScreenRows();
     void openGuide();
+    WindowControlStatus currentStatus() const;
+    // Shows the shared state anew, a section at a time.
     void redraw();
+    void showAccessibility(const Localizer& localizer, const QPalette& palette);
+    void showMoveWindow(
+        const Localizer& localizer, const QPalette& palette, const WindowControlStatus& status);
+    void showFindThenMove(
+        const Localizer& localizer, const QPalette& palette, const WindowControlStatus& status);
+    void showMoveToScreen(const Localizer& localizer, const QPalette& palette);
+    void showBetweenScreens(const Localizer& localizer, const WindowControlStatus& status);
+    void showTiling(const Localizer& localizer, const QPalette& palette, const WindowControlStatus& status);
+    void showWindowState(const Localizer& localizer, const WindowControlStatus& status);
+    void showLastAction(const Localizer& localizer, const QPalette& palette);
+    void showChip(ShortcutChip* chip, const HotkeyCommand& command, const WindowControlStatus& status);
 
     const SettingsWindowEnvironment& m_environment;
     SettingsSection* m_accessibility;

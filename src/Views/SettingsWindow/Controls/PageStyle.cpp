@@ -1,4 +1,4 @@
-#include "Views/SettingsWindow/PageStyle.h"
+#include "Views/SettingsWindow/Controls/PageStyle.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
-#include "Views/SettingsWindow/ToggleSwitch.h"
+#include "Views/SettingsWindow/Controls/ToggleSwitch.h"
 
-#include "Views/SettingsWindow/PageStyle.h"
+#include "Views/SettingsWindow/Controls/PageStyle.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "Views/SettingsWindow/WindowActionsSettingsView.h"
+#include "Views/SettingsWindow/Pages/WindowActionsSettingsView.h"
 
-#include "Views/SettingsWindow/WindowControlSettingsView.h"
+#include "Views/SettingsWindow/Pages/WindowControlSettingsView.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
-#include "Views/SettingsWindow/SymbolLabel.h"
+#include "Views/SettingsWindow/Controls/SymbolLabel.h"
 
-#include "Views/SettingsWindow/PageStyle.h"
+#include "Views/SettingsWindow/Controls/PageStyle.h"
 #include "Views/Shell/NamedImages.h"
 
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Views/SettingsWindow/LumaroQuickTourStep.h"
+#include "Views/SettingsWindow/Tour/LumaroQuickTourStep.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "Views/SettingsWindow/LumaroQuickTourView.h"
+#include "Views/SettingsWindow/Tour/LumaroQuickTourView.h"
 
 #include "Models/OverlayMotion.h"
 #include "Services/Timing/AnimationClock.h"
 #include "Settings/SettingsStore.h"
-#include "Views/SettingsWindow/LumaroQuickTourScene.h"
-#include "Views/SettingsWindow/PageStyle.h"
+#include "Views/SettingsWindow/Controls/PageStyle.h"
+#include "Views/SettingsWindow/Tour/LumaroQuickTourScene.h"
 #include "Views/Shell/NamedImages.h"
 #include "Views/Shell/SceneLanguage.h"
 

@@ -1,7 +1,7 @@
-#include "Views/SettingsWindow/WarningLabel.h"
+#include "Views/SettingsWindow/Controls/WarningLabel.h"
 
-#include "Views/SettingsWindow/PageStyle.h"
-#include "Views/SettingsWindow/SymbolLabel.h"
+#include "Views/SettingsWindow/Controls/PageStyle.h"
+#include "Views/SettingsWindow/Controls/SymbolLabel.h"
 
 #include <QPainter>
 #include <QPainterPath>

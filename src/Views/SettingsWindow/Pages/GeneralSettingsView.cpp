@@ -1,4 +1,4 @@
-#include "Views/SettingsWindow/GeneralSettingsView.h"
+#include "Views/SettingsWindow/Pages/GeneralSettingsView.h"
 
 #include "Platform/Localizer.h"
 #include "Services/Displays/ScreenManager.h"
@@ -6,9 +6,9 @@
 #include "Settings/AppLanguage.h"
 #include "Settings/LaunchAtLoginController.h"
 #include "Settings/SettingsStore.h"
-#include "Views/SettingsWindow/PageStyle.h"
-#include "Views/SettingsWindow/SettingsSection.h"
-#include "Views/SettingsWindow/SymbolLabel.h"
+#include "Views/SettingsWindow/Controls/PageStyle.h"
+#include "Views/SettingsWindow/Controls/SettingsSection.h"
+#include "Views/SettingsWindow/Controls/SymbolLabel.h"
 #include "Views/Shell/NamedImages.h"
 #include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"

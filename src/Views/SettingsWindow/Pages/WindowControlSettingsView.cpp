@@ -1,18 +1,20 @@
-#include "Views/SettingsWindow/WindowControlSettingsView.h"
+#include "Views/SettingsWindow/Pages/WindowControlSettingsView.h"
 
 #include "Platform/Localizer.h"
+#include "Services/Accessibility/AccessibilityPermissionController.h"
 #include "Services/Displays/ScreenManager.h"
+#include "Services/Shortcuts/HotkeyManager.h"
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 #include "Settings/SettingsStore.h"
-#include "Views/SettingsWindow/AccessibilityPermissionGuideView.h"
-#include "Views/SettingsWindow/ModifierPicker.h"
-#include "Views/SettingsWindow/PageStyle.h"
-#include "Views/SettingsWindow/SegmentedPicker.h"
-#include "Views/SettingsWindow/SettingsSection.h"
-#include "Views/SettingsWindow/ShortcutChip.h"
-#include "Views/SettingsWindow/SymbolLabel.h"
-#include "Views/SettingsWindow/ToggleSwitch.h"
-#include "Views/SettingsWindow/WarningLabel.h"
+#include "Views/SettingsWindow/Controls/ModifierPicker.h"
+#include "Views/SettingsWindow/Controls/PageStyle.h"
+#include "Views/SettingsWindow/Controls/SegmentedPicker.h"
+#include "Views/SettingsWindow/Controls/SettingsSection.h"
+#include "Views/SettingsWindow/Controls/ShortcutChip.h"
+#include "Views/SettingsWindow/Controls/SymbolLabel.h"
+#include "Views/SettingsWindow/Controls/ToggleSwitch.h"
+#include "Views/SettingsWindow/Controls/WarningLabel.h"
+#include "Views/SettingsWindow/Pages/AccessibilityPermissionGuideView.h"
 #include "Views/Shell/NamedImages.h"
 #include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"
@@ -25,8 +27,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace lumaro {
 
@@ -389,12 +389,12 @@ void WindowControlSettingsView::openGuide()
     m_guide->show();
 }
 
-void WindowControlSettingsView::showChip(ShortcutChip* chip, const HotkeyCommand& command)
+void WindowControlSettingsView::showChip(
+    ShortcutChip* chip, const HotkeyCommand& command, const WindowControlStatus& status)
 {
     const QPalette palette = SceneColorScheme::palette(m_environment.colorScheme.colorScheme());
     const bool failed = m_environment.hotkeyManager.registrationState().failure(command).has_value();
-    const QString keys = shortcutText(m_environment.settingsStore.appFinderSettings().modifiers,
-        m_environment.settingsStore.windowControlSettings(), command);
+    const QString keys = status.shortcutText(command);
     chip->setObjectName(QStringLiteral("windowControl.chip.") + command.id());
     chip->setContent(
         keys, {}, failed, failed ? PageStyle::warning(palette) : PageStyle::secondaryText(palette));
@@ -405,10 +405,93 @@ void WindowControlSettingsView::showChip(ShortcutChip* chip, const HotkeyCommand
             : command.title());
 }
 
-void WindowControlSettingsView::showMoveToScreenRows()
+WindowControlStatus WindowControlSettingsView::currentStatus() const
+{
+    const AccessibilityPermissionController& permission = m_environment.permissionController;
+    return WindowControlStatus(m_environment.hotkeyManager.registrationState(),
+        m_environment.hotkeyManager.windowCommands(), permission.status(), permission.isVoiceOverEnabled(),
+        m_environment.settingsStore.appFinderSettings().modifiers,
+        m_environment.settingsStore.windowControlSettings());
+}
+
+void WindowControlSettingsView::redraw()
 {
     const Localizer& localizer = m_environment.language.localizer();
     const QPalette palette = SceneColorScheme::palette(m_environment.colorScheme.colorScheme());
+    const WindowControlStatus status = currentStatus();
+    showAccessibility(localizer, palette);
+    showMoveWindow(localizer, palette, status);
+    showFindThenMove(localizer, palette, status);
+    showMoveToScreen(localizer, palette);
+    showBetweenScreens(localizer, status);
+    showTiling(localizer, palette, status);
+    showWindowState(localizer, status);
+    showLastAction(localizer, palette);
+}
+
+void WindowControlSettingsView::showAccessibility(const Localizer& localizer, const QPalette& palette)
+{
+    const AccessibilityPermissionController& permission = m_environment.permissionController;
+    const bool authorized = permission.status() == AccessibilityPermissionStatus::authorized;
+    const QColor orange = PageStyle::warning(palette);
+    m_accessibility->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Accessibility")));
+    m_statusTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Status")));
+    m_permission->setContent(
+        authorized ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("lock.fill"),
+        authorized ? localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Allowed"))
+                   : localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Not Allowed")),
+        authorized ? PageStyle::success(palette) : orange, font());
+    m_allow->setVisible(!authorized);
+    m_allow->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Allow Accessibility")));
+    m_openSettings->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Open System Settings")));
+    m_checkAgain->setIcon(NamedImages::symbolIcon(QStringLiteral("arrow.clockwise"), palette));
+    m_checkAgain->setToolTip(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Check Again")));
+    m_checkAgain->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Check Again")));
+    auto* guide = findChild<QPushButton*>(QStringLiteral("windowControl.showGuide"));
+    guide->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "How to Allow...")));
+    m_couldNotOpenNotice->setVisible(permission.couldNotOpenSystemSettings());
+    m_couldNotOpenNotice->setContent(QStringLiteral("exclamationmark.triangle"),
+        localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Accessibility settings could not be opened.")), orange,
+        PageStyle::captionFont());
+}
+
+void WindowControlSettingsView::showMoveWindow(
+    const Localizer& localizer, const QPalette& palette, const WindowControlStatus& status)
+{
+    const QColor orange = PageStyle::warning(palette);
+    m_moveWindow->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Move Window")));
+    const WindowControlStatus::Line registration = status.registration(localizer);
+    m_registrationStatus->setContent(registration.symbol, registration.text,
+        registration.warns ? orange : PageStyle::secondaryText(palette), PageStyle::captionFont());
+    m_feedbackTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Show Move Feedback")));
+    m_feedback->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Show Move Feedback")));
+    m_feedback->setToolTip(localizer.text(
+        QT_TRANSLATE_NOOP("Lumaro", "Show status messages for screen moves and half-screen layouts.")));
+    m_feedback->setChecked(m_environment.settingsStore.windowControlSettings().showsMoveFeedback);
+    const auto warning = status.registrationWarning(localizer);
+    m_registrationWarning->setVisible(warning.has_value());
+    m_registrationWarning->setContent(warning.value_or(QString()), orange);
+}
+
+void WindowControlSettingsView::showFindThenMove(
+    const Localizer& localizer, const QPalette& palette, const WindowControlStatus& status)
+{
+    const QColor secondary = PageStyle::secondaryText(palette);
+    m_findThenMove->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Find, Then Move")));
+    m_moveWindowTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Move Window")));
+    m_moveWindowKeys->setText(chordSymbols(m_environment.settingsStore.appFinderSettings().modifiers)
+        + WindowControlStatus::targetRange(m_environment.screenManager.managedScreenIndices())
+        + QStringLiteral(" / arrows"));
+    PageStyle::setTextColor(m_moveWindowKeys, secondary);
+    m_findThenMoveDetail->setText(localizer.text(findThenMoveDetail));
+    PageStyle::setTextColor(m_findThenMoveDetail, secondary);
+    m_findThenMoveWarning->setVisible(status.findThenMoveConflict());
+    m_findThenMoveWarning->setContent(localizer.text(moveShortcutsWarning), PageStyle::warning(palette));
+}
+
+void WindowControlSettingsView::showMoveToScreen(const Localizer& localizer, const QPalette& palette)
+{
+    m_moveToScreen->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Move to Screen")));
     const QString chord = chordSymbols(m_environment.settingsStore.appFinderSettings().modifiers);
     while (QLayoutItem* item = m_moveToScreenRows->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
@@ -455,75 +538,9 @@ void WindowControlSettingsView::showMoveToScreenRows()
     }
 }
 
-void WindowControlSettingsView::redraw()
+void WindowControlSettingsView::showBetweenScreens(
+    const Localizer& localizer, const WindowControlStatus& status)
 {
-    const Localizer& localizer = m_environment.language.localizer();
-    const QPalette palette = SceneColorScheme::palette(m_environment.colorScheme.colorScheme());
-    const QColor secondary = PageStyle::secondaryText(palette);
-    const QColor orange = PageStyle::warning(palette);
-    SettingsStore& store = m_environment.settingsStore;
-    const AccessibilityPermissionController& permission = m_environment.permissionController;
-    const HotkeyRegistrationState& state = m_environment.hotkeyManager.registrationState();
-    const std::vector<HotkeyCommand> windowCommands = m_environment.hotkeyManager.windowCommands();
-    const bool authorized = permission.status() == AccessibilityPermissionStatus::authorized;
-    const ModifierChord& appFinderChord = store.appFinderSettings().modifiers;
-    const WindowControlSettings& windowSettings = store.windowControlSettings();
-    const bool workflowConflict = permission.isVoiceOverEnabled() && holdsScreenReaderKeys(appFinderChord);
-    const bool tilingConflict
-        = permission.isVoiceOverEnabled() && holdsScreenReaderKeys(windowSettings.tilingModifiers);
-
-    // Accessibility.
-    m_accessibility->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Accessibility")));
-    m_statusTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Status")));
-    m_permission->setContent(
-        authorized ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("lock.fill"),
-        authorized ? localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Allowed"))
-                   : localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Not Allowed")),
-        authorized ? PageStyle::success(palette) : orange, font());
-    m_allow->setVisible(!authorized);
-    m_allow->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Allow Accessibility")));
-    m_openSettings->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Open System Settings")));
-    m_checkAgain->setIcon(NamedImages::symbolIcon(QStringLiteral("arrow.clockwise"), palette));
-    m_checkAgain->setToolTip(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Check Again")));
-    m_checkAgain->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Check Again")));
-    auto* guide = findChild<QPushButton*>(QStringLiteral("windowControl.showGuide"));
-    guide->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "How to Allow...")));
-    m_couldNotOpenNotice->setVisible(permission.couldNotOpenSystemSettings());
-    m_couldNotOpenNotice->setContent(QStringLiteral("exclamationmark.triangle"),
-        localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Accessibility settings could not be opened.")), orange,
-        PageStyle::captionFont());
-
-    // Move Window.
-    m_moveWindow->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Move Window")));
-    const Status status = registrationStatus(
-        state, windowCommands, permission.status(), workflowConflict || tilingConflict, localizer);
-    m_registrationStatus->setContent(
-        status.symbol, status.text, status.warns ? orange : secondary, PageStyle::captionFont());
-    m_feedbackTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Show Move Feedback")));
-    m_feedback->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Show Move Feedback")));
-    m_feedback->setToolTip(localizer.text(
-        QT_TRANSLATE_NOOP("Lumaro", "Show status messages for screen moves and half-screen layouts.")));
-    m_feedback->setChecked(windowSettings.showsMoveFeedback);
-    const auto warning = registrationWarning(state, windowCommands, localizer);
-    m_registrationWarning->setVisible(warning.has_value());
-    m_registrationWarning->setContent(warning.value_or(QString()), orange);
-
-    // Find, Then Move.
-    m_findThenMove->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Find, Then Move")));
-    m_moveWindowTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Move Window")));
-    m_moveWindowKeys->setText(chordSymbols(appFinderChord)
-        + targetRange(m_environment.screenManager.managedScreenIndices()) + QStringLiteral(" / arrows"));
-    PageStyle::setTextColor(m_moveWindowKeys, secondary);
-    m_findThenMoveDetail->setText(localizer.text(findThenMoveDetail));
-    PageStyle::setTextColor(m_findThenMoveDetail, secondary);
-    m_findThenMoveWarning->setVisible(workflowConflict);
-    m_findThenMoveWarning->setContent(localizer.text(moveShortcutsWarning), orange);
-
-    // Move to Screen.
-    m_moveToScreen->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Move to Screen")));
-    showMoveToScreenRows();
-
-    // Move Between Screens.
     m_betweenScreens->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Move Between Screens")));
     m_betweenTitles[0]->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Next Screen")));
     m_betweenTitles[1]->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Previous Screen")));
@@ -531,19 +548,24 @@ void WindowControlSettingsView::redraw()
         {{ScreenDirection::right, ScreenDirection::down}, {ScreenDirection::left, ScreenDirection::up}}};
     for (std::size_t i = 0; i < 2; ++i) {
         for (std::size_t j = 0; j < 2; ++j)
-            showChip(m_betweenChips[i][j], HotkeyCommand::cycleActiveWindow(betweenDirections[i][j]));
+            showChip(m_betweenChips[i][j], HotkeyCommand::cycleActiveWindow(betweenDirections[i][j]), status);
     }
+}
 
-    // Tile Current Screen.
+void WindowControlSettingsView::showTiling(
+    const Localizer& localizer, const QPalette& palette, const WindowControlStatus& status)
+{
+    SettingsStore& store = m_environment.settingsStore;
+    const ModifierChord& tilingModifiers = store.windowControlSettings().tilingModifiers;
     m_tiling->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Tile Current Screen")));
     m_tilingShortcutsTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Shortcuts")));
-    m_tilingKeys->setText(chordSymbols(windowSettings.tilingModifiers) + QStringLiteral("←/→/↑/↓"));
-    PageStyle::setTextColor(m_tilingKeys, secondary);
+    m_tilingKeys->setText(chordSymbols(tilingModifiers) + QStringLiteral("←/→/↑/↓"));
+    PageStyle::setTextColor(m_tilingKeys, PageStyle::secondaryText(palette));
     m_tilingModifiersTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifiers")));
     m_tilingCount->setTitles({localizer.text(QT_TRANSLATE_NOOP("Lumaro", "2 Keys")),
                                  localizer.text(QT_TRANSLATE_NOOP("Lumaro", "3 Keys"))},
         localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Tiling Modifier Count")));
-    m_tilingCount->setValue(int(windowSettings.tilingModifiers.size()));
+    m_tilingCount->setValue(int(tilingModifiers.size()));
     ModifierPicker::showChord(
         m_tilingPickers, [&store] { return store.windowControlSettings().tilingModifiers; },
         [&store](int at, HotkeyModifier modifier) { store.setWindowTilingModifier(at, modifier); },
@@ -553,16 +575,19 @@ void WindowControlSettingsView::redraw()
         localizer);
     for (const TileCell& cell : m_tileCells) {
         cell.title->setText(localizer.text(tileTitle(cell.direction)));
-        showChip(cell.chip, HotkeyCommand::tileActiveWindow(cell.direction));
+        showChip(cell.chip, HotkeyCommand::tileActiveWindow(cell.direction), status);
     }
-    m_tilingWarning->setVisible(tilingConflict);
-    m_tilingWarning->setContent(localizer.text(tilingShortcutsWarning), orange);
+    m_tilingWarning->setVisible(status.tilingConflict());
+    m_tilingWarning->setContent(localizer.text(tilingShortcutsWarning), PageStyle::warning(palette));
+}
 
-    // Window State.
+void WindowControlSettingsView::showWindowState(const Localizer& localizer, const WindowControlStatus& status)
+{
+    SettingsStore& store = m_environment.settingsStore;
     m_windowState->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Window State")));
     for (const WindowStateRow& row : m_windowStateRows) {
         const WindowStateShortcut shortcut = row.shortcut;
-        const ModifierChord& chord = windowSettings.modifiers(shortcut);
+        const ModifierChord& chord = store.windowControlSettings().modifiers(shortcut);
         row.title->setText(localizer.text(windowStateTitle(shortcut)));
         row.count->setTitles({localizer.text(QT_TRANSLATE_NOOP("Lumaro", "1")),
                                  localizer.text(QT_TRANSLATE_NOOP("Lumaro", "2")),
@@ -583,10 +608,13 @@ void WindowControlSettingsView::redraw()
             localizer);
         showChip(row.chip,
             shortcut == WindowStateShortcut::maximize ? HotkeyCommand::maximizeActiveWindow()
-                                                      : HotkeyCommand::minimizeActiveWindow());
+                                                      : HotkeyCommand::minimizeActiveWindow(),
+            status);
     }
+}
 
-    // Last Action.
+void WindowControlSettingsView::showLastAction(const Localizer& localizer, const QPalette& palette)
+{
     const std::optional<ActiveWindowMoveResult>& last = m_environment.windowMoveManager.lastResult();
     m_lastAction->setVisible(last.has_value());
     m_lastAction->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Last Action")));
@@ -596,93 +624,9 @@ void WindowControlSettingsView::redraw()
             || kind == ActiveWindowMoveOutcome::Kind::minimized;
         m_lastResult->setContent(succeeded ? QStringLiteral("checkmark.circle.fill")
                                            : QStringLiteral("exclamationmark.triangle.fill"),
-            last->feedbackMessage(), succeeded ? PageStyle::success(palette) : orange, font());
+            last->feedbackMessage(), succeeded ? PageStyle::success(palette) : PageStyle::warning(palette),
+            font());
     }
-}
-
-WindowControlSettingsView::Status WindowControlSettingsView::registrationStatus(
-    const HotkeyRegistrationState& state, const std::vector<HotkeyCommand>& windowCommands,
-    AccessibilityPermissionStatus permission, bool screenReaderConflict, const Localizer& localizer)
-{
-    const QString warning = QStringLiteral("exclamationmark.triangle.fill");
-    const auto systemFailure
-        = std::ranges::find_if(state.failures, [](const auto& failure) { return !failure.command; });
-    if (systemFailure != state.failures.end()) {
-        return {localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Window shortcuts could not start (%lld)"),
-                    {qlonglong(systemFailure->status)}),
-            warning, true};
-    }
-    const auto failed = std::ranges::count_if(
-        windowCommands, [&](const HotkeyCommand& command) { return state.failure(command).has_value(); });
-    if (failed > 0)
-        return {localizer.text(
-                    QT_TRANSLATE_NOOP("Lumaro", "%lld window shortcut(s) unavailable"), {qlonglong(failed)}),
-            warning, true};
-    if (permission == AccessibilityPermissionStatus::notAuthorized) {
-        return {localizer.text(QT_TRANSLATE_NOOP(
-                    "Lumaro", "Shortcuts are active; permission will be requested when used")),
-            QStringLiteral("lock.fill"), true};
-    }
-    if (screenReaderConflict)
-        return {localizer.text(
-                    QT_TRANSLATE_NOOP("Lumaro", "Window shortcuts are active; VoiceOver conflict detected")),
-            warning, true};
-    const auto registered = std::ranges::count_if(windowCommands, [&](const HotkeyCommand& command) {
-        return std::ranges::find(state.registeredCommands, command) != state.registeredCommands.end();
-    });
-    if (std::size_t(registered) == windowCommands.size())
-        return {localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Window shortcuts are active")),
-            QStringLiteral("checkmark.circle"), false};
-    return {localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Registering window shortcuts...")),
-        QStringLiteral("checkmark.circle"), false};
-}
-
-std::optional<QString> WindowControlSettingsView::registrationWarning(const HotkeyRegistrationState& state,
-    const std::vector<HotkeyCommand>& windowCommands, const Localizer& localizer)
-{
-    const auto systemFailure
-        = std::ranges::find_if(state.failures, [](const auto& failure) { return !failure.command; });
-    if (systemFailure != state.failures.end())
-        return localizer.text(
-            QT_TRANSLATE_NOOP("Lumaro", "Global shortcut monitoring could not start (%lld)."),
-            {qlonglong(systemFailure->status)});
-    const auto failed = std::ranges::count_if(
-        windowCommands, [&](const HotkeyCommand& command) { return state.failure(command).has_value(); });
-    if (failed == 0)
-        return std::nullopt;
-    return localizer.text(
-               QT_TRANSLATE_NOOP("Lumaro", "%lld shortcut(s) are already in use. "), {qlonglong(failed)})
-        + localizer.text(QT_TRANSLATE_NOOP("Lumaro", "The marked shortcuts were not registered."));
-}
-
-QString WindowControlSettingsView::targetRange(const std::vector<int>& managedScreenIndices)
-{
-    if (managedScreenIndices.empty())
-        return QStringLiteral("1-N");
-    const int highest = *std::ranges::max_element(managedScreenIndices);
-    if (highest == 1)
-        return QStringLiteral("1");
-    return QStringLiteral("1-") + QString::number(highest);
-}
-
-QString WindowControlSettingsView::shortcutText(
-    const ModifierChord& appFinderChord, const WindowControlSettings& settings, const HotkeyCommand& command)
-{
-    switch (command.kind()) {
-    case HotkeyCommand::Kind::tileActiveWindow:
-        return chordSymbols(settings.tilingModifiers) + command.triggerSymbol();
-    case HotkeyCommand::Kind::maximizeActiveWindow:
-        return chordSymbols(settings.maximizeModifiers) + command.triggerSymbol();
-    case HotkeyCommand::Kind::minimizeActiveWindow:
-        return chordSymbols(settings.minimizeModifiers) + command.triggerSymbol();
-    default: return chordSymbols(appFinderChord) + command.triggerSymbol();
-    }
-}
-
-bool WindowControlSettingsView::holdsScreenReaderKeys(const ModifierChord& chord)
-{
-    return std::ranges::find(chord, HotkeyModifier::control) != chord.end()
-        && std::ranges::find(chord, HotkeyModifier::option) != chord.end();
 }
 
 }  // namespace lumaro

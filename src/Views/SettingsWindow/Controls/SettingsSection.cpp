@@ -1,6 +1,6 @@
-#include "Views/SettingsWindow/SettingsSection.h"
+#include "Views/SettingsWindow/Controls/SettingsSection.h"
 
-#include "Views/SettingsWindow/PageStyle.h"
+#include "Views/SettingsWindow/Controls/PageStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

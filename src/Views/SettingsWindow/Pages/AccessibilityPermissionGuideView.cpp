@@ -1,9 +1,9 @@
-#include "Views/SettingsWindow/AccessibilityPermissionGuideView.h"
+#include "Views/SettingsWindow/Pages/AccessibilityPermissionGuideView.h"
 
 #include "Platform/Localizer.h"
 #include "Services/Accessibility/AccessibilityPermissionController.h"
-#include "Views/SettingsWindow/PageStyle.h"
-#include "Views/SettingsWindow/SymbolLabel.h"
+#include "Views/SettingsWindow/Controls/PageStyle.h"
+#include "Views/SettingsWindow/Controls/SymbolLabel.h"
 #include "Views/Shell/NamedImages.h"
 #include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"

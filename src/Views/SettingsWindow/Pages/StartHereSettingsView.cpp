@@ -1,11 +1,11 @@
-#include "Views/SettingsWindow/StartHereSettingsView.h"
+#include "Views/SettingsWindow/Pages/StartHereSettingsView.h"
 
 #include "Platform/DBus/DesktopPortalSettings.h"
 #include "Services/Timing/AnimationClock.h"
 #include "Settings/SettingsStore.h"
-#include "Views/SettingsWindow/LumaroQuickTourView.h"
-#include "Views/SettingsWindow/PageStyle.h"
-#include "Views/SettingsWindow/SettingsSection.h"
+#include "Views/SettingsWindow/Controls/PageStyle.h"
+#include "Views/SettingsWindow/Controls/SettingsSection.h"
+#include "Views/SettingsWindow/Tour/LumaroQuickTourView.h"
 #include "Views/Shell/NamedImages.h"
 #include "Views/Shell/SceneLanguage.h"
 
