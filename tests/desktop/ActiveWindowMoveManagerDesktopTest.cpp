@@ -7,11 +7,11 @@
 #include "Models/FillScreenWindowGeometry.h"
 #include "Models/HalfScreenWindowGeometry.h"
 #include "Platform/DesktopCoordinates.h"
-#include "Platform/EwmhWindowList.h"
-#include "Platform/EwmhWindowSystemPool.h"
+#include "Platform/Ewmh/EwmhWindowList.h"
+#include "Platform/Ewmh/EwmhWindowSystemPool.h"
 #include "Platform/Localizer.h"
 #include "Platform/PrimaryScreenGeometry.h"
-#include "Platform/X11ApplicationWindows.h"
+#include "Platform/X11/X11ApplicationWindows.h"
 #include "Services/Displays/RandrScreenProvider.h"
 #include "Services/Displays/ScreenManager.h"
 #include "Services/Overlays/OverlayWindowController.h"
@@ -249,7 +249,7 @@ TEST_F(ActiveWindowMoveManagerDesktopTest, TilesMaximizesAndMinimizesTheActiveWi
         ASSERT_TRUE(result);
         ASSERT_EQ(result->outcome.kind(), Outcome::Kind::moved);
         EXPECT_TRUE(HalfScreenWindowGeometry::accepts(
-            outerFrame(app->window()), ActiveWindowMoveManager::tileFrame(direction, visible), direction));
+            outerFrame(app->window()), HalfScreenWindowGeometry::tileFrame(direction, visible), direction));
     }
 
     const auto maximized = run([](auto& manager) { manager.maximizeActiveWindow(); });
@@ -275,7 +275,8 @@ TEST_F(ActiveWindowMoveManagerDesktopTest, AWindowMaximizedByTheWindowManagerCan
     ASSERT_TRUE(result);
     ASSERT_EQ(result->outcome.kind(), Outcome::Kind::moved);
     EXPECT_TRUE(HalfScreenWindowGeometry::accepts(outerFrame(app->window()),
-        ActiveWindowMoveManager::tileFrame(ScreenDirection::right, visibleFrame(1)), ScreenDirection::right));
+        HalfScreenWindowGeometry::tileFrame(ScreenDirection::right, visibleFrame(1)),
+        ScreenDirection::right));
     EXPECT_FALSE(hasState(app->window(), ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ));
 }
 

@@ -1,9 +1,9 @@
 #include "DesktopTest.h"
 
 #include "Settings/UserDefaults.h"
-#include "Views/SettingsWindow/LumaroQuickTourView.h"
 #include "Views/SettingsWindow/PreferencesView.h"
 #include "Views/SettingsWindow/SettingsWindowHost.h"
+#include "Views/SettingsWindow/Tour/LumaroQuickTourView.h"
 #include "fakes/SettingsWindowServices.h"
 
 #include <QApplication>

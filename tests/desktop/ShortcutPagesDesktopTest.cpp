@@ -3,12 +3,12 @@
 
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
-#include "Views/SettingsWindow/AccessibilityPermissionGuideView.h"
-#include "Views/SettingsWindow/ModifierPicker.h"
+#include "Views/SettingsWindow/Controls/ModifierPicker.h"
+#include "Views/SettingsWindow/Controls/SymbolLabel.h"
+#include "Views/SettingsWindow/Pages/AccessibilityPermissionGuideView.h"
+#include "Views/SettingsWindow/Pages/ShortcutsSettingsView.h"
+#include "Views/SettingsWindow/Pages/WindowControlSettingsView.h"
 #include "Views/SettingsWindow/PreferencesView.h"
-#include "Views/SettingsWindow/ShortcutsSettingsView.h"
-#include "Views/SettingsWindow/SymbolLabel.h"
-#include "Views/SettingsWindow/WindowControlSettingsView.h"
 #include "fakes/FakeUserDefaults.h"
 #include "fakes/SettingsWindowServices.h"
 

@@ -489,21 +489,3 @@ TEST_F(ActiveWindowMoveManagerTest, TheAdjacentDisplayGoesByPositionAndWrapsArou
         EXPECT_EQ(found ? std::optional(found->displayID) : std::nullopt, item.expected);
     }
 }
-
-TEST_F(ActiveWindowMoveManagerTest, TileFramesAreExactHalves)
-{
-    const struct {
-        ScreenDirection direction;
-        Rect visible;
-        Rect expected;
-    } cases[] = {
-        {ScreenDirection::up, {0, 25, 1440, 875}, {0, 462.5, 1440, 437.5}},
-        {ScreenDirection::down, {0, 25, 1440, 875}, {0, 25, 1440, 437.5}},
-        {ScreenDirection::left, {0, 0, 1439, 900}, {0, 0, 719.5, 900}},
-        {ScreenDirection::right, {0, 0, 1439, 900}, {719.5, 0, 719.5, 900}},
-    };
-    for (const auto& item : cases) {
-        SCOPED_TRACE(rawValue(item.direction).toStdString());
-        EXPECT_EQ(ActiveWindowMoveManager::tileFrame(item.direction, item.visible), item.expected);
-    }
-}

@@ -1,4 +1,4 @@
-#include "Views/SettingsWindow/GeneralSettingsView.h"
+#include "Views/SettingsWindow/Pages/GeneralSettingsView.h"
 #include "Platform/Localizer.h"
 
 #include <gtest/gtest.h>

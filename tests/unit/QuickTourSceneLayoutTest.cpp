@@ -1,4 +1,4 @@
-#include "Views/SettingsWindow/LumaroQuickTourScene.h"
+#include "Views/SettingsWindow/Tour/LumaroQuickTourScene.h"
 
 #include <gtest/gtest.h>
 

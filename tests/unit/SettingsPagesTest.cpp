@@ -1,5 +1,5 @@
-#include "Views/SettingsWindow/DisplaySettingsView.h"
-#include "Views/SettingsWindow/GeneralSettingsView.h"
+#include "Views/SettingsWindow/Pages/DisplaySettingsView.h"
+#include "Views/SettingsWindow/Pages/GeneralSettingsView.h"
 #include "Views/SettingsWindow/PreferencesView.h"
 
 #include "fakes/FakeUserDefaults.h"

@@ -1,9 +1,9 @@
-#include "Views/SettingsWindow/ShortcutsSettingsView.h"
+#include "Views/SettingsWindow/Pages/ShortcutsSettingsView.h"
 
 #include "Platform/Localizer.h"
-#include "Views/SettingsWindow/ModifierPicker.h"
-#include "Views/SettingsWindow/ShortcutChip.h"
-#include "Views/SettingsWindow/SymbolLabel.h"
+#include "Views/SettingsWindow/Controls/ModifierPicker.h"
+#include "Views/SettingsWindow/Controls/ShortcutChip.h"
+#include "Views/SettingsWindow/Controls/SymbolLabel.h"
 #include "fakes/FakeUserDefaults.h"
 #include "fakes/SettingsWindowServices.h"
 
