@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/AutostartEntry.h"
+#include "Platform/Xdg/AutostartEntry.h"
 #include "Settings/LaunchAtLoginServicing.h"
 
 #include <functional>

@@ -2,10 +2,10 @@
 #include "DesktopTest.h"
 
 #include "Platform/PrimaryScreenGeometry.h"
-#include "Platform/X11ApplicationWindows.h"
+#include "Platform/X11/X11ApplicationWindows.h"
 #include "Services/Accessibility/AccessibilityPermissionPromptController.h"
-#include "Services/Accessibility/AccessibilityPermissionPromptPanel.h"
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
+#include "Views/Accessibility/AccessibilityPermissionPromptPanel.h"
 
 #include <QApplication>
 #include <QDBusConnection>

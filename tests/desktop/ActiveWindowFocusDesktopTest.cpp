@@ -1,9 +1,9 @@
 #include "DesktopTest.h"
 #include "TestApp.h"
 
-#include "Platform/AtSpiAccessibilityTree.h"
-#include "Platform/AtSpiBusConnection.h"
-#include "Platform/EwmhWindowSystem.h"
+#include "Platform/AtSpi/AtSpiAccessibilityTree.h"
+#include "Platform/AtSpi/AtSpiBusConnection.h"
+#include "Platform/Ewmh/EwmhWindowSystem.h"
 #include "Services/Accessibility/ActiveWindowFocusCoordinator.h"
 #include "Services/Accessibility/SystemActiveWindowFocusPerformer.h"
 #include "Services/Accessibility/SystemAppActivator.h"

@@ -4,7 +4,7 @@
 
 #include "Platform/Localizer.h"
 #include "Platform/PrimaryScreenGeometry.h"
-#include "Platform/X11ApplicationWindows.h"
+#include "Platform/X11/X11ApplicationWindows.h"
 #include "Services/AppFinder/AppFinderOverlayWindowController.h"
 #include "Views/AppFinder/SystemAppFinderOverlayWindowFactory.h"
 

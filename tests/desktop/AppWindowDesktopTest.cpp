@@ -2,7 +2,7 @@
 #include "TestApp.h"
 
 #include "Platform/DesktopCoordinates.h"
-#include "Platform/X11ServerClock.h"
+#include "Platform/X11/X11ServerClock.h"
 #include "Services/Accessibility/SystemAppActivator.h"
 #include "Services/Displays/RandrScreenProvider.h"
 #include "Services/Displays/SystemWindowLocator.h"

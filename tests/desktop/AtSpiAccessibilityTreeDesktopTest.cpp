@@ -1,9 +1,9 @@
 #include "DesktopTest.h"
 #include "TestApp.h"
 
-#include "Platform/AtSpiAccessibilityTree.h"
-#include "Platform/AtSpiBusConnection.h"
-#include "Platform/BackgroundRunner.h"
+#include "Platform/AtSpi/AtSpiAccessibilityTree.h"
+#include "Platform/AtSpi/AtSpiBusConnection.h"
+#include "Platform/Process/BackgroundRunner.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "DesktopTest.h"
 
-#include "Platform/X11Screen.h"
+#include "Platform/X11/X11Screen.h"
 #include "Services/Displays/RandrScreenProvider.h"
 
 #include <QTest>

@@ -2,9 +2,9 @@
 
 #include "Models/DisplayInfo.h"
 #include "Platform/RootGeometry.h"
-#include "Platform/X11Atoms.h"
-#include "Platform/X11Connection.h"
-#include "Platform/XcbReply.h"
+#include "Platform/X11/X11Atoms.h"
+#include "Platform/X11/X11Connection.h"
+#include "Platform/X11/XcbReply.h"
 
 #include <QString>
 #include <QStringList>

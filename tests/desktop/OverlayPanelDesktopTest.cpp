@@ -5,7 +5,7 @@
 
 #include "Platform/Localizer.h"
 #include "Platform/PrimaryScreenGeometry.h"
-#include "Platform/X11ApplicationWindows.h"
+#include "Platform/X11/X11ApplicationWindows.h"
 #include "Services/Overlays/OverlayWindowController.h"
 #include "Views/Overlays/QtOverlayWindowFactory.h"
 

@@ -1,6 +1,6 @@
 #include "DesktopTest.h"
 
-#include "Platform/RandrScreenChangeWatcher.h"
+#include "Platform/Randr/RandrScreenChangeWatcher.h"
 #include "Services/Displays/CursorMover.h"
 #include "Services/Displays/RandrScreenProvider.h"
 #include "Services/Displays/ScreenManager.h"

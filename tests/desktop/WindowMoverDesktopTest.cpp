@@ -4,7 +4,7 @@
 #include "Models/ActiveWindowFocusGeometry.h"
 #include "Models/HalfScreenWindowGeometry.h"
 #include "Platform/DesktopCoordinates.h"
-#include "Platform/EwmhWindowSystemPool.h"
+#include "Platform/Ewmh/EwmhWindowSystemPool.h"
 #include "Services/Displays/RandrScreenProvider.h"
 #include "Services/WindowControl/SystemAXWindowMover.h"
 

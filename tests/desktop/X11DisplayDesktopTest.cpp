@@ -1,7 +1,7 @@
 #include "DesktopTest.h"
 #include "TestWindow.h"
 
-#include "Platform/RandrScreenChangeWatcher.h"
+#include "Platform/Randr/RandrScreenChangeWatcher.h"
 #include "Services/Displays/RandrScreenProvider.h"
 #include "Services/Displays/SystemCursorController.h"
 

@@ -1,4 +1,4 @@
-#include "Platform/AutostartEntry.h"
+#include "Platform/Xdg/AutostartEntry.h"
 #include "Platform/Localizer.h"
 #include "Settings/SystemLaunchAtLoginService.h"
 

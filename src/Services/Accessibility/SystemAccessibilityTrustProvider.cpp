@@ -1,7 +1,7 @@
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 
-#include "Platform/DBusHandshakeProbe.h"
-#include "Platform/DesktopSettingsProgram.h"
+#include "Platform/DBus/DBusHandshakeProbe.h"
+#include "Platform/Xdg/DesktopSettingsProgram.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>

@@ -2,7 +2,7 @@
 
 #include "Services/Accessibility/ActiveWindowFocusing.h"
 #include "Services/Displays/ScreenManager.h"
-#include "Services/WindowControl/SystemAXWindowMover.h"
+#include "Services/WindowControl/AXWindowMoving.h"
 
 #include <QPointer>
 

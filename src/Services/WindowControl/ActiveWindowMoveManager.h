@@ -5,7 +5,7 @@
 #include "Models/DisplayInfo.h"
 #include "Models/Geometry.h"
 #include "Models/ScreenDirection.h"
-#include "Platform/BackgroundRunner.h"
+#include "Platform/Process/BackgroundRunner.h"
 #include "Services/WindowControl/ActiveApplicationProviding.h"
 
 #include <QLoggingCategory>

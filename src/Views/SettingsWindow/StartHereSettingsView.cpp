@@ -1,6 +1,6 @@
 #include "Views/SettingsWindow/StartHereSettingsView.h"
 
-#include "Platform/DesktopPortalSettings.h"
+#include "Platform/DBus/DesktopPortalSettings.h"
 #include "Services/Timing/AnimationClock.h"
 #include "Settings/SettingsStore.h"
 #include "Views/SettingsWindow/LumaroQuickTourView.h"

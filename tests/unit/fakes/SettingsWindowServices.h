@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/DesktopPortalSettings.h"
+#include "Platform/DBus/DesktopPortalSettings.h"
 #include "Services/Accessibility/AccessibilityPermissionController.h"
 #include "Services/Displays/CursorMover.h"
 #include "Services/Displays/ScreenManager.h"
