@@ -197,9 +197,11 @@ void readPaxRecords(const QByteArray& data, QString* path, QString* linkPath)
     }
 }
 
+// Every link, followed to the end, must land below the unpacked tree's top folder: a link to that folder
+// itself or above it would hand the installed program a way out of its own tree.
 std::optional<UpdateFailure> checkLinksResolveInside(const QString& destination)
 {
-    const QString root = QFileInfo(destination).canonicalFilePath();
+    const QString root = QFileInfo(UpdateArchive::treeRoot(destination)).canonicalFilePath();
     QDirIterator entries(destination, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
         QDirIterator::Subdirectories);
     while (entries.hasNext()) {
@@ -207,13 +209,25 @@ std::optional<UpdateFailure> checkLinksResolveInside(const QString& destination)
         if (!info.isSymLink())
             continue;
         const QString resolved = info.canonicalFilePath();
-        if (resolved.isEmpty() || !(resolved == root || resolved.startsWith(root + u'/')))
+        if (resolved.isEmpty() || !resolved.startsWith(root + u'/'))
             return unsafe(QStringLiteral("link %1 leads outside").arg(info.filePath()));
     }
     return std::nullopt;
 }
 
 }  // namespace
+
+QString UpdateArchive::treeRoot(const QString& destination)
+{
+    const QStringList entries
+        = QDir(destination).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (entries.size() == 1) {
+        const QFileInfo only(destination + u'/' + entries.first());
+        if (only.isDir() && !only.isSymLink())
+            return only.filePath();
+    }
+    return destination;
+}
 
 std::optional<UpdateFailure> UpdateArchive::extract(
     const QString& archivePath, const QString& destination, const std::stop_token& stop)

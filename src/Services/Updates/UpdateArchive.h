@@ -10,8 +10,8 @@
 namespace lumaro {
 
 // Unpacks a gzip-compressed tar archive of an installed tree, refusing anything that could reach
-// outside the destination: absolute paths, "..", entries below a link, links whose target leaves the
-// destination, hard links and device files.
+// outside it: absolute paths, "..", entries below a link, links that do not land below the tree's top
+// folder, hard links and device files.
 class UpdateArchive {
 public:
     static constexpr qint64 maximumUnpackedSize = 1024LL * 1024 * 1024;
@@ -20,6 +20,8 @@ public:
     // destination must be an empty folder; on failure it may hold part of the tree.
     static std::optional<UpdateFailure> extract(
         const QString& archivePath, const QString& destination, const std::stop_token& stop = {});
+    // The unpacked tree in destination: the archive's single top-level folder, or destination itself.
+    static QString treeRoot(const QString& destination);
 };
 
 }  // namespace lumaro
