@@ -1,5 +1,5 @@
-#include "AccessibilityBusStopped.h"
 #include "AccessibilitySwitchedOff.h"
+#include "BusStopped.h"
 #include "DesktopTest.h"
 #include "LumaroProcess.h"
 #include "TestApp.h"
@@ -290,7 +290,7 @@ TEST_F(
     ASSERT_TRUE(waitUntil([&] { return pointerPosition() == screen1Centre; }));
     // The jump's ring comes and goes with calls of Qt's bridge on the bus; the bus stops once they are done.
     ASSERT_TRUE(waitUntil([&] { return !shownWindowTitled(ringTitle).has_value(); }));
-    const AccessibilityBusStopped hung;
+    const BusStopped hung(BusStopped::Bus::accessibility);
     ASSERT_TRUE(hung.stopped());
 
     press("ctrl+alt+super+2");
