@@ -1,6 +1,7 @@
 #include "Services/Updates/UpdateArchive.h"
 #include "fakes/TarGzBuilder.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,28 @@ struct ArchiveFolder : ::testing::Test {
         file.close();
         return UpdateArchive::extract(file.fileName(), destination());
     }
+};
+
+// A tar stream in memory that remembers the most any single read asked of it.
+class ReadRecordingStream : public QBuffer {
+public:
+    explicit ReadRecordingStream(const QByteArray& bytes)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    qint64 largestRead() const { return m_largestRead; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        m_largestRead = std::max(m_largestRead, maxSize);
+        return QBuffer::readData(data, maxSize);
+    }
+
+private:
+    qint64 m_largestRead = 0;
 };
 
 }  // namespace
@@ -113,4 +136,20 @@ TEST_F(ArchiveFolder, RefusesDamagedArchives)
         ASSERT_TRUE(failure) << c.name;
         EXPECT_EQ(failure->kind, UpdateFailure::Kind::damagedArchive) << c.name;
     }
+}
+
+TEST_F(ArchiveFolder, ReadsAndWritesALargeEntryAChunkAtATime)
+{
+    QByteArray content(3 * UpdateArchive::chunkSize + 100, '\0');
+    for (qsizetype index = 0; index < content.size(); ++index)
+        content[index] = static_cast<char>(index % 251);
+    ReadRecordingStream tar(TarGzBuilder().folder("Lumaro-x/").file("Lumaro-x/large", content).tar());
+    QDir().mkpath(destination());
+
+    const auto failure = UpdateArchive::extract(tar, destination());
+    ASSERT_FALSE(failure) << failure->detail.toStdString();
+    EXPECT_LE(tar.largestRead(), UpdateArchive::chunkSize);
+    QFile large(destination() + QStringLiteral("/Lumaro-x/large"));
+    ASSERT_TRUE(large.open(QIODevice::ReadOnly));
+    EXPECT_EQ(large.readAll(), content);
 }

@@ -2,6 +2,7 @@
 
 #include "Services/Updates/UpdateFailure.h"
 
+#include <QIODevice>
 #include <QString>
 
 #include <optional>
@@ -16,10 +17,15 @@ class UpdateArchive {
 public:
     static constexpr qint64 maximumUnpackedSize = 1024LL * 1024 * 1024;
     static constexpr int maximumEntries = 100000;
+    // The most of an entry's bytes read or held at once while it is written out.
+    static constexpr qint64 chunkSize = qint64 {256} * 1024;
 
     // destination must be an empty folder; on failure it may hold part of the tree.
     static std::optional<UpdateFailure> extract(
         const QString& archivePath, const QString& destination, const std::stop_token& stop = {});
+    // The same for an uncompressed tar stream, read from a device open for reading.
+    static std::optional<UpdateFailure> extract(
+        QIODevice& tar, const QString& destination, const std::stop_token& stop = {});
     // The unpacked tree in destination: the archive's single top-level folder, or destination itself.
     static QString treeRoot(const QString& destination);
 };
