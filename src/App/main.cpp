@@ -2,6 +2,7 @@
 #include "Models/BundleInfo.h"
 #include "Models/DistributionConfiguration.h"
 #include "Platform/AtSpi/QtAccessibilityBridgeGuard.h"
+#include "Platform/DBus/SessionBusGuard.h"
 #include "Platform/Process/TerminationSignals.h"
 #include "Platform/X11/SingleInstance.h"
 #include "Services/Updates/UpdateInstallation.h"
@@ -61,8 +62,15 @@ int main(int argc, char** argv)
     // One X pixel is one point everywhere in Lumaro, and the panels are X11 windows.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // The session bus first: the accessibility bus's address comes from it.
+    SessionBusGuard sessionBus(std::chrono::milliseconds(300));
     QtAccessibilityBridgeGuard accessibilityBridge(std::chrono::milliseconds(300));
     QApplication application(argc, argv);
+    if (sessionBus.keepsBusOff()) {
+        qWarning(
+            "The session bus does not answer; Lumaro starts without it: the accessibility permission reads "
+            "as not granted and the desktop's colour scheme is not followed.");
+    }
     if (accessibilityBridge.keepsBridgeOff()) {
         qWarning("The accessibility bus does not answer; Lumaro starts without showing its own windows to "
                  "assistive technologies.");
@@ -100,7 +108,8 @@ int main(int argc, char** argv)
     QObject::connect(
         &instance, &SingleInstance::activationRequested, &application, [&app] { app.openPreferences(); });
     // The event loop has made Qt's bridge by its first turn.
-    QTimer::singleShot(0, &application, [&app, &accessibilityBridge] {
+    QTimer::singleShot(0, &application, [&app, &sessionBus, &accessibilityBridge] {
+        sessionBus.restoreEnvironment();
         accessibilityBridge.restoreEnvironment();
         app.start();
     });

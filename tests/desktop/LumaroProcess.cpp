@@ -100,6 +100,18 @@ std::optional<QString> LumaroProcess::start()
 {
     if (!waitForNameReleased())
         return QStringLiteral("another lumaro still holds %1 on the session bus").arg(busName);
+    return launch();
+}
+
+std::optional<QString> LumaroProcess::startWithSessionBusStopped()
+{
+    if (!waitUntil([] { return !isInstanceSelectionOwned(); }))
+        return QStringLiteral("another lumaro still holds its selection on the X server");
+    return launch();
+}
+
+std::optional<QString> LumaroProcess::launch()
+{
     m_log.clear();
     m_process.start();
     if (!m_process.waitForStarted())

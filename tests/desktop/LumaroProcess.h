@@ -38,6 +38,9 @@ public:
     // Starts the program and waits until it has registered its global shortcuts. On failure the
     // returned text says why, with the program's log.
     std::optional<QString> start();
+    // The same while the test has stopped the session bus (BusStopped): only the X server is asked whether
+    // another lumaro still runs, as the bus would answer nothing.
+    std::optional<QString> startWithSessionBusStopped();
     // SIGTERM, reap, and wait until the session-bus name is free again.
     void stop();
     // SIGTERM and the exit status, or none when the program did not end by itself in time (it is then
@@ -61,6 +64,7 @@ public:
     bool waitForLogLines(const QString& text, int count = 1);
 
 private:
+    std::optional<QString> launch();
     bool waitForNameReleased();
     bool writeSettings(const std::function<void(QJsonObject&)>& change);
 

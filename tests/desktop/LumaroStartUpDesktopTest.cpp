@@ -1,4 +1,4 @@
-#include "AccessibilityBusStopped.h"
+#include "BusStopped.h"
 #include "DesktopTest.h"
 #include "LumaroProcess.h"
 
@@ -22,7 +22,7 @@ protected:
 
 TEST_F(LumaroStartUpDesktopTest, AHungAccessibilityBusLeavesOutOnlyQtsOwnBridge)
 {
-    const AccessibilityBusStopped hung;
+    const BusStopped hung(BusStopped::Bus::accessibility);
     ASSERT_TRUE(hung.stopped());
 
     const auto failure = program.start();
@@ -30,6 +30,21 @@ TEST_F(LumaroStartUpDesktopTest, AHungAccessibilityBusLeavesOutOnlyQtsOwnBridge)
     EXPECT_EQ(program.countLogLines(QStringLiteral("The accessibility bus does not answer")), 1)
         << program.log().toStdString();
     EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
+}
+
+TEST_F(LumaroStartUpDesktopTest, AHungSessionBusHoldsUpNeitherTheShortcutsNorAJump)
+{
+    const RootPoint screen2Centre {2560, 512};
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("100")}));
+    const BusStopped hung(BusStopped::Bus::session);
+    ASSERT_TRUE(hung.stopped());
+
+    const auto failure = program.startWithSessionBusStopped();
+    ASSERT_FALSE(failure) << failure->toStdString();
+    EXPECT_EQ(program.countLogLines(QStringLiteral("The session bus does not answer")), 1)
+        << program.log().toStdString();
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+2")}));
+    EXPECT_TRUE(waitUntil([&] { return pointerPosition() == screen2Centre; })) << program.log().toStdString();
 }
 
 TEST_F(LumaroStartUpDesktopTest, ASettingsPathThatIsAFifoIsNeitherWaitedOnNorReplaced)

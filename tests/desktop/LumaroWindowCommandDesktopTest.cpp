@@ -1,5 +1,5 @@
-#include "AccessibilityBusStopped.h"
 #include "AccessibilitySwitchedOff.h"
+#include "BusStopped.h"
 #include "DesktopTest.h"
 #include "LumaroProcess.h"
 #include "TestApp.h"
@@ -19,7 +19,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The test desktop's second monitor; no panel takes any of it, so its visible frame is all of it.
+// The test desktop's monitors; no panel takes any of them, so their visible frames are all of them.
+const QRect monitor1(0, 0, 1920, 1080);
 const QRect monitor2(1920, 0, 1280, 1024);
 const RootRect appOnMonitor1 {200, 150, 400, 300};
 const QString statusCardTitle = QStringLiteral("Lumaro Window Control");
@@ -276,8 +277,7 @@ TEST_F(LumaroWindowCommandDesktopTest, ThePromptTakesTheKeyboardUnderAWindowMana
         << "Escape did not reach the prompt";
 }
 
-TEST_F(
-    LumaroWindowCommandDesktopTest, WhileTheAccessibilityBusHangsAWindowCommandIsRefusedJumpsMoveAndTermEnds)
+TEST_F(LumaroWindowCommandDesktopTest, WhileTheAccessibilityBusHangsJumpsMoveAndTermEnds)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     // Qt's own bridge sets itself up on the bus once, on the event loop, with calls that wait for their
@@ -290,17 +290,44 @@ TEST_F(
     ASSERT_TRUE(waitUntil([&] { return pointerPosition() == screen1Centre; }));
     // The jump's ring comes and goes with calls of Qt's bridge on the bus; the bus stops once they are done.
     ASSERT_TRUE(waitUntil([&] { return !shownWindowTitled(ringTitle).has_value(); }));
-    const AccessibilityBusStopped hung;
+    const BusStopped hung(BusStopped::Bus::accessibility);
     ASSERT_TRUE(hung.stopped());
-
-    press("ctrl+alt+super+2");
-    ASSERT_TRUE(waitUntil([&] { return shownWindowTitled(permissionPromptTitle).has_value(); }))
-        << program.log().toStdString();
-    EXPECT_FALSE(shownWindowTitled(statusCardTitle));
-    EXPECT_EQ(program.countLogLines(resultLogLine), 0) << program.log().toStdString();
 
     press("ctrl+super+2");
     EXPECT_TRUE(waitUntil([&] { return pointerPosition() == screen2Centre; })) << program.log().toStdString();
 
     EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
+}
+
+// A hung bus is a passing fault, not a missing permission: the window still moves, and the result comes
+// with its card once the focus return has given up on the bus.
+TEST_F(LumaroWindowCommandDesktopTest, WhileTheAccessibilityBusHangsAWindowCommandEndsWithItsResultAndCard)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(startApp());
+    ASSERT_TRUE(waitUntil([&] { return isRegisteredOnAccessibilityBus(program.processId()); }));
+    // The first focus return leaves a connection to the bus open, which the next one then uses.
+    press("ctrl+alt+super+2");
+    ASSERT_TRUE(program.waitForLogLines(resultLogLine, 1)) << program.log().toStdString();
+    ASSERT_TRUE(pointerReachesFocusedLineEdit()) << app.ask("focus?").constData();
+    {
+        const BusStopped hung(BusStopped::Bus::accessibility);
+        ASSERT_TRUE(hung.stopped());
+
+        press("ctrl+alt+super+1");
+        ASSERT_TRUE(program.waitForLogLines(resultLogLine, 2)) << program.log().toStdString();
+        EXPECT_EQ(
+            program.countLogLines(resultLogLine + QStringLiteral("Moved lumaro-test-app to Screen 1")), 1)
+            << program.log().toStdString();
+        EXPECT_TRUE(waitUntil([&] {
+            const auto card = shownWindowTitled(statusCardTitle);
+            return card && rootGeometry(*card) == monitor1;
+        }));
+        EXPECT_TRUE(monitor1.contains(outerFrame(app.window())));
+        EXPECT_FALSE(shownWindowTitled(permissionPromptTitle));
+    }
+
+    press("ctrl+alt+super+2");
+    ASSERT_TRUE(program.waitForLogLines(resultLogLine, 3)) << program.log().toStdString();
+    EXPECT_TRUE(pointerReachesFocusedLineEdit()) << app.ask("focus?").constData();
 }

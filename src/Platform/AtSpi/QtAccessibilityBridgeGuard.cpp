@@ -5,14 +5,11 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 
+#include <optional>
+
 namespace lumaro {
 
 namespace {
-
-// The variable Qt's bridge takes the bus address from before it asks the session's launcher.
-const char* const addressVariable = "AT_SPI_BUS_ADDRESS";
-// A bus that cannot exist: connecting to it fails at once.
-const char* const noBus = "unix:path=/nonexistent/lumaro-no-accessibility-bus";
 
 // The address the session's launcher hands out; none without a launcher or without an answer in time.
 std::optional<QString> launcherAddress(std::chrono::milliseconds timeout)
@@ -39,25 +36,13 @@ std::optional<QString> launcherAddress(std::chrono::milliseconds timeout)
 
 QtAccessibilityBridgeGuard::QtAccessibilityBridgeGuard(std::chrono::milliseconds timeout)
 {
-    if (qEnvironmentVariableIsSet(addressVariable))
-        m_previousAddress = qgetenv(addressVariable);
-    const auto address = m_previousAddress ? std::optional(QString::fromLocal8Bit(*m_previousAddress))
-                                           : launcherAddress(timeout);
+    const auto& previous = m_address.original();
+    const auto address
+        = previous ? std::optional(QString::fromLocal8Bit(*previous)) : launcherAddress(timeout);
     // Without an address the bridge has no bus to wait on.
     if (!address || address->isEmpty() || dbusBusAnswers(*address, timeout))
         return;
-    m_keepsBridgeOff = true;
-    qputenv(addressVariable, noBus);
-}
-
-void QtAccessibilityBridgeGuard::restoreEnvironment()
-{
-    if (!m_keepsBridgeOff)
-        return;
-    if (m_previousAddress)
-        qputenv(addressVariable, *m_previousAddress);
-    else
-        qunsetenv(addressVariable);
+    m_address.pointAtNoBus();
 }
 
 }  // namespace lumaro

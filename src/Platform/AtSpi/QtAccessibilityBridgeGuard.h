@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QByteArray>
+#include "Platform/DBus/DBusAddressOverride.h"
 
 #include <chrono>
-#include <optional>
 
 namespace lumaro {
 
@@ -18,14 +17,14 @@ public:
     QtAccessibilityBridgeGuard(const QtAccessibilityBridgeGuard&) = delete;
     QtAccessibilityBridgeGuard& operator=(const QtAccessibilityBridgeGuard&) = delete;
 
-    bool keepsBridgeOff() const { return m_keepsBridgeOff; }
+    bool keepsBridgeOff() const { return m_address.isOverridden(); }
     // Once the event loop runs (Qt makes its bridge as it starts): the environment as it was, for the
     // programs Lumaro starts.
-    void restoreEnvironment();
+    void restoreEnvironment() { m_address.restore(); }
 
 private:
-    bool m_keepsBridgeOff = false;
-    std::optional<QByteArray> m_previousAddress;
+    // The variable Qt's bridge takes the bus address from before it asks the session's launcher.
+    DBusAddressOverride m_address {"AT_SPI_BUS_ADDRESS"};
 };
 
 }  // namespace lumaro

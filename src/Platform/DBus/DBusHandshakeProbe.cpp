@@ -122,4 +122,10 @@ bool dbusBusAnswers(const QString& address, std::chrono::milliseconds timeout)
     return reply.startsWith("OK ");
 }
 
+bool isProbeableDBusAddress(const QString& address)
+{
+    socklen_t length = 0;
+    return unixSocketOf(address, &length).has_value();
+}
+
 }  // namespace lumaro

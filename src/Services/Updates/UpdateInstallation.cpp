@@ -31,19 +31,6 @@ bool isWritableFolder(const QString& path)
     return ::access(QFile::encodeName(path).constData(), W_OK | X_OK) == 0;
 }
 
-// The unpacked tree: the archive's single top-level folder, or the destination itself.
-QString treeRoot(const QString& destination)
-{
-    const QStringList entries
-        = QDir(destination).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    if (entries.size() == 1) {
-        const QFileInfo only(destination + u'/' + entries.first());
-        if (only.isDir() && !only.isSymLink())
-            return only.filePath();
-    }
-    return destination;
-}
-
 std::optional<UpdateFailure> checkProgram(const QString& program, const UpdateFeed& feed)
 {
     QProcess process;
@@ -148,11 +135,11 @@ UpdateInstallation::Outcome UpdateInstallation::install(const Request& request, 
         return failed(UpdateFailure::Kind::installFailed, staging.errorString());
     if (auto failure = UpdateArchive::extract(request.archivePath, staging.path(), stop))
         return {Outcome::Kind::failed, {}, failure};
-    const QString tree = treeRoot(staging.path());
+    const QString tree = UpdateArchive::treeRoot(staging.path());
     const QString program = tree + QStringLiteral("/bin/") + request.programName;
     if (!QFileInfo(program).isExecutable() || QFileInfo(program).isSymLink()
         || !QFileInfo::exists(tree + u'/' + QLatin1String(markerFileName)))
-        return failed(UpdateFailure::Kind::unsafeArchive, QStringLiteral("not a Lumaro installation"));
+        return failed(UpdateFailure::Kind::notAnInstallation, tree);
     if (auto failure = checkProgram(program, request.feed))
         return {Outcome::Kind::failed, {}, failure};
     if (stop.stop_requested())

@@ -1,4 +1,4 @@
-#include "AccessibilityBusStopped.h"
+#include "BusStopped.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -16,29 +16,35 @@ namespace {
 
 constexpr int dbusTimeoutMilliseconds = 2000;
 
-const QString connectionName = QStringLiteral("lumaro-test-accessibility-bus");
+const QString connectionName = QStringLiteral("lumaro-test-bus");
 
-// A connection of its own to the accessibility bus, let go when done, so nothing of this process waits
-// on the bus once it is stopped.
-class AccessibilityBus {
+QString accessibilityBusAddress()
+{
+    const auto address = QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
+        QDBus::Block, dbusTimeoutMilliseconds);
+    return address.type() == QDBusMessage::ReplyMessage && !address.arguments().isEmpty()
+        ? address.arguments().constFirst().toString()
+        : QString();
+}
+
+// A connection of its own to a bus, let go when done, so nothing of this process waits on the bus once it
+// is stopped.
+class PrivateBus {
 public:
-    AccessibilityBus()
+    explicit PrivateBus(const QString& address)
     {
-        const auto address = QDBusConnection::sessionBus().call(
-            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
-            QDBus::Block, dbusTimeoutMilliseconds);
-        if (address.type() == QDBusMessage::ReplyMessage && !address.arguments().isEmpty())
-            m_bus
-                = QDBusConnection::connectToBus(address.arguments().constFirst().toString(), connectionName);
+        if (!address.isEmpty())
+            m_bus = QDBusConnection::connectToBus(address, connectionName);
     }
-    ~AccessibilityBus()
+    ~PrivateBus()
     {
         m_bus = QDBusConnection(QString());
         QDBusConnection::disconnectFromBus(connectionName);
     }
-    AccessibilityBus(const AccessibilityBus&) = delete;
-    AccessibilityBus& operator=(const AccessibilityBus&) = delete;
+    PrivateBus(const PrivateBus&) = delete;
+    PrivateBus& operator=(const PrivateBus&) = delete;
 
     QList<QVariant> call(const QString& service, const QString& path, const QString& interface,
         const QString& method, const QList<QVariant>& arguments = {}) const
@@ -62,16 +68,19 @@ private:
     QDBusConnection m_bus {QString()};
 };
 
-pid_t accessibilityBusProcess()
+// Asked of the bus itself, so the buses of other desktops running at the same time are left alone.
+pid_t busProcess(BusStopped::Bus bus)
 {
-    return static_cast<pid_t>(AccessibilityBus().processOf(QStringLiteral("org.freedesktop.DBus")));
+    const QString address = bus == BusStopped::Bus::session ? qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS")
+                                                            : accessibilityBusAddress();
+    return static_cast<pid_t>(PrivateBus(address).processOf(QStringLiteral("org.freedesktop.DBus")));
 }
 
 }  // namespace
 
 bool isRegisteredOnAccessibilityBus(qint64 processIdentifier)
 {
-    const AccessibilityBus bus;
+    const PrivateBus bus(accessibilityBusAddress());
     const auto reply = bus.call(QStringLiteral("org.a11y.atspi.Registry"),
         QStringLiteral("/org/a11y/atspi/accessible/root"), QStringLiteral("org.a11y.atspi.Accessible"),
         QStringLiteral("GetChildren"));
@@ -93,14 +102,14 @@ bool isRegisteredOnAccessibilityBus(qint64 processIdentifier)
         busNames, [&](const QString& busName) { return bus.processOf(busName) == processIdentifier; });
 }
 
-AccessibilityBusStopped::AccessibilityBusStopped()
+BusStopped::BusStopped(Bus bus)
 {
-    const pid_t process = accessibilityBusProcess();
+    const pid_t process = busProcess(bus);
     if (process > 0 && ::kill(process, SIGSTOP) == 0)
         m_process = process;
 }
 
-AccessibilityBusStopped::~AccessibilityBusStopped()
+BusStopped::~BusStopped()
 {
     if (m_process > 0)
         ::kill(m_process, SIGCONT);
