@@ -1,4 +1,5 @@
 #include "Services/Updates/UpdateArchive.h"
+#include "fakes/FileSizeLimit.h"
 #include "fakes/TarGzBuilder.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace lumaro;
+using lumaro::testing::FileSizeLimit;
 using lumaro::testing::TarGzBuilder;
 
 namespace {
@@ -108,4 +110,17 @@ TEST_F(ArchiveFolder, RefusesDamagedArchives)
         ASSERT_TRUE(failure) << c.name;
         EXPECT_EQ(failure->kind, UpdateFailure::Kind::damagedArchive) << c.name;
     }
+}
+
+TEST_F(ArchiveFolder, AFileThatCannotBeUnpackedWholeFailsTheUnpacking)
+{
+    const QByteArray archive
+        = TarGzBuilder().file("Lumaro-2.0-Linux/share/doc/README", QByteArray(300, 'r')).build();
+    std::optional<UpdateFailure> failure;
+    {
+        const FileSizeLimit full(200);
+        failure = extract(archive);
+    }
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind, UpdateFailure::Kind::installFailed);
 }

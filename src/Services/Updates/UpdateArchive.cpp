@@ -301,7 +301,8 @@ std::optional<UpdateFailure> UpdateArchive::extract(
             // NewOnly never follows or replaces an existing entry, a link included.
             if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
                 return unsafe(QStringLiteral("file %1 collides with another entry").arg(path));
-            if (file.write(data.data(), *size) != *size)
+            // Small files wait in the buffer: a full disk shows only when it is flushed.
+            if (file.write(data.data(), *size) != *size || !file.flush())
                 return UpdateFailure {UpdateFailure::Kind::installFailed, file.errorString()};
             const auto mode = octal(header + 100, 8).value_or(0644);
             QFile::Permissions permissions
@@ -309,6 +310,9 @@ std::optional<UpdateFailure> UpdateArchive::extract(
             if (mode & 0111)
                 permissions |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
             file.setPermissions(permissions);
+            file.close();
+            if (file.error() != QFileDevice::NoError)
+                return UpdateFailure {UpdateFailure::Kind::installFailed, file.errorString()};
         } else {
             return unsafe(QStringLiteral("entry %1 is neither a file, a folder nor a link").arg(path));
         }
