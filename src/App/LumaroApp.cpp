@@ -161,6 +161,9 @@ LumaroApp::LumaroApp(
             if (state == Qt::ApplicationActive)
                 m_launchAtLoginController.applicationBecameActive();
         });
+    // Changes a full disk kept in memory get a last chance to be written.
+    QObject::connect(
+        qApp, &QCoreApplication::aboutToQuit, &m_settingsStore, &SettingsStore::retryFailedWrite);
     QObject::connect(&m_desktopSettings, &DesktopPortalSettings::changed, &m_sceneColorScheme,
         &SceneColorScheme::desktopColorSchemeChanged);
     QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged,

@@ -115,6 +115,10 @@ int main(int argc, char** argv)
     });
     const int status = QApplication::exec();
     terminationSignals.beginExit();
+    if (const auto unsaved = defaults.writeError()) {
+        std::fprintf(stderr, "Lumaro quits without its latest settings: %s could not be written (%s).\n",
+            qUtf8Printable(unsaved->filePath), qUtf8Printable(unsaved->detail));
+    }
     if (const auto program = app.relaunchProgram()) {
         instance.release();
         if (!QProcess::startDetached(*program, {}))

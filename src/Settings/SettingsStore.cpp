@@ -93,10 +93,12 @@ std::optional<QJsonObject> parsedObject(const QVariant& value)
 
 }  // namespace
 
-SettingsStore::SettingsStore(UserDefaults& defaults, QObject* parent)
+SettingsStore::SettingsStore(UserDefaults& defaults, std::chrono::milliseconds retryInterval, QObject* parent)
     : QObject(parent)
     , m_defaults(defaults)
 {
+    m_retry.setInterval(retryInterval);
+    connect(&m_retry, &QTimer::timeout, this, &SettingsStore::retryFailedWrite);
     if (const auto text = defaults.string(appearanceKey))
         m_appearance = appearanceModeFromRawValue(*text).value_or(AppearanceMode::system);
     if (const auto text = defaults.string(languageKey))
@@ -146,9 +148,22 @@ void SettingsStore::save(const QString& key, const QVariant& value)
     publishWriteError();
 }
 
+void SettingsStore::retryFailedWrite()
+{
+    if (!m_writeError)
+        return;
+    m_defaults.retryWrite();
+    publishWriteError();
+}
+
 void SettingsStore::publishWriteError()
 {
     auto error = m_defaults.writeError();
+    // Only a failed write can succeed later; a file kept because it could not be read stays as it is.
+    if (error && error->kind == SettingsWriteError::Kind::writeFailed)
+        m_retry.start();
+    else
+        m_retry.stop();
     if (error == m_writeError)
         return;
     m_writeError = std::move(error);

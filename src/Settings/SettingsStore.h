@@ -10,7 +10,9 @@
 
 #include <QJsonObject>
 #include <QObject>
+#include <QTimer>
 
+#include <chrono>
 #include <map>
 
 namespace lumaro {
@@ -21,12 +23,16 @@ using DisplayPreferenceMap = std::map<QString, DisplayPreference>;
 // The one settings object: loads every setting with validation and defaults, publishes each one
 // through its change signal (emitted on every assignment, equal values included) and writes each
 // one back at the moment it is assigned. A failed write is logged once and published through
-// writeError until a write succeeds.
+// writeError until a write succeeds; meanwhile the changes live in memory, and the write is tried again
+// with the next change and every retryInterval (a full disk may have room again).
 class SettingsStore final : public QObject {
     Q_OBJECT
 
 public:
-    explicit SettingsStore(UserDefaults& defaults, QObject* parent = nullptr);
+    static constexpr std::chrono::milliseconds defaultRetryInterval = std::chrono::seconds(10);
+
+    explicit SettingsStore(UserDefaults& defaults,
+        std::chrono::milliseconds retryInterval = defaultRetryInterval, QObject* parent = nullptr);
 
     AppearanceMode appearance() const { return m_appearance; }
     void setAppearance(AppearanceMode appearance);
@@ -55,6 +61,10 @@ public:
     // The icon that has to come back on changes first, so both icons are never hidden at once.
     void setShowMenuBarIcon(bool show);
     void setHideDockIcon(bool hide);
+
+public slots:
+    // Writes the changes a failed write left in memory; does nothing while changes are saved.
+    void retryFailedWrite();
 
 signals:
     void appearanceChanged(lumaro::AppearanceMode appearance);
@@ -90,6 +100,7 @@ private:
     // map is first written.
     QVariant m_unparseableDisplayPreferences;
     std::optional<SettingsWriteError> m_writeError;
+    QTimer m_retry;
     HotkeySettings m_hotkeySettings;
     AppFinderSettings m_appFinderSettings;
     WindowControlSettings m_windowControlSettings;

@@ -1,11 +1,11 @@
 #include "Settings/UserDefaults.h"
 
+#include "Platform/AtomicFile.h"
 #include "Platform/JsonSettingsFormat.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <unistd.h>
@@ -60,12 +60,13 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString* reason)
 
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* reason)
 {
+    // A folder that cannot be made fails the write below it, in the system's own words.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    *reason = file.errorString();
-    return false;
+    if (const auto failure = writeFileAtomically(path, bytes)) {
+        *reason = *failure;
+        return false;
+    }
+    return true;
 }
 
 // Writes a new file that did not exist, through to the disk; false when it existed or failed.
@@ -202,6 +203,12 @@ void JsonFileUserDefaults::write(const QByteArray& bytes)
     }
     m_storedBytes = bytes;
     m_writeError.reset();
+}
+
+void JsonFileUserDefaults::retryWrite()
+{
+    if (m_writeError)
+        write(encodeSettingsDocument(m_values));
 }
 
 std::optional<QVariantMap> JsonFileUserDefaults::persistentDomain(const QString& domain) const

@@ -11,7 +11,7 @@
 namespace lumaro {
 
 // Why the latest change of the settings could not be written; the change is kept in memory and written
-// with the next one.
+// with the next one or when the write is tried again.
 struct SettingsWriteError {
     enum class Kind {
         // Writing the file failed.
@@ -43,6 +43,9 @@ public:
 
     // Why the latest write of the own domain failed; none once a write succeeded.
     virtual std::optional<SettingsWriteError> writeError() const = 0;
+    // After a failed write, writes what is in memory once more (there may be room on the disk again);
+    // does nothing while the latest write succeeded.
+    virtual void retryWrite() = 0;
 
     // Typed reads: none unless the key holds a value of exactly that kind.
     std::optional<QString> string(const QString& key) const;
@@ -70,6 +73,7 @@ public:
     std::optional<QVariantMap> persistentDomain(const QString& domain) const override;
     void setPersistentDomain(const QVariantMap& values, const QString& domain) override;
     std::optional<SettingsWriteError> writeError() const override { return m_writeError; }
+    void retryWrite() override;
 
     QString filePath() const;
 

@@ -1,6 +1,7 @@
 #include "Platform/Xdg/AutostartEntry.h"
 #include "Platform/Localizer.h"
 #include "Settings/SystemLaunchAtLoginService.h"
+#include "fakes/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace lumaro;
+using lumaro::testing::FileSizeLimit;
 
 TEST(AutostartEntryTest, QuotesAndEscapesTheProgramPathForTheExecLine)
 {
@@ -74,6 +76,22 @@ TEST_F(AutostartFolder, WritesReadsAndRemovesOurEntry)
     EXPECT_EQ(entry().state(), AutostartEntry::State::absent);
     EXPECT_FALSE(QFile::exists(entry().filePath()));
     EXPECT_TRUE(entry().remove().ok());
+}
+
+TEST_F(AutostartFolder, AFullDiskLeavesTheEntryAsItWas)
+{
+    put(AutostartEntry::contents(QStringLiteral("/opt/Lumaro Old/lumaro")).toUtf8());
+    const QByteArray before = contents();
+    AutostartEntry::Result result;
+    {
+        const FileSizeLimit full(16);
+        result = entry().write();
+    }
+    EXPECT_EQ(result.failure, AutostartEntry::Failure::writeFailed);
+    EXPECT_FALSE(result.detail.isEmpty());
+    EXPECT_EQ(contents(), before);
+    EXPECT_EQ(QDir(directory()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList {QStringLiteral("com.velderan.lumaro.desktop")});
 }
 
 TEST_F(AutostartFolder, AHiddenEntryCountsAsAbsentAndAnEntrySwitchedOffByTheDesktopAsDisabled)

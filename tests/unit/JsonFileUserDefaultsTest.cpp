@@ -1,4 +1,5 @@
 #include "Settings/UserDefaults.h"
+#include "fakes/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,11 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace lumaro;
+using lumaro::testing::FileSizeLimit;
 
 namespace {
 
@@ -38,29 +38,6 @@ protected:
     }
 
     QTemporaryDir directory;
-};
-
-// Limits the size of any file this process writes, so no copy of a larger file can be made, whatever
-// the user's rights.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_previous {};
-    void (*m_previousHandler)(int) = nullptr;
 };
 
 }  // namespace
@@ -160,4 +137,27 @@ TEST_F(JsonFileUserDefaultsTest, AChangeThatLeavesEveryValueAsItWasWritesNothing
 
     defaults.setString(QStringLiteral("appearance"), QStringLiteral("light"));
     EXPECT_NE(contents(settingsPath()), byHand);
+}
+
+TEST_F(JsonFileUserDefaultsTest, AFullDiskLeavesTheSettingsFileAsItWasUntilTheWriteIsTriedAgain)
+{
+    JsonFileUserDefaults defaults(directory.path(), domain);
+    defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+    const QByteArray saved = contents(settingsPath());
+    {
+        const FileSizeLimit full(8);
+        defaults.setString(QStringLiteral("language"), QStringLiteral("japanese"));
+    }
+    EXPECT_EQ(contents(settingsPath()), saved);
+    ASSERT_TRUE(defaults.writeError());
+    EXPECT_EQ(defaults.writeError()->kind, SettingsWriteError::Kind::writeFailed);
+    EXPECT_FALSE(defaults.writeError()->detail.isEmpty());
+    EXPECT_EQ(defaults.string(QStringLiteral("language")), QStringLiteral("japanese"));
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList {domain + QStringLiteral(".json")});
+
+    defaults.retryWrite();
+    EXPECT_EQ(defaults.writeError(), std::nullopt);
+    EXPECT_EQ(JsonFileUserDefaults(directory.path(), domain).string(QStringLiteral("language")),
+        QStringLiteral("japanese"));
 }

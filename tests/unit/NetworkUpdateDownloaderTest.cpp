@@ -1,5 +1,7 @@
 #include "Services/Updates/NetworkUpdateDownloader.h"
+#include "fakes/FileSizeLimit.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QTcpServer>
@@ -10,6 +12,7 @@
 
 using namespace lumaro;
 using namespace std::chrono_literals;
+using lumaro::testing::FileSizeLimit;
 
 namespace {
 
@@ -110,6 +113,24 @@ TEST(NetworkUpdateDownloaderTest, RefusesWhatIsTooLargeMissingCutOffOrNeverAnswe
 
     TestServer silent({}, false);
     EXPECT_EQ(failureOf(transfer(downloader, silent.url(), {4096, 200ms})), UpdateFailure::Kind::timedOut);
+}
+
+TEST(NetworkUpdateDownloaderTest, AFileThatCannotBeWrittenWholeFailsTheDownloadAndIsNotLeftBehind)
+{
+    QTemporaryDir directory;
+    QFile source(directory.filePath(QStringLiteral("update.tar.gz")));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write(QByteArray(5000, 'x'));
+    source.close();
+    NetworkUpdateDownloader downloader;
+
+    const QString destination = directory.filePath(QStringLiteral("download"));
+    const FileSizeLimit full(1024);
+    EXPECT_EQ(
+        failureOf(transfer(downloader, QUrl::fromLocalFile(source.fileName()), {8192, 10s}, destination)),
+        UpdateFailure::Kind::installFailed);
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList {QStringLiteral("update.tar.gz")});
 }
 
 TEST(NetworkUpdateDownloaderTest, DroppingTheHandleCancelsWithoutACompletion)

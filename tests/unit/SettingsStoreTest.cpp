@@ -2,15 +2,18 @@
 
 #include "Models/JsonCoding.h"
 #include "fakes/FakeUserDefaults.h"
+#include "fakes/FileSizeLimit.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace lumaro;
 using lumaro::testing::FakeUserDefaults;
+using lumaro::testing::FileSizeLimit;
 
 namespace {
 
@@ -285,6 +288,25 @@ TEST(SettingsStoreTest, AFailedWriteIsPublishedOnceUntilAWriteSucceeds)
     EXPECT_EQ(store.writeError(), std::nullopt);
     ASSERT_EQ(changes.size(), 2);
     EXPECT_EQ(changes.last().first().value<std::optional<SettingsWriteError>>(), std::nullopt);
+}
+
+TEST(SettingsStoreTest, AChangeAFullDiskKeptInMemoryIsWrittenOnceThereIsRoomWithoutAnotherChange)
+{
+    QTemporaryDir directory;
+    const QString domain = QStringLiteral("com.velderan.lumaro");
+    JsonFileUserDefaults defaults(directory.path(), domain);
+    SettingsStore store(defaults, std::chrono::milliseconds(10));
+    QSignalSpy changes(&store, &SettingsStore::writeErrorChanged);
+    {
+        const FileSizeLimit full(8);
+        store.setAppearance(AppearanceMode::dark);
+        ASSERT_TRUE(store.writeError());
+        EXPECT_EQ(store.writeError()->kind, SettingsWriteError::Kind::writeFailed);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !store.writeError(); }));
+    EXPECT_EQ(changes.size(), 2);
+    EXPECT_EQ(JsonFileUserDefaults(directory.path(), domain).string(QStringLiteral("appearance")),
+        QStringLiteral("dark"));
 }
 
 TEST(SettingsStoreTest, AnUnparseableDisplayMapIsKeptUnderANumberedKeyBeforeItIsReplaced)

@@ -1,6 +1,7 @@
 #include "Services/Updates/UpdateArchive.h"
 #include "Platform/Localizer.h"
 #include "Views/Updates/UpdateWindow.h"
+#include "fakes/FileSizeLimit.h"
 #include "fakes/TarGzBuilder.h"
 
 #include <QBuffer>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace lumaro;
+using lumaro::testing::FileSizeLimit;
 using lumaro::testing::TarGzBuilder;
 
 namespace {
@@ -171,4 +173,17 @@ TEST_F(ArchiveFolder, ReadsAndWritesALargeEntryAChunkAtATime)
     QFile large(destination() + QStringLiteral("/Lumaro-x/large"));
     ASSERT_TRUE(large.open(QIODevice::ReadOnly));
     EXPECT_EQ(large.readAll(), content);
+}
+
+TEST_F(ArchiveFolder, AFileThatCannotBeUnpackedWholeFailsTheUnpacking)
+{
+    const QByteArray archive
+        = TarGzBuilder().file("Lumaro-2.0-Linux/share/doc/README", QByteArray(300, 'r')).build();
+    std::optional<UpdateFailure> failure;
+    {
+        const FileSizeLimit full(200);
+        failure = extract(archive);
+    }
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind, UpdateFailure::Kind::installFailed);
 }

@@ -1,9 +1,10 @@
 #include "Platform/Xdg/AutostartEntry.h"
 
+#include "Platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <map>
@@ -124,12 +125,8 @@ AutostartEntry::Result AutostartEntry::write() const
     }
     if (!QDir().mkpath(m_directory))
         return {Failure::unusableDirectory, {}};
-    QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return {Failure::writeFailed, file.errorString()};
-    file.write(contents(m_programPath).toUtf8());
-    if (!file.commit())
-        return {Failure::writeFailed, file.errorString()};
+    if (auto failure = writeFileAtomically(filePath(), contents(m_programPath).toUtf8()))
+        return {Failure::writeFailed, *failure};
     return {};
 }
 

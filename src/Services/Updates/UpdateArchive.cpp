@@ -315,12 +315,18 @@ private:
             return UpdateFailure {Kind::installFailed, file.errorString()};
         if (const auto failure = copyData(size, &file))
             return failure;
+        // Small files wait in the buffer: a full disk shows only when it is flushed.
+        if (!file.flush())
+            return UpdateFailure {Kind::installFailed, file.errorString()};
         const auto mode = octal(header + 100, 8).value_or(0644);
         QFile::Permissions permissions
             = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
         if (mode & 0111)
             permissions |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
         file.setPermissions(permissions);
+        file.close();
+        if (file.error() != QFileDevice::NoError)
+            return UpdateFailure {Kind::installFailed, file.errorString()};
         return std::nullopt;
     }
 

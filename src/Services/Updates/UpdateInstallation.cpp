@@ -1,5 +1,6 @@
 #include "Services/Updates/UpdateInstallation.h"
 
+#include "Platform/AtomicFile.h"
 #include "Services/Updates/Ed25519Verifier.h"
 #include "Services/Updates/UpdateArchive.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -76,13 +76,22 @@ Outcome keepArchive(const UpdateInstallation::Request& request)
               .filePath(
                   QStringLiteral("Lumaro-%1-%2.tar.gz").arg(request.feed.version).arg(request.feed.build));
     QFile source(request.archivePath);
-    QSaveFile copy(kept);
-    if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly))
-        return failed(UpdateFailure::Kind::installFailed, copy.errorString());
-    while (!source.atEnd())
-        copy.write(source.read(qint64 {1024} * 1024));
-    if (!copy.commit())
-        return failed(UpdateFailure::Kind::installFailed, copy.errorString());
+    if (!source.open(QIODevice::ReadOnly))
+        return failed(UpdateFailure::Kind::installFailed, source.errorString());
+    AtomicFile copy(kept);
+    if (auto failure = copy.open())
+        return failed(UpdateFailure::Kind::installFailed, *failure);
+    for (;;) {
+        const QByteArray chunk = source.read(qint64 {1024} * 1024);
+        if (source.error() != QFileDevice::NoError)
+            return failed(UpdateFailure::Kind::installFailed, source.errorString());
+        if (chunk.isEmpty())
+            break;
+        if (auto failure = copy.write(chunk))
+            return failed(UpdateFailure::Kind::installFailed, *failure);
+    }
+    if (auto failure = copy.commit())
+        return failed(UpdateFailure::Kind::installFailed, *failure);
     return {Outcome::Kind::archiveKept, kept, std::nullopt};
 }
 

@@ -35,6 +35,8 @@ public:
     }
 
     std::optional<SettingsWriteError> writeError() const override { return failure; }
+    // Nothing is written anywhere: a failure lasts until the test clears it.
+    void retryWrite() override { }
 
     void removeDomain(const QString& domain) { m_domains.remove(domain); }
 
