@@ -138,7 +138,7 @@ TEST_F(Installation, AnythingWrongLeavesTheInstalledTreeAsItWas)
                 return t.request(
                     TarGzBuilder().file("Lumaro-2.0.0-Linux/.lumaro-installation", "mark").build());
             },
-            UpdateFailure::Kind::unsafeArchive},
+            UpdateFailure::Kind::notAnInstallation},
     };
     for (const Case& c : cases) {
         const auto outcome = UpdateInstallation::install(c.request(*this));

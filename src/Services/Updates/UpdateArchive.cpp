@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace lumaro {
@@ -19,14 +19,11 @@ namespace {
 constexpr int blockSize = 512;
 constexpr qint64 maximumHeaderExtensionSize = qint64 {64} * 1024;
 
-UpdateFailure unsafe(const QString& detail)
-{
-    return {UpdateFailure::Kind::unsafeArchive, detail};
-}
+using Kind = UpdateFailure::Kind;
 
 UpdateFailure damaged(const QString& detail)
 {
-    return {UpdateFailure::Kind::damagedArchive, detail};
+    return {Kind::damagedArchive, detail};
 }
 
 // An entry's data takes whole blocks.
@@ -58,8 +55,6 @@ std::optional<qint64> octal(const char* field, int length)
     for (; i < length && field[i] >= '0' && field[i] <= '7'; ++i) {
         value = value * 8 + (field[i] - '0');
         any = true;
-        if (value > UpdateArchive::maximumUnpackedSize)
-            return std::nullopt;
     }
     for (; i < length; ++i)
         if (field[i] != ' ' && field[i] != '\0')
@@ -119,25 +114,32 @@ bool linkStaysInside(const QStringList& linkParts, const QString& target)
     return true;
 }
 
+// Whether something, a dangling link included, is at the path already.
+bool isTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 // Creates the folders of `parts` below root, refusing to pass through anything that is not a real
 // folder (a link in particular).
-bool makeFolders(const QString& root, const QStringList& parts)
+std::optional<UpdateFailure> makeFolders(const QString& root, const QStringList& parts)
 {
     QString path = root;
     for (const QString& part : parts) {
         path += u'/' + part;
         const QFileInfo info(path);
         if (info.isSymLink())
-            return false;
+            return UpdateFailure {Kind::unsafeArchive, QStringLiteral("%1 is below a link").arg(path)};
         if (info.exists()) {
             if (!info.isDir())
-                return false;
+                return UpdateFailure {Kind::duplicateEntry, QStringLiteral("%1 is a file").arg(path)};
             continue;
         }
         if (!QDir().mkdir(path))
-            return false;
+            return UpdateFailure {Kind::installFailed, QStringLiteral("cannot make %1").arg(path)};
     }
-    return true;
+    return std::nullopt;
 }
 
 // The "path" and "linkpath" records of a pax extended header.
@@ -178,7 +180,8 @@ std::optional<UpdateFailure> checkLinksResolveInside(const QString& destination)
             continue;
         const QString resolved = info.canonicalFilePath();
         if (resolved.isEmpty() || !resolved.startsWith(root + u'/'))
-            return unsafe(QStringLiteral("link %1 leads outside").arg(info.filePath()));
+            return UpdateFailure {
+                Kind::unsafeArchive, QStringLiteral("link %1 leads outside").arg(info.filePath())};
     }
     return std::nullopt;
 }
@@ -187,10 +190,12 @@ std::optional<UpdateFailure> checkLinksResolveInside(const QString& destination)
 // chunk at a time, so an entry of any size takes no more memory than one chunk.
 class TarExtraction {
 public:
-    TarExtraction(QIODevice& tar, const QString& destination, const std::stop_token& stop)
+    TarExtraction(
+        QIODevice& tar, const QString& destination, const std::stop_token& stop, UpdateArchiveLimits limits)
         : m_tar(tar)
         , m_destination(destination)
         , m_stop(stop)
+        , m_limits(limits)
         , m_chunk(static_cast<std::size_t>(UpdateArchive::chunkSize))
     {
     }
@@ -209,27 +214,24 @@ public:
                 break;
             if (!checksumMatches(header))
                 return damaged(QStringLiteral("bad header checksum"));
-            if (++entries > UpdateArchive::maximumEntries)
-                return unsafe(QStringLiteral("too many entries"));
+            if (++entries > m_limits.entries)
+                return UpdateFailure {Kind::tooManyEntries, QString::number(entries)};
             const auto size = octal(header + 124, 12);
             if (!size)
                 return damaged(QStringLiteral("bad entry size"));
             unpacked += *size;
-            if (unpacked > UpdateArchive::maximumUnpackedSize)
-                return unsafe(QStringLiteral("too large when unpacked"));
+            if (unpacked > m_limits.unpackedSize)
+                return UpdateFailure {Kind::tooLargeUnpacked, QString::number(unpacked)};
             const char type = header[156];
             const bool isExtension = type == 'x' || type == 'g' || type == 'L' || type == 'K';
-            if (const auto failure = isExtension ? readExtension(type, *size) : unpack(header, type, *size))
+            if (auto failure = isExtension ? readExtension(type, *size) : unpack(header, type, *size))
                 return failure;
         }
         return checkLinksResolveInside(m_destination);
     }
 
 private:
-    static UpdateFailure cancelled()
-    {
-        return {UpdateFailure::Kind::installFailed, QStringLiteral("cancelled")};
-    }
+    static UpdateFailure cancelled() { return {Kind::installFailed, QStringLiteral("cancelled")}; }
 
     static QString nulTerminatedText(const QByteArray& bytes)
     {
@@ -241,7 +243,7 @@ private:
     std::optional<UpdateFailure> readExtension(char type, qint64 size)
     {
         if (size > maximumHeaderExtensionSize)
-            return unsafe(QStringLiteral("oversized header extension"));
+            return UpdateFailure {Kind::unsupportedEntry, QStringLiteral("oversized header extension")};
         QByteArray bytes(static_cast<qsizetype>(paddedSize(size)), '\0');
         if (!readExactly(m_tar, bytes.data(), bytes.size()))
             return damaged(QStringLiteral("the archive ends inside an entry"));
@@ -268,35 +270,50 @@ private:
 
         const auto parts = relativeParts(path);
         if (!parts)
-            return unsafe(QStringLiteral("path %1 leaves the archive's folder").arg(path));
+            return UpdateFailure {Kind::unsafeArchive, QStringLiteral("path %1 leaves the folder").arg(path)};
         if (parts->isEmpty()) {
             if (type == '5')
                 return copyData(size, nullptr);
-            return unsafe(QStringLiteral("entry without a name"));
+            return UpdateFailure {Kind::unsupportedEntry, QStringLiteral("entry without a name")};
         }
-        if (!makeFolders(m_destination, parts->mid(0, parts->size() - 1)))
-            return unsafe(QStringLiteral("path %1 passes through a link or a file").arg(path));
+        if (auto failure = makeFolders(m_destination, parts->mid(0, parts->size() - 1)))
+            return failure;
         const QString target = m_destination + u'/' + parts->join(u'/');
 
         if (type == '5') {
-            if (!makeFolders(m_destination, *parts))
-                return unsafe(QStringLiteral("folder %1 collides with another entry").arg(path));
+            if (auto failure = makeFolders(m_destination, *parts))
+                return failure;
             return copyData(size, nullptr);
         }
         if (type == '2') {
             if (!linkStaysInside(*parts, linkTarget))
-                return unsafe(QStringLiteral("link %1 leads outside").arg(path));
+                return UpdateFailure {Kind::unsafeArchive, QStringLiteral("link %1 leads outside").arg(path)};
+            if (isTaken(target))
+                return UpdateFailure {Kind::duplicateEntry, path};
             if (!QFile::link(linkTarget, target))
-                return unsafe(QStringLiteral("link %1 collides with another entry").arg(path));
+                return UpdateFailure {Kind::installFailed, QStringLiteral("cannot make link %1").arg(path)};
             return copyData(size, nullptr);
         }
+        if (type == '1')
+            return UpdateFailure {Kind::hardLink, path};
+        if (type == '3' || type == '4')
+            return UpdateFailure {Kind::deviceFile, path};
         if (type != '0' && type != '\0' && type != '7')
-            return unsafe(QStringLiteral("entry %1 is neither a file, a folder nor a link").arg(path));
+            return UpdateFailure {
+                Kind::unsupportedEntry, QStringLiteral("%1 of type %2").arg(path, QChar::fromLatin1(type))};
+        return writeFile(header, path, target, size);
+    }
+
+    std::optional<UpdateFailure> writeFile(
+        const char* header, const QString& path, const QString& target, qint64 size)
+    {
+        if (isTaken(target))
+            return UpdateFailure {Kind::duplicateEntry, path};
         QFile file(target);
         // NewOnly never follows or replaces an existing entry, a link included.
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return unsafe(QStringLiteral("file %1 collides with another entry").arg(path));
-        if (const auto failure = copyData(size, &file))
+            return UpdateFailure {Kind::installFailed, file.errorString()};
+        if (auto failure = copyData(size, &file))
             return failure;
         const auto mode = octal(header + 100, 8).value_or(0644);
         QFile::Permissions permissions
@@ -320,7 +337,7 @@ private:
                 return damaged(QStringLiteral("the archive ends inside an entry"));
             const qint64 data = std::min(step, dataLeft);
             if (file && data > 0 && file->write(m_chunk.data(), data) != data)
-                return UpdateFailure {UpdateFailure::Kind::installFailed, file->errorString()};
+                return UpdateFailure {Kind::installFailed, file->errorString()};
             dataLeft -= data;
             left -= step;
         }
@@ -330,6 +347,7 @@ private:
     QIODevice& m_tar;
     const QString& m_destination;
     const std::stop_token& m_stop;
+    UpdateArchiveLimits m_limits;
     std::vector<char> m_chunk;
     QString m_longPath;
     QString m_longLinkPath;
@@ -349,19 +367,19 @@ QString UpdateArchive::treeRoot(const QString& destination)
     return destination;
 }
 
-std::optional<UpdateFailure> UpdateArchive::extract(
-    const QString& archivePath, const QString& destination, const std::stop_token& stop)
+std::optional<UpdateFailure> UpdateArchive::extract(const QString& archivePath, const QString& destination,
+    const std::stop_token& stop, UpdateArchiveLimits limits)
 {
     GzipDevice archive(archivePath);
     if (!archive.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return damaged(QStringLiteral("cannot open the archive"));
-    return extract(archive, destination, stop);
+    return extract(archive, destination, stop, limits);
 }
 
 std::optional<UpdateFailure> UpdateArchive::extract(
-    QIODevice& tar, const QString& destination, const std::stop_token& stop)
+    QIODevice& tar, const QString& destination, const std::stop_token& stop, UpdateArchiveLimits limits)
 {
-    return TarExtraction(tar, destination, stop).run();
+    return TarExtraction(tar, destination, stop, limits).run();
 }
 
 }  // namespace lumaro

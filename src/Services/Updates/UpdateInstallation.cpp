@@ -139,7 +139,7 @@ UpdateInstallation::Outcome UpdateInstallation::install(const Request& request, 
     const QString program = tree + QStringLiteral("/bin/") + request.programName;
     if (!QFileInfo(program).isExecutable() || QFileInfo(program).isSymLink()
         || !QFileInfo::exists(tree + u'/' + QLatin1String(markerFileName)))
-        return failed(UpdateFailure::Kind::unsafeArchive, QStringLiteral("not a Lumaro installation"));
+        return failed(UpdateFailure::Kind::notAnInstallation, tree);
     if (auto failure = checkProgram(program, request.feed))
         return {Outcome::Kind::failed, {}, failure};
     if (stop.stop_requested())
