@@ -122,7 +122,7 @@ TEST_F(ArchiveFolder, RefusesEachUnsafeEntryAndSaysWhy)
         {"more bytes than allowed", TarGzBuilder().file("a", "xyz").file("b", "xyz"), Kind::tooLargeUnpacked,
             "too large", {.unpackedSize = 5}},
     };
-    const Localizer english(QLocale(QLocale::English));
+    const Localizer english {QLocale(QLocale::English)};
     for (const Case& c : cases) {
         QDir(destination()).removeRecursively();
         const auto failure = extract(c.archive.build(), c.limits);

@@ -224,7 +224,7 @@ public:
                 return UpdateFailure {Kind::tooLargeUnpacked, QString::number(unpacked)};
             const char type = header[156];
             const bool isExtension = type == 'x' || type == 'g' || type == 'L' || type == 'K';
-            if (const auto failure = isExtension ? readExtension(type, *size) : unpack(header, type, *size))
+            if (auto failure = isExtension ? readExtension(type, *size) : unpack(header, type, *size))
                 return failure;
         }
         return checkLinksResolveInside(m_destination);
@@ -276,12 +276,12 @@ private:
                 return copyData(size, nullptr);
             return UpdateFailure {Kind::unsupportedEntry, QStringLiteral("entry without a name")};
         }
-        if (const auto failure = makeFolders(m_destination, parts->mid(0, parts->size() - 1)))
+        if (auto failure = makeFolders(m_destination, parts->mid(0, parts->size() - 1)))
             return failure;
         const QString target = m_destination + u'/' + parts->join(u'/');
 
         if (type == '5') {
-            if (const auto failure = makeFolders(m_destination, *parts))
+            if (auto failure = makeFolders(m_destination, *parts))
                 return failure;
             return copyData(size, nullptr);
         }
@@ -313,7 +313,7 @@ private:
         // NewOnly never follows or replaces an existing entry, a link included.
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return UpdateFailure {Kind::installFailed, file.errorString()};
-        if (const auto failure = copyData(size, &file))
+        if (auto failure = copyData(size, &file))
             return failure;
         // Small files wait in the buffer: a full disk shows only when it is flushed.
         if (!file.flush())
