@@ -11,7 +11,7 @@ namespace lumaro {
 namespace {
 
 // Larger files are not desktop entries of applications.
-constexpr qint64 maximumEntrySize = qint64 {256} * 1024;
+constexpr qint64 maximumDesktopEntrySize = qint64 {256} * 1024;
 
 // Undoes the escapes of a desktop-entry string value.
 QString unescaped(const QString& value)
@@ -107,7 +107,7 @@ void DesktopEntryCatalog::load() const
 DesktopEntryCatalog::Record DesktopEntryCatalog::read(const QString& path, const QString& id) const
 {
     QFile file(path);
-    if (file.size() > maximumEntrySize || !file.open(QIODevice::ReadOnly))
+    if (file.size() > maximumDesktopEntrySize || !file.open(QIODevice::ReadOnly))
         return {{id, {}, {}}, false};
     const QString language = m_locale.name().section(QLatin1Char('_'), 0, 0);
     const QString localizedKeys[] = {QStringLiteral("Name[%1]").arg(m_locale.name()),
