@@ -189,12 +189,21 @@ void JsonFileUserDefaults::write(const QByteArray& bytes)
             SettingsWriteError::Kind::unreadableFileKept, path, *m_keptUnreadableReason};
         return;
     }
+    // A link is replaced, never written through: whatever it leads to belongs to someone else.
+    const QFileInfo replaced(path);
+    const std::optional<QString> linkTarget
+        = replaced.isSymLink() ? std::optional(replaced.symLinkTarget()) : std::nullopt;
     QString reason;
     if (!writeAtomically(path, bytes, &reason)) {
         // What the file holds now is unknown, so the next change writes again whatever it is.
         m_storedBytes.reset();
         m_writeError = SettingsWriteError {SettingsWriteError::Kind::writeFailed, path, reason};
         return;
+    }
+    if (linkTarget) {
+        qWarning("Settings file %s was a link to %s; the settings are now a file of their own there, and "
+                 "%s is left as it was.",
+            qUtf8Printable(path), qUtf8Printable(*linkTarget), qUtf8Printable(*linkTarget));
     }
     m_storedBytes = bytes;
     m_writeError.reset();

@@ -189,3 +189,30 @@ TEST_F(JsonFileUserDefaultsTest, ValuesNoSettingWroteAreWrittenBackByteForByte)
         EXPECT_TRUE(written.contains("\"appearance\": \"light\"")) << written.constData();
     }
 }
+
+TEST_F(JsonFileUserDefaultsTest, ALinkAtTheSettingsPathIsReplacedByAFileAndWhatItLedToIsLeftAsItWas)
+{
+    const struct {
+        const char* name;
+        QByteArray target;
+    } cases[] = {
+        {"a copy of a system file", "root:x:0:0:root:/root:/bin/bash\n"},
+        {"a settings file", "{\"language\": \"korean\"}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        put(target, c.target);
+        QFile::remove(settingsPath());
+        ASSERT_TRUE(QFile::link(target, settingsPath()));
+
+        JsonFileUserDefaults defaults(directory.path(), domain);
+        defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+        EXPECT_EQ(defaults.writeError(), std::nullopt);
+        EXPECT_EQ(contents(target), c.target);
+        EXPECT_FALSE(QFileInfo(settingsPath()).isSymLink());
+        EXPECT_EQ(JsonFileUserDefaults(directory.path(), domain).string(QStringLiteral("appearance")),
+            QStringLiteral("dark"));
+    }
+}
