@@ -103,6 +103,7 @@ std::optional<QJsonObject> parsedObject(const QVariant& value)
 SettingsStore::SettingsStore(UserDefaults& defaults, std::chrono::milliseconds retryInterval, QObject* parent)
     : QObject(parent)
     , m_defaults(defaults)
+    , m_unreadableFileCopy(defaults.unreadableFileCopy())
 {
     m_retry.setInterval(retryInterval);
     connect(&m_retry, &QTimer::timeout, this, &SettingsStore::retryFailedWrite);

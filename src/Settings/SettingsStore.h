@@ -48,6 +48,10 @@ public:
     bool showMenuBarIcon() const { return m_showMenuBarIcon; }
     // Why the latest change could not be saved; none while changes are saved.
     const std::optional<SettingsWriteError>& writeError() const { return m_writeError; }
+    // Where the settings file that could not be read at start was copied (the settings began from their
+    // defaults), until the user has been told once.
+    const std::optional<QString>& unreadableFileCopy() const { return m_unreadableFileCopy; }
+    void unreadableFileCopyShown() { m_unreadableFileCopy.reset(); }
 
     // Editing operations; an invalid request does nothing.
     void setHotkeyModifier(HotkeyGroup group, int position, HotkeyModifier modifier);
@@ -109,6 +113,7 @@ private:
     // Values waiting for the copy of the unreadable value they replace; written once it is saved.
     std::map<QString, QVariant> m_heldBack;
     std::optional<SettingsWriteError> m_writeError;
+    std::optional<QString> m_unreadableFileCopy;
     QTimer m_retry;
     HotkeySettings m_hotkeySettings;
     AppFinderSettings m_appFinderSettings;

@@ -126,6 +126,7 @@ void JsonFileUserDefaults::load()
             return;
         }
         if (const auto copy = keepCopy(*bytes)) {
+            m_unreadableFileCopy = copy;
             qWarning("Settings file %s could not be read; a copy was kept as %s.", qUtf8Printable(path),
                 qUtf8Printable(*copy));
             return;

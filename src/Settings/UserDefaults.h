@@ -49,6 +49,9 @@ public:
     // After a failed write, writes what is in memory once more (there may be room on the disk again);
     // does nothing while the latest write succeeded.
     virtual void retryWrite() = 0;
+    // Where the own domain's file was copied because it could not be read when it was loaded; none
+    // when it was read.
+    virtual std::optional<QString> unreadableFileCopy() const = 0;
 
     // Typed reads: none unless the key holds a value of exactly that kind.
     std::optional<QString> string(const QString& key) const;
@@ -78,6 +81,7 @@ public:
     void setPersistentDomain(const QVariantMap& values, const QString& domain) override;
     std::optional<SettingsWriteError> writeError() const override { return m_writeError; }
     void retryWrite() override;
+    std::optional<QString> unreadableFileCopy() const override { return m_unreadableFileCopy; }
 
     QString filePath() const;
 
@@ -98,6 +102,7 @@ private:
     // Set while the file on disk is unreadable and no copy of it exists: it must not be replaced.
     std::optional<QString> m_keptUnreadableReason;
     std::optional<SettingsWriteError> m_writeError;
+    std::optional<QString> m_unreadableFileCopy;
 };
 
 }  // namespace lumaro

@@ -49,6 +49,7 @@ TEST_F(JsonFileUserDefaultsTest, AnUnreadableFileIsKeptUnderTheNextNumberBeforeI
     {
         JsonFileUserDefaults defaults(directory.path(), domain);
         EXPECT_EQ(contents(copyPath(2)), "{\"appearance\": ");
+        EXPECT_EQ(defaults.unreadableFileCopy(), copyPath(2));
         defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
         EXPECT_EQ(defaults.writeError(), std::nullopt);
     }
