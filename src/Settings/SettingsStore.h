@@ -48,6 +48,10 @@ public:
     bool showMenuBarIcon() const { return m_showMenuBarIcon; }
     // Why the latest change could not be saved; none while changes are saved.
     const std::optional<SettingsWriteError>& writeError() const { return m_writeError; }
+    // Where the settings file that could not be read at start was copied (the settings began from their
+    // defaults), until the user has been told once.
+    const std::optional<QString>& unreadableFileCopy() const { return m_unreadableFileCopy; }
+    void unreadableFileCopyShown() { m_unreadableFileCopy.reset(); }
 
     // Editing operations; an invalid request does nothing.
     void setHotkeyModifier(HotkeyGroup group, int position, HotkeyModifier modifier);
@@ -84,9 +88,16 @@ private:
     void assignWindowControlSettings(WindowControlSettings settings);
     void assignHideDockIcon(bool hide);
     void assignShowMenuBarIcon(bool show);
+    // The value read from the key's stored value, or none; a stored value that could not be read is
+    // noted, to be kept before the setting is first written.
+    template <typename Value> std::optional<Value> readable(const QString& key, std::optional<Value> value);
     void saveJson(const QString& key, const QJsonObject& object);
+    // Writes the value once the unreadable value it replaces, if any, is safely kept; until then it is
+    // held back.
     void save(const QString& key, const QVariant& value);
-    bool keepUnreadableDisplayPreferences();
+    // Keeps the key's unreadable stored value under the next free numbered key ("<key>.unreadable-1",
+    // "-2", ...); false while that copy cannot be saved.
+    bool keepUnreadableValue(const QString& key);
     void publishWriteError();
 
     UserDefaults& m_defaults;
@@ -96,10 +107,13 @@ private:
     // Stored display records that could not be read; written back untouched so one bad record
     // never erases the choices of other displays.
     QJsonObject m_unreadableDisplayPreferences;
-    // A stored map that could not be read at all; kept in the file under a numbered key before the
-    // map is first written.
-    QVariant m_unparseableDisplayPreferences;
+    // Stored values this version could not read, by key: a newer version's format or a hand edit. Each
+    // is kept under a numbered key before its setting is first written, never simply overwritten.
+    std::map<QString, QVariant> m_unreadableValues;
+    // Values waiting for the copy of the unreadable value they replace; written once it is saved.
+    std::map<QString, QVariant> m_heldBack;
     std::optional<SettingsWriteError> m_writeError;
+    std::optional<QString> m_unreadableFileCopy;
     QTimer m_retry;
     HotkeySettings m_hotkeySettings;
     AppFinderSettings m_appFinderSettings;

@@ -120,12 +120,13 @@ void JsonFileUserDefaults::load()
     QString reason;
     const auto bytes = readRegularFile(path, &reason);
     if (bytes) {
-        if (auto values = decodeSettingsDocument(*bytes)) {
-            m_values = std::move(*values);
-            m_storedBytes = encodeSettingsDocument(m_values);
+        if (auto document = SettingsDocument::parse(*bytes)) {
+            m_document = std::move(*document);
+            m_storedBytes = m_document.bytes();
             return;
         }
         if (const auto copy = keepCopy(*bytes)) {
+            m_unreadableFileCopy = copy;
             qWarning("Settings file %s could not be read; a copy was kept as %s.", qUtf8Printable(path),
                 qUtf8Printable(*copy));
             return;
@@ -162,23 +163,18 @@ std::optional<QString> JsonFileUserDefaults::keepCopy(const QByteArray& bytes) c
 
 QVariant JsonFileUserDefaults::object(const QString& key) const
 {
-    return m_values.value(key);
+    return m_document.value(key);
 }
 
 void JsonFileUserDefaults::setObject(const QString& key, const QVariant& value)
 {
-    QVariantMap values = m_values;
-    if (value.isValid())
-        values.insert(key, value);
-    else
-        values.remove(key);
-    replaceValues(std::move(values));
+    m_document.setValue(key, value);
+    writeDocument();
 }
 
-void JsonFileUserDefaults::replaceValues(QVariantMap values)
+void JsonFileUserDefaults::writeDocument()
 {
-    m_values = std::move(values);
-    const QByteArray bytes = encodeSettingsDocument(m_values);
+    const QByteArray bytes = m_document.bytes();
     if (m_storedBytes == bytes) {
         m_writeError.reset();
         return;
@@ -194,12 +190,21 @@ void JsonFileUserDefaults::write(const QByteArray& bytes)
             SettingsWriteError::Kind::unreadableFileKept, path, *m_keptUnreadableReason};
         return;
     }
+    // A link is replaced, never written through: whatever it leads to belongs to someone else.
+    const QFileInfo replaced(path);
+    const std::optional<QString> linkTarget
+        = replaced.isSymLink() ? std::optional(replaced.symLinkTarget()) : std::nullopt;
     QString reason;
     if (!writeAtomically(path, bytes, &reason)) {
         // What the file holds now is unknown, so the next change writes again whatever it is.
         m_storedBytes.reset();
         m_writeError = SettingsWriteError {SettingsWriteError::Kind::writeFailed, path, reason};
         return;
+    }
+    if (linkTarget) {
+        qWarning("Settings file %s was a link to %s; the settings are now a file of their own there, and "
+                 "%s is left as it was.",
+            qUtf8Printable(path), qUtf8Printable(*linkTarget), qUtf8Printable(*linkTarget));
     }
     m_storedBytes = bytes;
     m_writeError.reset();
@@ -208,16 +213,17 @@ void JsonFileUserDefaults::write(const QByteArray& bytes)
 void JsonFileUserDefaults::retryWrite()
 {
     if (m_writeError)
-        write(encodeSettingsDocument(m_values));
+        write(m_document.bytes());
 }
 
 std::optional<QVariantMap> JsonFileUserDefaults::persistentDomain(const QString& domain) const
 {
     const QString path = pathOf(domain);
     if (domain == m_domain) {
-        if (!QFileInfo::exists(path) && m_values.isEmpty())
+        const QVariantMap values = m_document.values();
+        if (!QFileInfo::exists(path) && values.isEmpty())
             return std::nullopt;
-        return m_values;
+        return values;
     }
     if (!QFileInfo::exists(path))
         return std::nullopt;
@@ -232,7 +238,8 @@ std::optional<QVariantMap> JsonFileUserDefaults::persistentDomain(const QString&
 void JsonFileUserDefaults::setPersistentDomain(const QVariantMap& values, const QString& domain)
 {
     if (domain == m_domain) {
-        replaceValues(values);
+        m_document.setValues(values);
+        writeDocument();
         return;
     }
     QString reason;

@@ -1,5 +1,6 @@
 #include "Platform/Xdg/AutostartEntry.h"
 #include "Platform/Localizer.h"
+#include "Settings/LaunchAtLoginController.h"
 #include "Settings/SystemLaunchAtLoginService.h"
 #include "fakes/FileSizeLimit.h"
 
@@ -149,10 +150,15 @@ TEST_F(AutostartFolder, AnUnusableFolderMakesLaunchAtLoginUnavailableWithAClearM
 
     const Localizer localizer(QLocale(QStringLiteral("en_US")));
     SystemLaunchAtLoginService service(entry(), [&]() -> const Localizer& { return localizer; });
+    const QString cannotBeWritten = QStringLiteral("The folder %1 cannot be written to.").arg(directory());
+    LaunchAtLoginController controller(std::make_unique<SystemLaunchAtLoginService>(
+        entry(), [&]() -> const Localizer& { return localizer; }));
+    EXPECT_EQ(controller.status(), LaunchAtLoginStatus::unavailable);
+    EXPECT_EQ(controller.unavailableReason(), cannotBeWritten);
     EXPECT_EQ(service.status(), LaunchAtLoginStatus::unavailable);
     const auto failure = service.registerLoginItem();
     ASSERT_TRUE(failure);
-    EXPECT_EQ(*failure, QStringLiteral("The folder %1 cannot be written to.").arg(directory()));
+    EXPECT_EQ(*failure, cannotBeWritten);
     EXPECT_TRUE(QFileInfo(directory()).isFile());
 }
 
@@ -161,12 +167,15 @@ TEST_F(AutostartFolder, TheServiceReportsOurEntryAsEnabledAndSomeoneElsesAsUnava
     const Localizer localizer(QLocale(QStringLiteral("en_US")));
     SystemLaunchAtLoginService service(entry(), [&]() -> const Localizer& { return localizer; });
     EXPECT_EQ(service.status(), LaunchAtLoginStatus::disabled);
+    EXPECT_EQ(service.unavailableReason(), std::nullopt);
     EXPECT_FALSE(service.registerLoginItem());
     EXPECT_EQ(service.status(), LaunchAtLoginStatus::enabled);
     EXPECT_FALSE(service.unregisterLoginItem());
 
     put("[Desktop Entry]\nType=Application\nName=Other\nExec=other\n");
+    const QString belongsElsewhere
+        = QStringLiteral("%1 belongs to another program and was left unchanged.").arg(entry().filePath());
     EXPECT_EQ(service.status(), LaunchAtLoginStatus::unavailable);
-    EXPECT_EQ(service.registerLoginItem(),
-        QStringLiteral("%1 belongs to another program and was left unchanged.").arg(entry().filePath()));
+    EXPECT_EQ(service.unavailableReason(), belongsElsewhere);
+    EXPECT_EQ(service.registerLoginItem(), belongsElsewhere);
 }

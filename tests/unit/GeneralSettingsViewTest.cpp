@@ -80,23 +80,27 @@ TEST(GeneralSettingsViewTest, NotesWhyLaunchAtLoginCannotBeUsed)
 {
     using Kind = GeneralSettingsView::LaunchAtLoginNote::Kind;
     const std::optional<QString> failure = QStringLiteral("The folder ~/.config/autostart is read-only.");
+    const std::optional<QString> reason
+        = QStringLiteral("The folder ~/.config/autostart cannot be written to.");
     const struct {
         LaunchAtLoginStatus status;
+        std::optional<QString> reason;
         std::optional<QString> error;
         Kind kind;
         QString text;
     } cases[] = {
-        {LaunchAtLoginStatus::enabled, std::nullopt, Kind::none, {}},
-        {LaunchAtLoginStatus::disabled, std::nullopt, Kind::none, {}},
-        {LaunchAtLoginStatus::requiresApproval, failure, Kind::needsApproval,
+        {LaunchAtLoginStatus::enabled, std::nullopt, std::nullopt, Kind::none, {}},
+        {LaunchAtLoginStatus::disabled, std::nullopt, std::nullopt, Kind::none, {}},
+        {LaunchAtLoginStatus::requiresApproval, std::nullopt, failure, Kind::needsApproval,
             QStringLiteral("Launch at Login needs approval in the system settings.")},
-        {LaunchAtLoginStatus::unavailable, failure, Kind::unavailable,
+        {LaunchAtLoginStatus::unavailable, std::nullopt, failure, Kind::unavailable,
             QStringLiteral("Launch at Login is unavailable for this app build.")},
-        // The service's own description, shown as it is.
-        {LaunchAtLoginStatus::disabled, failure, Kind::error, *failure},
+        // The service's own descriptions, shown as they are.
+        {LaunchAtLoginStatus::unavailable, reason, failure, Kind::unavailable, *reason},
+        {LaunchAtLoginStatus::disabled, std::nullopt, failure, Kind::error, *failure},
     };
     for (const auto& c : cases) {
-        const auto note = GeneralSettingsView::launchAtLoginNote(c.status, c.error, english());
+        const auto note = GeneralSettingsView::launchAtLoginNote(c.status, c.reason, c.error, english());
         EXPECT_EQ(note.kind, c.kind);
         EXPECT_EQ(note.text, c.text);
     }

@@ -49,6 +49,7 @@ TEST_F(JsonFileUserDefaultsTest, AnUnreadableFileIsKeptUnderTheNextNumberBeforeI
     {
         JsonFileUserDefaults defaults(directory.path(), domain);
         EXPECT_EQ(contents(copyPath(2)), "{\"appearance\": ");
+        EXPECT_EQ(defaults.unreadableFileCopy(), copyPath(2));
         defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
         EXPECT_EQ(defaults.writeError(), std::nullopt);
     }
@@ -160,4 +161,59 @@ TEST_F(JsonFileUserDefaultsTest, AFullDiskLeavesTheSettingsFileAsItWasUntilTheWr
     EXPECT_EQ(defaults.writeError(), std::nullopt);
     EXPECT_EQ(JsonFileUserDefaults(directory.path(), domain).string(QStringLiteral("language")),
         QStringLiteral("japanese"));
+}
+
+TEST_F(JsonFileUserDefaultsTest, ValuesNoSettingWroteAreWrittenBackByteForByte)
+{
+    const struct {
+        const char* name;
+        QByteArray json;
+    } cases[] = {
+        {"an object a later version wrote", R"({"zoom": 2, "steps": [1, 2.50]})"},
+        {"a list of objects", R"([{"a": 1}, {"b": null}])"},
+        {"a whole number beyond 64 bits", "123456789012345678901234567890"},
+        {"a negative one", "-98765432109876543210"},
+        {"a fraction with more digits than a double holds", "0.1000000000000000055511151231257827"},
+        {"a whole number spelled as a fraction", "1.0"},
+        {"escaped text", R"("caf\u00e9 \/ \t")"},
+        {"null", "null"},
+        {"an object over several lines", "{\n        \"a\": 1\n    }"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray entry = "\"later\": " + c.json;
+        put(settingsPath(), "{\"appearance\": \"dark\", " + entry + "}");
+        JsonFileUserDefaults(directory.path(), domain)
+            .setString(QStringLiteral("appearance"), QStringLiteral("light"));
+        const QByteArray written = contents(settingsPath());
+        EXPECT_TRUE(written.contains(entry)) << written.constData();
+        EXPECT_TRUE(written.contains("\"appearance\": \"light\"")) << written.constData();
+    }
+}
+
+TEST_F(JsonFileUserDefaultsTest, ALinkAtTheSettingsPathIsReplacedByAFileAndWhatItLedToIsLeftAsItWas)
+{
+    const struct {
+        const char* name;
+        QByteArray target;
+    } cases[] = {
+        {"a copy of a system file", "root:x:0:0:root:/root:/bin/bash\n"},
+        {"a settings file", "{\"language\": \"korean\"}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        put(target, c.target);
+        QFile::remove(settingsPath());
+        ASSERT_TRUE(QFile::link(target, settingsPath()));
+
+        JsonFileUserDefaults defaults(directory.path(), domain);
+        defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+        EXPECT_EQ(defaults.writeError(), std::nullopt);
+        EXPECT_EQ(contents(target), c.target);
+        EXPECT_FALSE(QFileInfo(settingsPath()).isSymLink());
+        EXPECT_EQ(JsonFileUserDefaults(directory.path(), domain).string(QStringLiteral("appearance")),
+            QStringLiteral("dark"));
+    }
 }

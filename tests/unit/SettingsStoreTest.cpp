@@ -1,6 +1,7 @@
 #include "Settings/SettingsStore.h"
 
 #include "Models/JsonCoding.h"
+#include "Platform/JsonSettingsFormat.h"
 #include "fakes/FakeUserDefaults.h"
 #include "fakes/FileSizeLimit.h"
 
@@ -307,6 +308,63 @@ TEST(SettingsStoreTest, AChangeAFullDiskKeptInMemoryIsWrittenOnceThereIsRoomWith
     EXPECT_EQ(changes.size(), 2);
     EXPECT_EQ(JsonFileUserDefaults(directory.path(), domain).string(QStringLiteral("appearance")),
         QStringLiteral("dark"));
+}
+
+TEST(SettingsStoreTest, AStoredValueThisVersionCannotReadIsKeptUnderANumberedKeyBeforeItsSettingIsWritten)
+{
+    const struct {
+        const char* key;
+        QByteArray json;
+        std::function<void(SettingsStore&)> change;
+    } cases[] = {
+        {"appearance", R"({"mode": "dark"})",
+            [](SettingsStore& store) { store.setAppearance(AppearanceMode::dark); }},
+        {"language", "123456789012345678901234567890",
+            [](SettingsStore& store) { store.setLanguage(AppLanguage::japanese); }},
+        {"displayPreferences", R"({"7": {"displayID": 7, "isManaged": true}})",
+            [](SettingsStore& store) {
+                store.setDisplayPreferences({{QStringLiteral("12"),
+                    DisplayPreference {12, std::nullopt, 1, true, JumpPoint::screenCenter}}});
+            }},
+        {"windowControlSettings", R"({"data": "bm90IEpTT04="})",
+            [](SettingsStore& store) { store.setWindowMoveFeedbackEnabled(false); }},
+        {"hideDockIcon", R"("yes")", [](SettingsStore& store) { store.setHideDockIcon(false); }},
+    };
+    const QString domain = QStringLiteral("com.velderan.lumaro");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QString key = QString::fromLatin1(c.key);
+        const QByteArray document = "{\"" + QByteArray(c.key) + "\": " + c.json + "}";
+        QTemporaryDir directory;
+        QFile file(directory.filePath(domain + QStringLiteral(".json")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(document);
+        file.close();
+
+        JsonFileUserDefaults defaults(directory.path(), domain);
+        SettingsStore store(defaults);
+        c.change(store);
+        EXPECT_EQ(store.writeError(), std::nullopt);
+        const JsonFileUserDefaults written(directory.path(), domain);
+        EXPECT_EQ(written.object(key + QStringLiteral(".unreadable-1")),
+            SettingsDocument::parse(document)->value(key));
+        EXPECT_NE(written.object(key), defaults.object(key + QStringLiteral(".unreadable-1")));
+    }
+}
+
+TEST(SettingsStoreTest, ASettingHeldBackUntilTheValueItReplacesIsKeptFollowsWhenTheWriteIsTriedAgain)
+{
+    FakeUserDefaults defaults;
+    defaults.setString(QStringLiteral("appearance"), QStringLiteral("Dark"));
+    SettingsStore store(defaults);
+    defaults.failure = SettingsWriteError {};
+    store.setAppearance(AppearanceMode::light);
+    EXPECT_EQ(defaults.string(QStringLiteral("appearance")), QStringLiteral("Dark"));
+
+    defaults.failure.reset();
+    store.retryFailedWrite();
+    EXPECT_EQ(defaults.string(QStringLiteral("appearance.unreadable-1")), QStringLiteral("Dark"));
+    EXPECT_EQ(defaults.string(QStringLiteral("appearance")), QStringLiteral("light"));
 }
 
 TEST(SettingsStoreTest, AnUnparseableDisplayMapIsKeptUnderANumberedKeyBeforeItIsReplaced)

@@ -113,16 +113,23 @@ AutostartEntry::State AutostartEntry::state() const
                                                                        : State::ours;
 }
 
-AutostartEntry::Result AutostartEntry::write() const
+AutostartEntry::Failure AutostartEntry::failureToWrite(State state)
 {
-    switch (state()) {
-    case State::foreign: return {Failure::foreignFile, {}};
-    case State::unreadable: return {Failure::unreadableFile, {}};
-    case State::unusableDirectory: return {Failure::unusableDirectory, {}};
+    switch (state) {
+    case State::foreign: return Failure::foreignFile;
+    case State::unreadable: return Failure::unreadableFile;
+    case State::unusableDirectory: return Failure::unusableDirectory;
     case State::absent:
     case State::disabledByDesktop:
-    case State::ours: break;
+    case State::ours: return Failure::none;
     }
+    return Failure::none;
+}
+
+AutostartEntry::Result AutostartEntry::write() const
+{
+    if (const Failure failure = failureToWrite(state()); failure != Failure::none)
+        return {failure, {}};
     if (!QDir().mkpath(m_directory))
         return {Failure::unusableDirectory, {}};
     if (auto failure = writeFileAtomically(filePath(), contents(m_programPath).toUtf8()))

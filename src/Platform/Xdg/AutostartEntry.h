@@ -43,6 +43,8 @@ public:
     const QString& directory() const { return m_directory; }
 
     State state() const;
+    // What keeps an entry in this state from being written; none for an absent entry or ours.
+    static Failure failureToWrite(State state);
     // Writes (atomically) an entry that starts the program; refuses to replace someone else's file.
     Result write() const;
     // Removes our entry; an absent or hidden file is fine, someone else's file is refused.

@@ -110,6 +110,7 @@ GeneralSettingsView::GeneralSettingsView(
 
     // Startup and visibility.
     m_launchAtLogin->setObjectName(QStringLiteral("launchAtLoginToggle"));
+    m_launchAtLoginNote->setObjectName(QStringLiteral("launchAtLoginNote"));
     m_hideDockIcon->setObjectName(QStringLiteral("hideDockIconToggle"));
     m_showMenuBarIcon->setObjectName(QStringLiteral("showMenuBarIconToggle"));
     auto* switches = new QHBoxLayout;
@@ -235,7 +236,8 @@ void GeneralSettingsView::showState()
     m_showMenuBarIcon->setChecked(store.showMenuBarIcon());
 
     const LaunchAtLoginNote note
-        = launchAtLoginNote(loginStatus, m_environment.launchAtLoginController.errorMessage(), localizer);
+        = launchAtLoginNote(loginStatus, m_environment.launchAtLoginController.unavailableReason(),
+            m_environment.launchAtLoginController.errorMessage(), localizer);
     m_launchAtLoginNote->setVisible(note.kind != LaunchAtLoginNote::Kind::none);
     m_launchAtLoginNote->setContent(QStringLiteral("exclamationmark.triangle"), note.text,
         PageStyle::warning(palette), PageStyle::captionFont());
@@ -322,18 +324,20 @@ QString GeneralSettingsView::globalShortcutStatus(
         {qlonglong(state.registeredCommands.size()), qlonglong(state.failures.size())});
 }
 
-GeneralSettingsView::LaunchAtLoginNote GeneralSettingsView::launchAtLoginNote(
-    LaunchAtLoginStatus status, const std::optional<QString>& errorMessage, const Localizer& localizer)
+GeneralSettingsView::LaunchAtLoginNote GeneralSettingsView::launchAtLoginNote(LaunchAtLoginStatus status,
+    const std::optional<QString>& unavailableReason, const std::optional<QString>& errorMessage,
+    const Localizer& localizer)
 {
     using Kind = LaunchAtLoginNote::Kind;
     if (status == LaunchAtLoginStatus::requiresApproval)
         return {Kind::needsApproval,
             localizer.text(
                 QT_TRANSLATE_NOOP("Lumaro", "Launch at Login needs approval in System Settings."))};
+    // The service's own words say what to fix (a folder that cannot be written to, say).
     if (status == LaunchAtLoginStatus::unavailable)
         return {Kind::unavailable,
-            localizer.text(
-                QT_TRANSLATE_NOOP("Lumaro", "Launch at Login is unavailable for this app build."))};
+            unavailableReason.value_or(localizer.text(
+                QT_TRANSLATE_NOOP("Lumaro", "Launch at Login is unavailable for this app build.")))};
     if (errorMessage)
         return {Kind::error, *errorMessage};
     return {};

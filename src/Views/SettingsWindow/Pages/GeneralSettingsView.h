@@ -54,8 +54,9 @@ public:
         Kind kind = Kind::none;
         QString text;
     };
-    static LaunchAtLoginNote launchAtLoginNote(
-        LaunchAtLoginStatus status, const std::optional<QString>& errorMessage, const Localizer& localizer);
+    static LaunchAtLoginNote launchAtLoginNote(LaunchAtLoginStatus status,
+        const std::optional<QString>& unavailableReason, const std::optional<QString>& errorMessage,
+        const Localizer& localizer);
 
 protected:
     void showEvent(QShowEvent* event) override;
