@@ -15,7 +15,7 @@ namespace {
 
 const QString markerKey = QStringLiteral("X-Velderan-Lumaro-Autostart");
 // Anything bigger is not an entry we wrote.
-constexpr qint64 maximumEntrySize = qint64 {64} * 1024;
+constexpr qint64 maximumAutostartEntrySize = qint64 {64} * 1024;
 
 // The keys of the [Desktop Entry] group, values unescaped; none when the file is not a desktop entry.
 std::optional<std::map<QString, QString>> desktopEntryKeys(const QByteArray& bytes)
@@ -94,7 +94,7 @@ AutostartEntry::State AutostartEntry::state() const
     if (!info.exists() && !info.isSymLink())
         return isUsableDirectory(m_directory) ? State::absent : State::unusableDirectory;
     // We never write links or anything but a small regular file.
-    if (info.isSymLink() || !info.isFile() || info.size() > maximumEntrySize)
+    if (info.isSymLink() || !info.isFile() || info.size() > maximumAutostartEntrySize)
         return State::foreign;
     QFile file(filePath());
     if (!file.open(QIODevice::ReadOnly))
