@@ -29,22 +29,47 @@ TEST(DistributionConfigurationTest, RefusesMissingUnknownAndMismatchedValues)
         std::optional<QString> channel;
         std::optional<QString> bundle;
         Kind kind;
-        std::optional<QString> rawValue;
-        std::optional<QString> expected;
-        std::optional<QString> actual;
+        std::optional<QString> rawValue {};
+        std::optional<QString> expected {};
+        std::optional<QString> actual {};
     };
     const Case cases[] = {
-        {"no channel", std::nullopt, directIdentifier, Kind::missingChannel, {}, {}, {}},
-        {"no channel, no identifier", std::nullopt, std::nullopt, Kind::missingChannel, {}, {}, {}},
-        {"channel is case-sensitive", QStringLiteral("Direct"), directIdentifier, Kind::unsupportedChannel,
-            QStringLiteral("Direct"), {}, {}},
-        {"empty channel", QString(), directIdentifier, Kind::unsupportedChannel, QString(), {}, {}},
-        {"no identifier", QStringLiteral("direct"), std::nullopt, Kind::bundleIdentifierMismatch, {},
-            directIdentifier, std::nullopt},
-        {"previous product's identifier", QStringLiteral("direct"), QStringLiteral("com.velderan.pintrel"),
-            Kind::bundleIdentifierMismatch, {}, directIdentifier, QStringLiteral("com.velderan.pintrel")},
-        {"other channel's identifier", QStringLiteral("app-store"), directIdentifier,
-            Kind::bundleIdentifierMismatch, {}, appStoreIdentifier, directIdentifier},
+        {.name = "no channel",
+            .channel = std::nullopt,
+            .bundle = directIdentifier,
+            .kind = Kind::missingChannel},
+        {.name = "no channel, no identifier",
+            .channel = std::nullopt,
+            .bundle = std::nullopt,
+            .kind = Kind::missingChannel},
+        {.name = "channel is case-sensitive",
+            .channel = QStringLiteral("Direct"),
+            .bundle = directIdentifier,
+            .kind = Kind::unsupportedChannel,
+            .rawValue = QStringLiteral("Direct")},
+        {.name = "empty channel",
+            .channel = QString(),
+            .bundle = directIdentifier,
+            .kind = Kind::unsupportedChannel,
+            .rawValue = QString()},
+        {.name = "no identifier",
+            .channel = QStringLiteral("direct"),
+            .bundle = std::nullopt,
+            .kind = Kind::bundleIdentifierMismatch,
+            .expected = directIdentifier,
+            .actual = std::nullopt},
+        {.name = "previous product's identifier",
+            .channel = QStringLiteral("direct"),
+            .bundle = QStringLiteral("com.velderan.pintrel"),
+            .kind = Kind::bundleIdentifierMismatch,
+            .expected = directIdentifier,
+            .actual = QStringLiteral("com.velderan.pintrel")},
+        {.name = "other channel's identifier",
+            .channel = QStringLiteral("app-store"),
+            .bundle = directIdentifier,
+            .kind = Kind::bundleIdentifierMismatch,
+            .expected = appStoreIdentifier,
+            .actual = directIdentifier},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

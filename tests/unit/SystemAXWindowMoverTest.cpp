@@ -288,13 +288,30 @@ TEST_F(SystemAXWindowMoverTest, TilesPinTheSettledSizeToTheTilesCorner)
         Writes expected;
         Rect result;
     } cases[] = {
-        {"left", leftHalf, ScreenDirection::left, {1, 1}, {"setSize 960x1080", "setTopLeft 0,1080"},
-            leftHalf},
-        {"top", topHalf, ScreenDirection::up, {1, 1}, {"setSize 1920x540", "setTopLeft 0,1080"}, topHalf},
-        {"right, wider than the tile", rightHalf, ScreenDirection::right, {1100, 1},
-            {"setSize 960x1080", "setTopLeft 820,1080"}, {820, 0, 1100, 1080}},
-        {"bottom, taller than the tile", {0, 0, 1920, 540}, ScreenDirection::down, {1, 600},
-            {"setSize 1920x540", "setTopLeft 0,600"}, {0, 0, 1920, 600}},
+        {.name = "left",
+            .target = leftHalf,
+            .direction = ScreenDirection::left,
+            .minimumSize = {1, 1},
+            .expected = {"setSize 960x1080", "setTopLeft 0,1080"},
+            .result = leftHalf},
+        {.name = "top",
+            .target = topHalf,
+            .direction = ScreenDirection::up,
+            .minimumSize = {1, 1},
+            .expected = {"setSize 1920x540", "setTopLeft 0,1080"},
+            .result = topHalf},
+        {.name = "right, wider than the tile",
+            .target = rightHalf,
+            .direction = ScreenDirection::right,
+            .minimumSize = {1100, 1},
+            .expected = {"setSize 960x1080", "setTopLeft 820,1080"},
+            .result = {820, 0, 1100, 1080}},
+        {.name = "bottom, taller than the tile",
+            .target = {0, 0, 1920, 540},
+            .direction = ScreenDirection::down,
+            .minimumSize = {1, 600},
+            .expected = {"setSize 1920x540", "setTopLeft 0,600"},
+            .result = {0, 0, 1920, 600}},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.name);
