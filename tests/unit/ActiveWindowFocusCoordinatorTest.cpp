@@ -19,8 +19,6 @@ using lumaro::testing::FakeCursorController;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
-using Outcome = ActiveWindowFocusOutcome;
-using Failure = ActiveWindowFocusFailure;
 
 namespace lumaro {
 
@@ -33,6 +31,11 @@ static void PrintTo(const ActiveWindowFocusResult& result, std::ostream* out)
 }
 
 }  // namespace lumaro
+
+namespace focus_coordinator_test {
+
+using Outcome = ActiveWindowFocusOutcome;
+using Failure = ActiveWindowFocusFailure;
 
 namespace {
 
@@ -222,3 +225,5 @@ TEST(ActiveWindowFocusCoordinatorTest, ACoordinatorThatGoesAwayEndsItsRequestWit
     EXPECT_THAT(*abandoned.results, IsEmpty());
     EXPECT_THAT(test.cursor.warps, IsEmpty());
 }
+
+}  // namespace focus_coordinator_test

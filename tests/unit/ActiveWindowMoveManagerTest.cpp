@@ -19,6 +19,9 @@ using lumaro::testing::FakeActiveWindowFocusing;
 using lumaro::testing::FakeAXWindowMoving;
 using lumaro::testing::FakeScreenProvider;
 using lumaro::testing::FakeUserDefaults;
+
+namespace move_manager_test {
+
 using Failure = ActiveWindowMoveFailure;
 using Outcome = ActiveWindowMoveOutcome;
 using Placement = ActiveWindowMovePlacement;
@@ -532,3 +535,5 @@ TEST_F(ActiveWindowMoveManagerTest, TileFramesAreExactHalves)
         EXPECT_EQ(ActiveWindowMoveManager::tileFrame(item.direction, item.visible), item.expected);
     }
 }
+
+}  // namespace move_manager_test

@@ -1,26 +1,18 @@
 #include "Services/Shortcuts/HotkeyRegistrationPreflight.h"
 
+#include "support/Hotkeys.h"
+
 #include <gtest/gtest.h>
 
 using namespace lumaro;
+using namespace lumaro::testing::modifiers;
+using lumaro::testing::commandsOf;
 
 namespace {
-
-constexpr auto control = HotkeyModifier::control;
-constexpr auto option = HotkeyModifier::option;
-constexpr auto command = HotkeyModifier::command;
 
 HotkeyRegistrationFailure duplicate(const HotkeyCommand& refused, const HotkeyCommand& holder)
 {
     return {refused, -9878, hotkey_conflict::Pintrel {holder}};
-}
-
-std::vector<HotkeyCommand> commandsOf(const std::vector<HotkeyBinding>& bindings)
-{
-    std::vector<HotkeyCommand> commands;
-    for (const auto& binding : bindings)
-        commands.push_back(binding.command);
-    return commands;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ using namespace lumaro;
 using namespace std::chrono_literals;
 using Log = std::vector<std::string>;
 
+namespace overlay_controller_test {
+
 namespace {
 
 DisplayInfo display(std::uint32_t id, Rect frame, std::optional<int> index, double scale = 1)
@@ -305,3 +307,5 @@ TEST(OverlayPresentationTest, ResolutionIsThePixelSizeRoundedHalfAwayFromZero)
             QString::fromUtf8(c.expected));
     }
 }
+
+}  // namespace overlay_controller_test

@@ -2,6 +2,7 @@
 
 #include "Models/JsonCoding.h"
 #include "fakes/FakeUserDefaults.h"
+#include "support/Hotkeys.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -10,14 +11,10 @@
 #include <gtest/gtest.h>
 
 using namespace lumaro;
+using namespace lumaro::testing::modifiers;
 using lumaro::testing::FakeUserDefaults;
 
 namespace {
-
-constexpr auto control = HotkeyModifier::control;
-constexpr auto option = HotkeyModifier::option;
-constexpr auto shift = HotkeyModifier::shift;
-constexpr auto command = HotkeyModifier::command;
 
 QByteArray jsonData(const char* text)
 {

@@ -10,6 +10,33 @@ using namespace lumaro;
 using lumaro::testing::FakeWindowSystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+namespace lumaro {
+
+void PrintTo(const Rect& rect, std::ostream* out)
+{
+    *out << "(" << rect.x << ", " << rect.y << ", " << rect.w << ", " << rect.h << ")";
+}
+
+void PrintTo(const AXWindowMoveResolution& resolution, std::ostream* out)
+{
+    if (const auto target = resolution.target()) {
+        *out << "moved ";
+        PrintTo(target->frame, out);
+    } else {
+        *out << "failed " << int(*resolution.failure());
+    }
+}
+
+void PrintTo(const AXWindowStateResolution& resolution, std::ostream* out)
+{
+    *out << (resolution.failure() ? "failed " + std::to_string(int(*resolution.failure())) : "changed");
+}
+
+}  // namespace lumaro
+
+namespace ax_window_mover_test {
+
 using Failure = ActiveWindowMoveFailure;
 using Writes = std::vector<std::string>;
 
@@ -71,30 +98,6 @@ public:
 };
 
 }  // namespace
-
-namespace lumaro {
-
-void PrintTo(const Rect& rect, std::ostream* out)
-{
-    *out << "(" << rect.x << ", " << rect.y << ", " << rect.w << ", " << rect.h << ")";
-}
-
-void PrintTo(const AXWindowMoveResolution& resolution, std::ostream* out)
-{
-    if (const auto target = resolution.target()) {
-        *out << "moved ";
-        PrintTo(target->frame, out);
-    } else {
-        *out << "failed " << int(*resolution.failure());
-    }
-}
-
-void PrintTo(const AXWindowStateResolution& resolution, std::ostream* out)
-{
-    *out << (resolution.failure() ? "failed " + std::to_string(int(*resolution.failure())) : "changed");
-}
-
-}  // namespace lumaro
 
 TEST_F(SystemAXWindowMoverTest, RefusesBeforeWritingAnything)
 {
@@ -485,3 +488,5 @@ TEST_F(SystemAXWindowMoverTest, ReadsTheFirstCandidatesFrame)
     windows->processes.clear();
     EXPECT_EQ(mover.activeWindowFrame(process), std::nullopt);
 }
+
+}  // namespace ax_window_mover_test

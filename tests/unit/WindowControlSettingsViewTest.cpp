@@ -8,6 +8,8 @@
 #include "Views/SettingsWindow/WarningLabel.h"
 #include "fakes/FakeUserDefaults.h"
 #include "fakes/SettingsWindowServices.h"
+#include "support/English.h"
+#include "support/Hotkeys.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,21 +21,11 @@
 namespace lumaro {
 namespace {
 
+using testing::english;
+using testing::refused;
+
 using M = HotkeyModifier;
 using Permission = AccessibilityPermissionStatus;
-
-// Made on first use: the translations load once the application's resources are in place.
-const Localizer& english()
-{
-    static const Localizer localizer(QLocale(QStringLiteral("en_US")));
-    return localizer;
-}
-
-HotkeyRegistrationFailure refused(
-    std::optional<HotkeyCommand> command, std::int32_t status = hotkey_status::hotKeyExists)
-{
-    return {std::move(command), status, std::nullopt};
-}
 
 TEST(WindowControlSettingsViewTest, TheStatusReportsAFailureBeforeTheMissingPermission)
 {
