@@ -1,5 +1,7 @@
 #include "AccessibilityBusStopped.h"
 
+#include "DesktopTest.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -13,8 +15,6 @@
 namespace lumaro {
 
 namespace {
-
-constexpr int dbusTimeoutMilliseconds = 2000;
 
 const QString connectionName = QStringLiteral("lumaro-test-accessibility-bus");
 
