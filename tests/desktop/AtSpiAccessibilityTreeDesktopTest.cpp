@@ -1,5 +1,5 @@
-#include "DesktopTest.h"
-#include "TestApp.h"
+#include "support/DesktopTest.h"
+#include "support/TestApp.h"
 
 #include "Platform/AtSpi/AtSpiAccessibilityTree.h"
 #include "Platform/AtSpi/AtSpiBusConnection.h"
@@ -16,7 +16,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto messageTimeout = 200ms;
 // The form's client area in root pixels.
 constexpr RootRect formArea {300, 200, 420, 320};
 
@@ -91,15 +90,10 @@ protected:
         return focused;
     }
 
-    RootRect clientArea(xcb_window_t window)
+    RootRect clientArea(xcb_window_t window) const
     {
-        const auto geometry
-            = xcbReply(xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
-        const auto origin = xcbReply(xcb_translate_coordinates_reply(
-            connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr));
-        if (!geometry || !origin)
-            return {};
-        return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+        const QRect area = rootGeometry(window);
+        return {area.x(), area.y(), area.width(), area.height()};
     }
 
     // The name of the widget with the keyboard focus, as the form itself sees it.

@@ -1,9 +1,7 @@
-#include "AccessibleReader.h"
-#include "DesktopTest.h"
-#include "LumaroProcess.h"
-#include "TestApp.h"
-#include "TestTray.h"
-#include "TrayMenu.h"
+#include "support/DesktopTest.h"
+#include "support/SettingsKeys.h"
+#include "support/TestApp.h"
+#include "support/TrayMenu.h"
 
 #include "Settings/UserDefaults.h"
 
@@ -15,45 +13,26 @@
 
 using namespace lumaro;
 using namespace std::chrono_literals;
+using lumaro::testing::settingsDomain;
+using lumaro::testing::tabKey;
+using lumaro::testing::workflowKey;
 
 namespace {
 
-const QString domain = QStringLiteral("com.velderan.lumaro");
-const QString tabKey = QStringLiteral("selectedPreferencesTab");
-const QString workflowKey = QStringLiteral("selectedWorkflowPage");
-
 // The real program's settings window, opened from its tray menu and observed through the accessibility
 // tree and the settings file.
-class LumaroSettingsWindowDesktopTest : public DesktopTest {
+class LumaroSettingsWindowDesktopTest : public TrayProgramDesktopTest {
 protected:
-    void SetUp() override
-    {
-        DesktopTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_tray = std::make_unique<TestTray>(connection(), screenNumber());
-        ASSERT_TRUE(m_tray->start());
-        ASSERT_TRUE(reader.listenForFocus());
-        m_trayMenu = std::make_unique<TrayMenu>(connection(), root(), reader);
-    }
-
-    void startProgram(const QStringList& arguments = {})
-    {
-        program.setArguments(arguments);
-        const auto failure = program.start();
-        ASSERT_FALSE(failure) << failure->toStdString();
-    }
-
     JsonFileUserDefaults settings() const
     {
-        return JsonFileUserDefaults(QFileInfo(program.settingsFilePath()).path(), domain);
+        return JsonFileUserDefaults(QFileInfo(program.settingsFilePath()).path(), settingsDomain);
     }
 
     // Chooses Preferences... in the tray menu and waits until the settings window has the focus; its node.
     std::optional<AccessibleNode> openSettingsWindow()
     {
-        const auto menu = m_trayMenu->open();
-        if (!menu || !m_trayMenu->choose(*menu, QStringLiteral("Preferences...")))
+        const auto menu = trayMenu().open();
+        if (!menu || !trayMenu().choose(*menu, QStringLiteral("Preferences...")))
             return std::nullopt;
         std::optional<AccessibleNode> window;
         waitUntil([&] {
@@ -165,33 +144,12 @@ protected:
     }
 
     // Whether the program's status card for window commands is on screen.
-    static bool statusCardShown()
-    {
-        return runTool(QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                QStringLiteral("^Lumaro Window Control$")})
-            .has_value();
-    }
-
-    static QString activeWindowName()
-    {
-        return runTool(
-            QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")})
-            .value_or(QString())
-            .trimmed();
-    }
+    static bool statusCardShown() { return shownWindow(QStringLiteral("Lumaro Window Control")).has_value(); }
 
     static void closeSettingsWindow()
     {
         runTool(QStringLiteral("wmctrl"), {QStringLiteral("-c"), QStringLiteral("Lumaro Settings")});
     }
-
-    LumaroProcess program;
-    AccessibleReader reader;
-
-private:
-    std::unique_ptr<TestTray> m_tray;
-    std::unique_ptr<TrayMenu> m_trayMenu;
 };
 
 }  // namespace

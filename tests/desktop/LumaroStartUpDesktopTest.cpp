@@ -1,6 +1,6 @@
-#include "BusStopped.h"
-#include "DesktopTest.h"
-#include "LumaroProcess.h"
+#include "support/BusStopped.h"
+#include "support/DesktopTest.h"
+#include "support/LumaroProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,20 +13,14 @@ using namespace lumaro;
 
 // Start-ups that something would hold up: the program comes up all the same, says what it left out, and
 // SIGTERM ends it.
-class LumaroStartUpDesktopTest : public DesktopTest {
-protected:
-    void TearDown() override { program.stop(); }
-
-    LumaroProcess program;
-};
+using LumaroStartUpDesktopTest = ProgramDesktopTest;
 
 TEST_F(LumaroStartUpDesktopTest, AHungAccessibilityBusLeavesOutOnlyQtsOwnBridge)
 {
     const BusStopped hung(BusStopped::Bus::accessibility);
     ASSERT_TRUE(hung.stopped());
 
-    const auto failure = program.start();
-    ASSERT_FALSE(failure) << failure->toStdString();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
     EXPECT_EQ(program.countLogLines(QStringLiteral("The accessibility bus does not answer")), 1)
         << program.log().toStdString();
     EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
@@ -53,8 +47,7 @@ TEST_F(LumaroStartUpDesktopTest, ASettingsPathThatIsAFifoIsNeitherWaitedOnNorRep
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 
-    const auto failure = program.start();
-    ASSERT_FALSE(failure) << failure->toStdString();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
     EXPECT_EQ(program.countLogLines(QStringLiteral("it is left untouched")), 1)
         << program.log().toStdString();
     EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
@@ -66,8 +59,7 @@ TEST_F(LumaroStartUpDesktopTest, ASettingsPathThatIsAFifoIsNeitherWaitedOnNorRep
 
 TEST_F(LumaroStartUpDesktopTest, ASecondLaunchOnTheSameDisplayLeavesWhateverItsSessionBus)
 {
-    const auto failure = program.start();
-    ASSERT_FALSE(failure) << failure->toStdString();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
 
     QTemporaryDir configDirectory;
     QProcess second;

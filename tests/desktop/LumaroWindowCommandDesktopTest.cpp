@@ -1,8 +1,8 @@
-#include "AccessibilitySwitchedOff.h"
-#include "BusStopped.h"
-#include "DesktopTest.h"
-#include "LumaroProcess.h"
-#include "TestApp.h"
+#include "support/AccessibilitySwitchedOff.h"
+#include "support/BusStopped.h"
+#include "support/DesktopTest.h"
+#include "support/LumaroProcess.h"
+#include "support/TestApp.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -19,23 +19,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The test desktop's monitors; no panel takes any of them, so their visible frames are all of them.
-const QRect monitor1(0, 0, 1920, 1080);
-const QRect monitor2(1920, 0, 1280, 1024);
 const RootRect appOnMonitor1 {200, 150, 400, 300};
 const QString statusCardTitle = QStringLiteral("Lumaro Window Control");
 const QString permissionPromptTitle = QStringLiteral("Lumaro Accessibility Permission Required");
 const QString ringTitle = QStringLiteral("Lumaro Find Cursor");
 const QString resultLogLine = QStringLiteral("Window control result: ");
-
-// The rectangle in the test application's answer "focus <widget> <x> <y> <width> <height>".
-std::optional<QRect> answeredRect(const QByteArray& answer)
-{
-    const auto fields = answer.split(' ');
-    if (fields.size() != 6)
-        return std::nullopt;
-    return QRect(fields[2].toInt(), fields[3].toInt(), fields[4].toInt(), fields[5].toInt());
-}
 
 // While it lives, the test desktop's openbox maps new windows without focusing them, so a window gets the
 // keyboard only when it is activated as the user's request; the default configuration comes back after.
@@ -94,43 +82,14 @@ private:
 
 // The window commands as the user gives them: chords pressed on the test desktop reach the real program,
 // which acts on another process's window.
-class LumaroWindowCommandDesktopTest : public DesktopTest {
+class LumaroWindowCommandDesktopTest : public ProgramDesktopTest {
 protected:
-    void TearDown() override { program.stop(); }
-
-    void startProgram()
-    {
-        const auto failure = program.start();
-        ASSERT_FALSE(failure) << failure->toStdString();
-    }
-
     // Starts the test application on the first monitor and waits until its window is the active one.
     void startApp()
     {
         ASSERT_TRUE(app.start());
         ASSERT_TRUE(waitUntil([&] { return activeWindow() == app.window(); }))
             << "the test application did not become active";
-    }
-
-    static void press(const char* chord)
-    {
-        ASSERT_TRUE(runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QLatin1String(chord)}));
-    }
-
-    xcb_window_t activeWindow() const
-    {
-        const auto windows = values(root(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
-        return windows.empty() ? xcb_window_t(XCB_WINDOW_NONE) : windows.front();
-    }
-
-    // The window's client area plus the window manager's frame, in root pixels.
-    QRect outerFrame(xcb_window_t window) const
-    {
-        const QRect client = rootGeometry(window);
-        const auto extents = values(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
-        if (client.isNull() || extents.size() != 4)
-            return {};
-        return client.adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
     }
 
     bool hasState(xcb_window_t window, const char* state) const
@@ -143,13 +102,8 @@ protected:
     std::optional<xcb_window_t> shownWindowTitled(const QString& title) const
     {
         std::vector<xcb_window_t> candidates = values(root(), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
-        const auto tree
-            = xcbReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
-        if (tree) {
-            const xcb_window_t* children = xcb_query_tree_children(tree.get());
-            candidates.insert(
-                candidates.end(), children, children + xcb_query_tree_children_length(tree.get()));
-        }
+        for (const TopLevelWindow& window : topLevelWindows())
+            candidates.push_back(window.id);
         const auto found = std::ranges::find_if(
             candidates, [&](xcb_window_t window) { return isViewable(window) && titleOf(window) == title; });
         return found == candidates.end() ? std::nullopt : std::optional(*found);
@@ -162,47 +116,14 @@ protected:
         return attributes && attributes->override_redirect;
     }
 
-    // The window's own rectangle in root pixels.
-    QRect rootGeometry(xcb_window_t window) const
-    {
-        const auto geometry
-            = xcbReply(xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
-        const auto origin = xcbReply(xcb_translate_coordinates_reply(
-            connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr));
-        if (!geometry || !origin)
-            return {};
-        return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
-    }
-
-    // Waits until the pointer is inside the application's focused line edit.
-    bool pointerReachesFocusedLineEdit()
-    {
-        return waitUntil([&] {
-            const QByteArray focused = app.ask("focus?");
-            const auto field = answeredRect(focused);
-            const auto pointer = pointerPosition();
-            return focused.startsWith("focus line-edit ") && field && pointer
-                && field->contains(pointer->x, pointer->y);
-        });
-    }
-
-    LumaroProcess program;
     TestApp app {QStringLiteral("Window commands"), appOnMonitor1};
-
-private:
-    bool isViewable(xcb_window_t window) const
-    {
-        const auto attributes = xcbReply(xcb_get_window_attributes_reply(
-            connection(), xcb_get_window_attributes(connection(), window), nullptr));
-        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    }
 };
 
 TEST_F(LumaroWindowCommandDesktopTest, MovesTheActiveWindowToScreen2ThenMaximizesAndMinimizesIt)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(startApp());
-    const QRect start = outerFrame(app.window());
+    const QRect start = rootOuterFrame(app.window());
 
     press("ctrl+alt+super+2");
     // The status card comes with the command's result, after the move and the focus return.
@@ -211,15 +132,15 @@ TEST_F(LumaroWindowCommandDesktopTest, MovesTheActiveWindowToScreen2ThenMaximize
     const xcb_window_t card = *shownWindowTitled(statusCardTitle);
     EXPECT_TRUE(isOverrideRedirect(card));
     EXPECT_EQ(rootGeometry(card), monitor2);
-    const QRect moved = outerFrame(app.window());
+    const QRect moved = rootOuterFrame(app.window());
     EXPECT_EQ(moved.size(), start.size());
     EXPECT_NEAR(moved.center().x(), monitor2.center().x(), 1);
     EXPECT_NEAR(moved.center().y(), monitor2.center().y(), 1);
-    EXPECT_TRUE(pointerReachesFocusedLineEdit()) << app.ask("focus?").constData();
+    EXPECT_TRUE(pointerReachesFocusedLineEdit(app)) << app.ask("focus?").constData();
 
     press("alt+super+w");
     ASSERT_TRUE(program.waitForLogLines(resultLogLine, 2)) << program.log().toStdString();
-    EXPECT_EQ(outerFrame(app.window()), monitor2);
+    EXPECT_EQ(rootOuterFrame(app.window()), monitor2);
 
     press("super+w");
     ASSERT_TRUE(program.waitForLogLines(resultLogLine, 3)) << program.log().toStdString();
@@ -230,7 +151,7 @@ TEST_F(LumaroWindowCommandDesktopTest, WithoutThePermissionAWindowCommandOnlySho
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(startApp());
-    const QRect start = outerFrame(app.window());
+    const QRect start = rootOuterFrame(app.window());
     const AccessibilitySwitchedOff switchedOff;
     ASSERT_TRUE(switchedOff.switched());
 
@@ -239,7 +160,7 @@ TEST_F(LumaroWindowCommandDesktopTest, WithoutThePermissionAWindowCommandOnlySho
         << program.log().toStdString();
     // The gate decides before the command starts, so by now the window would have been sent off.
     EXPECT_EQ(program.countLogLines(QStringLiteral("Handling command moveActiveWindow2")), 1);
-    EXPECT_EQ(outerFrame(app.window()), start);
+    EXPECT_EQ(rootOuterFrame(app.window()), start);
     EXPECT_FALSE(shownWindowTitled(statusCardTitle));
     EXPECT_EQ(program.countLogLines(resultLogLine), 0) << program.log().toStdString();
 
@@ -248,7 +169,7 @@ TEST_F(LumaroWindowCommandDesktopTest, WithoutThePermissionAWindowCommandOnlySho
     press("Escape");
     EXPECT_TRUE(waitUntil([&] { return !shownWindowTitled(permissionPromptTitle); }))
         << "Escape did not close the prompt";
-    EXPECT_EQ(outerFrame(app.window()), start);
+    EXPECT_EQ(rootOuterFrame(app.window()), start);
 }
 
 TEST_F(LumaroWindowCommandDesktopTest, ThePromptTakesTheKeyboardUnderAWindowManagerThatPreventsFocusStealing)

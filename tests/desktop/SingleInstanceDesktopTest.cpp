@@ -1,4 +1,4 @@
-#include "DesktopTest.h"
+#include "support/DesktopTest.h"
 
 #include "Platform/X11/SingleInstance.h"
 

@@ -1,5 +1,5 @@
-#include "DesktopTest.h"
-#include "TestApp.h"
+#include "support/DesktopTest.h"
+#include "support/TestApp.h"
 
 #include "Platform/Ewmh/EwmhActivation.h"
 #include "Services/Accessibility/SystemAppActivator.h"

@@ -1,5 +1,5 @@
-#include "DesktopTest.h"
-#include "TestWindow.h"
+#include "support/DesktopTest.h"
+#include "support/TestWindow.h"
 
 #include "Platform/Ewmh/EwmhActivation.h"
 #include "Services/Displays/RandrScreenProvider.h"

@@ -34,9 +34,9 @@ TEST(DistributionConfigurationTest, RefusesMissingUnknownAndMismatchedValues)
         std::optional<QString> channel;
         std::optional<QString> bundle;
         Kind kind;
-        std::optional<QString> rawValue;
-        std::optional<QString> expected;
-        std::optional<QString> actual;
+        std::optional<QString> rawValue {};
+        std::optional<QString> expected {};
+        std::optional<QString> actual {};
     };
     const Case cases[] = {
         {"no channel", std::nullopt, own, Kind::missingChannel, {}, {}, {}},

@@ -1,16 +1,15 @@
 #include "Views/SettingsWindow/Pages/GeneralSettingsView.h"
-#include "Platform/Localizer.h"
+
+#include "support/English.h"
+#include "support/Hotkeys.h"
 
 #include <gtest/gtest.h>
 
 namespace lumaro {
 namespace {
 
-const Localizer& english()
-{
-    static const Localizer localizer(QLocale(QStringLiteral("en_US")));
-    return localizer;
-}
+using testing::english;
+using testing::refused;
 
 HotkeyRegistrationState state(int registered, std::vector<HotkeyRegistrationFailure> failures = {})
 {
@@ -19,11 +18,6 @@ HotkeyRegistrationState state(int registered, std::vector<HotkeyRegistrationFail
         result.registeredCommands.push_back(HotkeyCommand::jumpScreen(1 + i % 8));
     result.failures = std::move(failures);
     return result;
-}
-
-HotkeyRegistrationFailure refused(std::optional<HotkeyCommand> command, std::int32_t status = -9878)
-{
-    return {std::move(command), status, std::nullopt};
 }
 
 TEST(GeneralSettingsViewTest, SaysHowTheGlobalShortcutsStand)

@@ -4,6 +4,7 @@
 #include "Platform/JsonSettingsFormat.h"
 #include "fakes/FakeUserDefaults.h"
 #include "fakes/FileSizeLimit.h"
+#include "support/Hotkeys.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -13,15 +14,11 @@
 #include <gtest/gtest.h>
 
 using namespace lumaro;
+using namespace lumaro::testing::modifiers;
 using lumaro::testing::FakeUserDefaults;
 using lumaro::testing::FileSizeLimit;
 
 namespace {
-
-constexpr auto control = HotkeyModifier::control;
-constexpr auto option = HotkeyModifier::option;
-constexpr auto shift = HotkeyModifier::shift;
-constexpr auto command = HotkeyModifier::command;
 
 QByteArray jsonData(const char* text)
 {

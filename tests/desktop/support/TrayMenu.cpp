@@ -2,33 +2,11 @@
 
 #include "DesktopTest.h"
 
-#include <string>
 #include <vector>
 
 namespace lumaro {
 
 using namespace std::chrono_literals;
-
-namespace {
-
-std::string property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name)
-{
-    const auto reply = xcbReply(xcb_get_property_reply(connection,
-        xcb_get_property(connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr));
-    if (!reply)
-        return {};
-    return {static_cast<const char*>(xcb_get_property_value(reply.get())),
-        static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
-}
-
-bool isViewable(xcb_connection_t* connection, xcb_window_t window)
-{
-    const auto attributes = xcbReply(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
-    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-}
-
-}  // namespace
 
 TrayMenu::TrayMenu(xcb_connection_t* connection, xcb_window_t root, AccessibleReader& reader)
     : m_connection(connection)
@@ -49,13 +27,10 @@ std::optional<QRect> TrayMenu::embeddedIcon() const
         if (!tree)
             continue;
         if (window != m_root && tree->parent != m_root && isViewable(m_connection, window)
-            && property(m_connection, window, wmClass) == std::string("lumaro\0Lumaro\0", 14)) {
-            const auto geometry = xcbReply(
-                xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
-            const auto origin = xcbReply(xcb_translate_coordinates_reply(
-                m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr));
-            if (geometry && origin)
-                return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+            && propertyBytes(m_connection, window, wmClass) == QByteArray("lumaro\0Lumaro\0", 14)) {
+            const QRect icon = rootGeometry(m_connection, m_root, window);
+            if (!icon.isNull())
+                return icon;
         }
         const xcb_window_t* children = xcb_query_tree_children(tree.get());
         pending.insert(pending.end(), children, children + xcb_query_tree_children_length(tree.get()));
@@ -105,6 +80,17 @@ bool TrayMenu::choose(const AccessibleNode& menu, const QString& name) const
                 QString::number(extents->center().y()), QStringLiteral("click"), QStringLiteral("1")});
     }
     return false;
+}
+
+void TrayProgramDesktopTest::SetUp()
+{
+    ProgramDesktopTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    m_tray = std::make_unique<TestTray>(connection(), screenNumber());
+    ASSERT_TRUE(m_tray->start());
+    ASSERT_TRUE(reader.listenForFocus());
+    m_trayMenu = std::make_unique<TrayMenu>(connection(), root(), reader);
 }
 
 }  // namespace lumaro

@@ -208,4 +208,16 @@ bool LumaroProcess::waitForNameReleased()
     return waitUntil([] { return !isBusNameTaken() && !isInstanceSelectionOwned(); });
 }
 
+void ProgramDesktopTest::startProgram(const QStringList& arguments)
+{
+    program.setArguments(arguments);
+    const auto failure = program.start();
+    ASSERT_FALSE(failure) << failure->toStdString();
+}
+
+void ProgramDesktopTest::press(const char* keys)
+{
+    ASSERT_TRUE(runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QLatin1String(keys)}));
+}
+
 }  // namespace lumaro

@@ -112,4 +112,23 @@ bool TestApp::isShownByWindowManager(xcb_ewmh_connection_t* ewmh, int screenNumb
     return hidden == m_minimized && isManagedWindow(ewmh, screenNumber, m_window);
 }
 
+std::optional<QRect> answeredRect(const QByteArray& answer)
+{
+    const auto fields = answer.split(' ');
+    if (fields.size() != 6)
+        return std::nullopt;
+    return QRect(fields[2].toInt(), fields[3].toInt(), fields[4].toInt(), fields[5].toInt());
+}
+
+bool pointerReachesFocusedLineEdit(TestApp& app)
+{
+    return waitUntil([&] {
+        const QByteArray focused = app.ask("focus?");
+        const auto field = answeredRect(focused);
+        const auto pointer = pointerPosition();
+        return focused.startsWith("focus line-edit ") && field && pointer
+            && field->contains(pointer->x, pointer->y);
+    });
+}
+
 }  // namespace lumaro

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "AccessibleReader.h"
+#include "LumaroProcess.h"
+#include "TestTray.h"
 
 #include <QRect>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 #include <xcb/xcb.h>
@@ -29,6 +32,21 @@ private:
     xcb_connection_t* m_connection;
     xcb_window_t m_root;
     AccessibleReader& m_reader;
+};
+
+// A desktop test of the real program with the test desktop's system tray running, so that the program
+// docks its icon there and the test can use its menu.
+class TrayProgramDesktopTest : public ProgramDesktopTest {
+protected:
+    void SetUp() override;
+
+    TrayMenu& trayMenu() { return *m_trayMenu; }
+
+    AccessibleReader reader;
+
+private:
+    std::unique_ptr<TestTray> m_tray;
+    std::unique_ptr<TrayMenu> m_trayMenu;
 };
 
 }  // namespace lumaro

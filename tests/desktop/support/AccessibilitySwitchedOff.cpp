@@ -1,5 +1,7 @@
 #include "AccessibilitySwitchedOff.h"
 
+#include "DesktopTest.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -8,8 +10,6 @@
 namespace lumaro {
 
 namespace {
-
-constexpr int dbusTimeoutMilliseconds = 2000;
 
 QDBusMessage launcherCall(const QString& method)
 {

@@ -73,4 +73,18 @@ private:
     QString m_log;
 };
 
+// A desktop test of the real program, which is stopped when the test ends.
+class ProgramDesktopTest : public DesktopTest {
+protected:
+    void TearDown() override { program.stop(); }
+
+    // Starts the program with the launch arguments; a fatal failure, with the program's log, when it does
+    // not come up.
+    void startProgram(const QStringList& arguments = {});
+    // Presses keys as the user does, with xdotool's names: "ctrl+super+2".
+    static void press(const char* keys);
+
+    LumaroProcess program;
+};
+
 }  // namespace lumaro

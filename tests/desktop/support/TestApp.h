@@ -4,7 +4,10 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QRect>
 #include <QString>
+
+#include <optional>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
@@ -51,5 +54,11 @@ private:
     QProcess m_process;
     xcb_window_t m_window = XCB_WINDOW_NONE;
 };
+
+// The rectangle in the application's answer "focus <widget> <x> <y> <width> <height>", in root pixels.
+std::optional<QRect> answeredRect(const QByteArray& answer);
+
+// Waits until the pointer is inside the application's focused line edit.
+bool pointerReachesFocusedLineEdit(TestApp& app);
 
 }  // namespace lumaro

@@ -137,6 +137,23 @@ bool xdotool(const QStringList& arguments)
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
+QString activeWindowName()
+{
+    return runTool(
+        QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")})
+        .value_or(QString())
+        .trimmed();
+}
+
+std::optional<QString> shownWindow(const QString& name)
+{
+    const auto found = runTool(QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+            QStringLiteral("^%1$").arg(name)});
+    const QStringList windows = found.value_or(QString()).split(u'\n', Qt::SkipEmptyParts);
+    return windows.isEmpty() ? std::nullopt : std::optional<QString>(windows.constFirst());
+}
+
 void DesktopTest::SetUp()
 {
     // A developer's own session is never touched: these tests change the desktop they run on.
@@ -160,35 +177,56 @@ xcb_window_t DesktopTest::root() const
     return x11Screen(connection(), m_screenNumber)->root;
 }
 
-void MonitorsDesktopTest::SetUp()
+void X11ConnectionDesktopTest::SetUp()
 {
     DesktopTest::SetUp();
-    if (IsSkipped())
+    if (IsSkipped() || HasFatalFailure())
         return;
     m_x11 = X11Connection::open();
     ASSERT_TRUE(m_x11);
-    m_displays = RandrScreenProvider(*m_x11).currentDisplays();
+}
+
+void MonitorsDesktopTest::SetUp()
+{
+    X11ConnectionDesktopTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    m_displays = RandrScreenProvider(x11()).currentDisplays();
     ASSERT_EQ(m_displays.size(), 2u);
 }
 
 QString DesktopTest::titleOf(xcb_window_t window) const
 {
-    const auto reply = xcbReply(xcb_get_property_reply(connection(),
-        xcb_get_property(connection(), 0, window, atom("_NET_WM_NAME"), XCB_ATOM_ANY, 0, 256), nullptr));
-    if (!reply)
-        return {};
-    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
-        xcb_get_property_value_length(reply.get()));
+    return QString::fromUtf8(propertyBytes(connection(), window, atom("_NET_WM_NAME")));
 }
 
 std::vector<uint32_t> DesktopTest::values(xcb_window_t window, const char* property, xcb_atom_t type) const
 {
-    const auto reply = xcbReply(xcb_get_property_reply(
-        connection(), xcb_get_property(connection(), 0, window, atom(property), type, 0, 1024), nullptr));
-    if (!reply || reply->format != 32)
+    return propertyValues(connection(), window, atom(property), type);
+}
+
+std::vector<TopLevelWindow> DesktopTest::shownTopLevelWindows(const QString& title) const
+{
+    std::vector<TopLevelWindow> shown;
+    for (const TopLevelWindow& window : topLevelWindows())
+        if (window.viewable && window.title == title)
+            shown.push_back(window);
+    return shown;
+}
+
+QRect DesktopTest::rootOuterFrame(xcb_window_t window) const
+{
+    const QRect client = rootGeometry(window);
+    const auto extents = values(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    if (client.isNull() || extents.size() != 4)
         return {};
-    const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    return {items, items + xcb_get_property_value_length(reply.get()) / sizeof(uint32_t)};
+    return client.adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
+}
+
+xcb_window_t DesktopTest::activeWindow() const
+{
+    const auto windows = values(root(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+    return windows.empty() ? xcb_window_t(XCB_WINDOW_NONE) : windows.front();
 }
 
 MonitorLayoutRestorer::~MonitorLayoutRestorer()

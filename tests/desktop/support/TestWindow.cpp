@@ -7,10 +7,6 @@
 
 namespace lumaro {
 
-namespace {
-
-}  // namespace
-
 TestWindow::TestWindow(const char* type, int16_t x, int16_t y, uint16_t width, uint16_t height)
 {
     m_connection.reset(xcb_connect(nullptr, &m_screenNumber));
@@ -78,24 +74,13 @@ bool TestWindow::show()
 
 RootRect TestWindow::clientArea() const
 {
-    xcb_connection_t* connection = m_connection.get();
-    const xcb_window_t root = m_ewmh.screens[m_screenNumber]->root;
-    const auto origin = xcbReply(xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, m_window, root, 0, 0), nullptr));
-    const auto geometry
-        = xcbReply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, m_window), nullptr));
-    if (!origin || !geometry)
-        return {};
-    return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+    const QRect area = rootGeometry(m_connection.get(), m_ewmh.screens[m_screenNumber]->root, m_window);
+    return {area.x(), area.y(), area.width(), area.height()};
 }
 
 bool TestWindow::isManaged()
 {
-    xcb_connection_t* connection = m_connection.get();
-    const auto attributes = xcbReply(xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, m_window), nullptr));
-    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE
-        && isManagedWindow(&m_ewmh, m_screenNumber, m_window);
+    return isViewable(m_connection.get(), m_window) && isManagedWindow(&m_ewmh, m_screenNumber, m_window);
 }
 
 }  // namespace lumaro
