@@ -230,7 +230,7 @@ TEST_F(LumaroWindowCommandDesktopTest, WhileTheAccessibilityBusHangsAWindowComma
     // The first focus return leaves a connection to the bus open, which the next one then uses.
     press("ctrl+alt+super+2");
     ASSERT_TRUE(program.waitForLogLines(resultLogLine, 1)) << program.log().toStdString();
-    ASSERT_TRUE(pointerReachesFocusedLineEdit()) << app.ask("focus?").constData();
+    ASSERT_TRUE(pointerReachesFocusedLineEdit(app)) << app.ask("focus?").constData();
     {
         const BusStopped hung(BusStopped::Bus::accessibility);
         ASSERT_TRUE(hung.stopped());
@@ -244,11 +244,11 @@ TEST_F(LumaroWindowCommandDesktopTest, WhileTheAccessibilityBusHangsAWindowComma
             const auto card = shownWindowTitled(statusCardTitle);
             return card && rootGeometry(*card) == monitor1;
         }));
-        EXPECT_TRUE(monitor1.contains(outerFrame(app.window())));
+        EXPECT_TRUE(monitor1.contains(rootOuterFrame(app.window())));
         EXPECT_FALSE(shownWindowTitled(permissionPromptTitle));
     }
 
     press("ctrl+alt+super+2");
     ASSERT_TRUE(program.waitForLogLines(resultLogLine, 3)) << program.log().toStdString();
-    EXPECT_TRUE(pointerReachesFocusedLineEdit()) << app.ask("focus?").constData();
+    EXPECT_TRUE(pointerReachesFocusedLineEdit(app)) << app.ask("focus?").constData();
 }
