@@ -52,22 +52,18 @@ std::optional<QString> AtomicFile::open()
     if (m_failure || m_descriptor >= 0)
         return m_failure;
     const QByteArray path = QFile::encodeName(m_path);
-    for (int attempt = 0; attempt < temporaryNameAttempts; ++attempt) {
-        m_temporaryPath = path + ".tmp-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    for (int attempt = 0; attempt < temporaryNameAttempts && m_descriptor < 0; ++attempt) {
+        const QByteArray candidate
+            = path + ".tmp-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         // Created like any new file, so the umask applies as it would to the file itself.
-        m_descriptor = ::open(m_temporaryPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_descriptor = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_descriptor >= 0)
-            break;
-        if (errno != EEXIST) {
-            const int error = errno;
-            m_temporaryPath.clear();
-            return fail(error);
-        }
+            m_temporaryPath = candidate;
+        else if (errno != EEXIST)
+            return fail(errno);
     }
-    if (m_descriptor < 0) {
-        m_temporaryPath.clear();
+    if (m_descriptor < 0)
         return fail(EEXIST);
-    }
     struct stat existing { };
     if (::lstat(path.constData(), &existing) == 0 && S_ISREG(existing.st_mode)
         && ::fchmod(m_descriptor, existing.st_mode & permissionBits) != 0)
@@ -77,7 +73,7 @@ std::optional<QString> AtomicFile::open()
 
 std::optional<QString> AtomicFile::write(QByteArrayView bytes)
 {
-    if (m_failure || m_descriptor < 0)
+    if (m_descriptor < 0)
         return m_failure ? m_failure : fail(EBADF);
     const char* data = bytes.data();
     qsizetype left = bytes.size();
@@ -96,7 +92,7 @@ std::optional<QString> AtomicFile::write(QByteArrayView bytes)
 
 std::optional<QString> AtomicFile::commit()
 {
-    if (m_failure || m_descriptor < 0)
+    if (m_descriptor < 0)
         return m_failure ? m_failure : fail(EBADF);
     if (::fsync(m_descriptor) != 0)
         return fail(errno);

@@ -84,10 +84,10 @@ std::optional<QVariant> decodeValue(const QJsonValue& value)
         QVariantMap map;
         const QJsonObject members = object.value(dictionaryTag).toObject();
         for (auto it = members.constBegin(); it != members.constEnd(); ++it) {
-            auto decoded = decodeValue(it.value());
+            const auto decoded = decodeValue(it.value());
             if (!decoded)
                 return std::nullopt;
-            map.insert(it.key(), std::move(*decoded));
+            map.insert(it.key(), *decoded);
         }
         return map;
     }

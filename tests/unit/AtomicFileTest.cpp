@@ -1,5 +1,6 @@
 #include "Platform/AtomicFile.h"
 #include "fakes/FileSizeLimit.h"
+#include "fakes/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,26 +12,15 @@
 #include <sys/stat.h>
 
 using namespace lumaro;
+using lumaro::testing::fileContents;
 using lumaro::testing::FileSizeLimit;
+using lumaro::testing::putFile;
 
 namespace {
 
 class AtomicFileTest : public ::testing::Test {
 protected:
     QString path(const char* name = "file") const { return directory.filePath(QString::fromLatin1(name)); }
-
-    static QByteArray contents(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void put(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
 
     static mode_t permissions(const QString& path)
     {
@@ -78,12 +68,12 @@ TEST_F(AtomicFileTest, ANewFileFollowsTheUmaskAndAReplacedOneKeepsItsPermissions
         SCOPED_TRACE(c.name);
         QFile::remove(path());
         if (c.existing) {
-            put(path(), "old");
+            ASSERT_TRUE(putFile(path(), "old"));
             ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), *c.existing), 0);
         }
         const Umask mask(c.umask);
         EXPECT_EQ(writeFileAtomically(path(), "new"), std::nullopt);
-        EXPECT_EQ(contents(path()), "new");
+        EXPECT_EQ(fileContents(path()), "new");
         EXPECT_EQ(permissions(path()), c.expected);
         EXPECT_EQ(entries(), QStringList {QStringLiteral("file")});
     }
@@ -91,7 +81,7 @@ TEST_F(AtomicFileTest, ANewFileFollowsTheUmaskAndAReplacedOneKeepsItsPermissions
 
 TEST_F(AtomicFileTest, AWriteThatFailsHalfWayLeavesTheFileAsItWasAndNoTemporaryFile)
 {
-    put(path(), "the old contents");
+    ASSERT_TRUE(putFile(path(), "the old contents"));
     AtomicFile file(path());
     ASSERT_EQ(file.open(), std::nullopt);
     const FileSizeLimit full(64);
@@ -101,7 +91,7 @@ TEST_F(AtomicFileTest, AWriteThatFailsHalfWayLeavesTheFileAsItWasAndNoTemporaryF
     EXPECT_FALSE(failure->isEmpty());
     EXPECT_EQ(file.write("more"), failure);
     EXPECT_EQ(file.commit(), failure);
-    EXPECT_EQ(contents(path()), "the old contents");
+    EXPECT_EQ(fileContents(path()), "the old contents");
     EXPECT_EQ(entries(), QStringList {QStringLiteral("file")});
 }
 
@@ -118,10 +108,10 @@ TEST_F(AtomicFileTest, AnUncommittedFileLeavesNothingBehind)
 TEST_F(AtomicFileTest, ALinkAtThePathIsReplacedAndItsTargetLeftAsItWas)
 {
     const QString target = path("target");
-    put(target, "someone else's file");
+    ASSERT_TRUE(putFile(target, "someone else's file"));
     ASSERT_TRUE(QFile::link(target, path()));
     EXPECT_EQ(writeFileAtomically(path(), "new"), std::nullopt);
-    EXPECT_EQ(contents(target), "someone else's file");
+    EXPECT_EQ(fileContents(target), "someone else's file");
     EXPECT_FALSE(QFileInfo(path()).isSymLink());
-    EXPECT_EQ(contents(path()), "new");
+    EXPECT_EQ(fileContents(path()), "new");
 }

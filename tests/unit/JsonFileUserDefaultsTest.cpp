@@ -1,5 +1,6 @@
 #include "Settings/UserDefaults.h"
 #include "fakes/FileSizeLimit.h"
+#include "fakes/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,9 @@
 #include <sys/stat.h>
 
 using namespace lumaro;
+using lumaro::testing::fileContents;
 using lumaro::testing::FileSizeLimit;
+using lumaro::testing::putFile;
 
 namespace {
 
@@ -24,18 +27,7 @@ protected:
         return settingsPath() + QStringLiteral(".unreadable-%1").arg(number);
     }
 
-    static QByteArray contents(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void put(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
+    static void put(const QString& path, const QByteArray& bytes) { ASSERT_TRUE(putFile(path, bytes)); }
 
     QTemporaryDir directory;
 };
@@ -48,12 +40,12 @@ TEST_F(JsonFileUserDefaultsTest, AnUnreadableFileIsKeptUnderTheNextNumberBeforeI
     put(settingsPath(), "{\"appearance\": ");
     {
         JsonFileUserDefaults defaults(directory.path(), domain);
-        EXPECT_EQ(contents(copyPath(2)), "{\"appearance\": ");
+        EXPECT_EQ(fileContents(copyPath(2)), "{\"appearance\": ");
         EXPECT_EQ(defaults.unreadableFileCopy(), copyPath(2));
         defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
         EXPECT_EQ(defaults.writeError(), std::nullopt);
     }
-    EXPECT_EQ(contents(copyPath(1)), "an older copy");
+    EXPECT_EQ(fileContents(copyPath(1)), "an older copy");
     EXPECT_EQ(JsonFileUserDefaults(directory.path(), domain).string(QStringLiteral("appearance")),
         QStringLiteral("dark"));
 
@@ -63,8 +55,8 @@ TEST_F(JsonFileUserDefaultsTest, AnUnreadableFileIsKeptUnderTheNextNumberBeforeI
     EXPECT_FALSE(QFile::exists(copyPath(3)));
     put(settingsPath(), "garbage");
     JsonFileUserDefaults(directory.path(), domain).setBool(QStringLiteral("hideDockIcon"), true);
-    EXPECT_EQ(contents(copyPath(3)), "garbage");
-    EXPECT_EQ(contents(copyPath(2)), "{\"appearance\": ");
+    EXPECT_EQ(fileContents(copyPath(3)), "garbage");
+    EXPECT_EQ(fileContents(copyPath(2)), "{\"appearance\": ");
 }
 
 TEST_F(JsonFileUserDefaultsTest, AnUnreadableFileThatCannotBeCopiedIsNeverOverwritten)
@@ -82,7 +74,7 @@ TEST_F(JsonFileUserDefaultsTest, AnUnreadableFileThatCannotBeCopiedIsNeverOverwr
     ASSERT_TRUE(defaults.writeError());
     EXPECT_EQ(defaults.writeError()->kind, SettingsWriteError::Kind::unreadableFileKept);
     EXPECT_EQ(defaults.writeError()->filePath, settingsPath());
-    EXPECT_EQ(contents(settingsPath()), unreadable);
+    EXPECT_EQ(fileContents(settingsPath()), unreadable);
 }
 
 TEST_F(JsonFileUserDefaultsTest, SomethingOtherThanAFileAtTheSettingsPathIsNeitherWaitedOnNorReplaced)
@@ -134,22 +126,22 @@ TEST_F(JsonFileUserDefaultsTest, AChangeThatLeavesEveryValueAsItWasWritesNothing
 
     defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
     defaults.setPersistentDomain({{QStringLiteral("appearance"), QStringLiteral("dark")}}, domain);
-    EXPECT_EQ(contents(settingsPath()), byHand);
+    EXPECT_EQ(fileContents(settingsPath()), byHand);
 
     defaults.setString(QStringLiteral("appearance"), QStringLiteral("light"));
-    EXPECT_NE(contents(settingsPath()), byHand);
+    EXPECT_NE(fileContents(settingsPath()), byHand);
 }
 
 TEST_F(JsonFileUserDefaultsTest, AFullDiskLeavesTheSettingsFileAsItWasUntilTheWriteIsTriedAgain)
 {
     JsonFileUserDefaults defaults(directory.path(), domain);
     defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
-    const QByteArray saved = contents(settingsPath());
+    const QByteArray saved = fileContents(settingsPath());
     {
         const FileSizeLimit full(8);
         defaults.setString(QStringLiteral("language"), QStringLiteral("japanese"));
     }
-    EXPECT_EQ(contents(settingsPath()), saved);
+    EXPECT_EQ(fileContents(settingsPath()), saved);
     ASSERT_TRUE(defaults.writeError());
     EXPECT_EQ(defaults.writeError()->kind, SettingsWriteError::Kind::writeFailed);
     EXPECT_FALSE(defaults.writeError()->detail.isEmpty());
@@ -185,7 +177,7 @@ TEST_F(JsonFileUserDefaultsTest, ValuesNoSettingWroteAreWrittenBackByteForByte)
         put(settingsPath(), "{\"appearance\": \"dark\", " + entry + "}");
         JsonFileUserDefaults(directory.path(), domain)
             .setString(QStringLiteral("appearance"), QStringLiteral("light"));
-        const QByteArray written = contents(settingsPath());
+        const QByteArray written = fileContents(settingsPath());
         EXPECT_TRUE(written.contains(entry)) << written.constData();
         EXPECT_TRUE(written.contains("\"appearance\": \"light\"")) << written.constData();
     }
@@ -211,7 +203,7 @@ TEST_F(JsonFileUserDefaultsTest, ALinkAtTheSettingsPathIsReplacedByAFileAndWhatI
         JsonFileUserDefaults defaults(directory.path(), domain);
         defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
         EXPECT_EQ(defaults.writeError(), std::nullopt);
-        EXPECT_EQ(contents(target), c.target);
+        EXPECT_EQ(fileContents(target), c.target);
         EXPECT_FALSE(QFileInfo(settingsPath()).isSymLink());
         EXPECT_EQ(JsonFileUserDefaults(directory.path(), domain).string(QStringLiteral("appearance")),
             QStringLiteral("dark"));

@@ -1,5 +1,6 @@
 #include "Services/Updates/NetworkUpdateDownloader.h"
 #include "fakes/FileSizeLimit.h"
+#include "fakes/TestFiles.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -13,6 +14,7 @@
 using namespace lumaro;
 using namespace std::chrono_literals;
 using lumaro::testing::FileSizeLimit;
+using lumaro::testing::putFile;
 
 namespace {
 
@@ -118,16 +120,13 @@ TEST(NetworkUpdateDownloaderTest, RefusesWhatIsTooLargeMissingCutOffOrNeverAnswe
 TEST(NetworkUpdateDownloaderTest, AFileThatCannotBeWrittenWholeFailsTheDownloadAndIsNotLeftBehind)
 {
     QTemporaryDir directory;
-    QFile source(directory.filePath(QStringLiteral("update.tar.gz")));
-    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
-    source.write(QByteArray(5000, 'x'));
-    source.close();
+    const QString source = directory.filePath(QStringLiteral("update.tar.gz"));
+    ASSERT_TRUE(putFile(source, QByteArray(5000, 'x')));
     NetworkUpdateDownloader downloader;
 
     const QString destination = directory.filePath(QStringLiteral("download"));
     const FileSizeLimit full(1024);
-    EXPECT_EQ(
-        failureOf(transfer(downloader, QUrl::fromLocalFile(source.fileName()), {8192, 10s}, destination)),
+    EXPECT_EQ(failureOf(transfer(downloader, QUrl::fromLocalFile(source), {8192, 10s}, destination)),
         UpdateFailure::Kind::installFailed);
     EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList {QStringLiteral("update.tar.gz")});

@@ -4,6 +4,7 @@
 #include "Platform/JsonSettingsFormat.h"
 #include "fakes/FakeUserDefaults.h"
 #include "fakes/FileSizeLimit.h"
+#include "fakes/TestFiles.h"
 #include "support/Hotkeys.h"
 
 #include <QJsonArray>
@@ -17,6 +18,7 @@ using namespace lumaro;
 using namespace lumaro::testing::modifiers;
 using lumaro::testing::FakeUserDefaults;
 using lumaro::testing::FileSizeLimit;
+using lumaro::testing::putFile;
 
 namespace {
 
@@ -333,10 +335,7 @@ TEST(SettingsStoreTest, AStoredValueThisVersionCannotReadIsKeptUnderANumberedKey
         const QString key = QString::fromLatin1(c.key);
         const QByteArray document = "{\"" + QByteArray(c.key) + "\": " + c.json + "}";
         QTemporaryDir directory;
-        QFile file(directory.filePath(domain + QStringLiteral(".json")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(document);
-        file.close();
+        ASSERT_TRUE(putFile(directory.filePath(domain + QStringLiteral(".json")), document));
 
         JsonFileUserDefaults defaults(directory.path(), domain);
         SettingsStore store(defaults);
