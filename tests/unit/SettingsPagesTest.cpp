@@ -1,7 +1,7 @@
+#include "Views/SettingsWindow/Controls/SymbolLabel.h"
 #include "Views/SettingsWindow/Pages/DisplaySettingsView.h"
 #include "Views/SettingsWindow/Pages/GeneralSettingsView.h"
 #include "Views/SettingsWindow/PreferencesView.h"
-#include "Views/SettingsWindow/Controls/SymbolLabel.h"
 
 #include "fakes/FakeUserDefaults.h"
 #include "fakes/SettingsWindowServices.h"
