@@ -44,7 +44,7 @@ TEST(DisplayInfoTest, TheDisplayContainingAPointIsTheFirstWhoseFrameHoldsItWithI
         {{NAN, NAN}, std::nullopt},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(testing::Message() << test.point.x << ", " << test.point.y);
+        SCOPED_TRACE(::testing::Message() << test.point.x << ", " << test.point.y);
         const std::optional<DisplayInfo> found = displayContaining(displays, test.point);
         EXPECT_EQ(found ? std::optional(found->displayID) : std::nullopt, test.displayID);
     }

@@ -13,7 +13,7 @@ namespace lumaro {
 
 namespace {
 
-constexpr double plateCornerRadius = 5;
+constexpr double chipCornerRadius = 5;
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void ShortcutChip::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath plate;
-    plate.addRoundedRect(QRectF(rect()), plateCornerRadius, plateCornerRadius);
+    plate.addRoundedRect(QRectF(rect()), chipCornerRadius, chipCornerRadius);
     QColor yellow(255, 204, 0);
     yellow.setAlphaF(0.18f);
     painter.fillPath(plate, yellow);

@@ -11,7 +11,7 @@ namespace lumaro {
 
 namespace {
 
-constexpr double plateCornerRadius = 6;
+constexpr double warningCornerRadius = 6;
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void WarningLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath plate;
-    plate.addRoundedRect(QRectF(rect()), plateCornerRadius, plateCornerRadius);
+    plate.addRoundedRect(QRectF(rect()), warningCornerRadius, warningCornerRadius);
     QColor yellow(255, 204, 0);
     yellow.setAlphaF(0.14f);
     painter.fillPath(plate, yellow);

@@ -93,7 +93,7 @@ private:
 namespace {
 
 // The example shortcut on a faint rounded plate.
-class ShortcutChip final : public QLabel {
+class TourShortcutChip final : public QLabel {
 public:
     using QLabel::QLabel;
 
@@ -156,7 +156,7 @@ LumaroQuickTourView::LumaroQuickTourView(Dependencies dependencies, QWidget* par
     , m_scene(new LumaroQuickTourScene(dependencies.language, this))
     , m_title(new QLabel(this))
     , m_detail(new QLabel(this))
-    , m_shortcut(new ShortcutChip(this))
+    , m_shortcut(new TourShortcutChip(this))
     , m_previousButton(new TourControlButton(this))
     , m_playButton(new TourControlButton(this))
     , m_nextButton(new TourControlButton(this))
