@@ -62,8 +62,11 @@ int main(int argc, char** argv)
     // One X pixel is one point everywhere in Lumaro, and the panels are X11 windows.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_QPA_PLATFORM", "xcb");
-    // The session bus first: the accessibility bus's address comes from it.
-    SessionBusGuard sessionBus(std::chrono::milliseconds(300));
+    // The session bus first: the accessibility bus's address comes from it. Its bound is generous: a busy
+    // machine can take a few hundred milliseconds to answer, and a bus wrongly taken for hung costs the
+    // single instance and the tray, while a hung one still leaves the shortcuts working within about a
+    // second.
+    SessionBusGuard sessionBus(std::chrono::milliseconds(1000));
     QtAccessibilityBridgeGuard accessibilityBridge(std::chrono::milliseconds(300));
     QApplication application(argc, argv);
     if (sessionBus.keepsBusOff()) {
