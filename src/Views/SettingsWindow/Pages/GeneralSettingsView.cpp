@@ -86,6 +86,7 @@ GeneralSettingsView::GeneralSettingsView(
     , m_hideDockIcon(new QCheckBox)
     , m_showMenuBarIcon(new QCheckBox)
     , m_launchAtLoginNote(new SymbolLabel)
+    , m_trayNote(new SymbolLabel)
     , m_openLoginItems(new QPushButton)
     , m_updatesTitle(new QLabel)
     , m_updatesDescription(new QLabel)
@@ -121,9 +122,11 @@ GeneralSettingsView::GeneralSettingsView(
     note->addWidget(m_launchAtLoginNote, 1);
     note->addWidget(m_openLoginItems);
     m_openLoginItems->setObjectName(QStringLiteral("openLoginItemsButton"));
+    m_trayNote->setObjectName(QStringLiteral("trayNote"));
     auto* startup = new QVBoxLayout;
     startup->addLayout(switches);
     startup->addLayout(note);
+    startup->addWidget(m_trayNote);
     m_startupSection->addRow(startup);
     connect(m_launchAtLogin, &QCheckBox::clicked, this, [this](bool on) {
         m_environment.launchAtLoginController.setEnabled(on);
@@ -206,7 +209,21 @@ void GeneralSettingsView::showEvent(QShowEvent* event)
 {
     // An approval or a change made in the desktop's own settings shows when the user comes back.
     m_environment.launchAtLoginController.refresh();
+    showTrayNote();
     QWidget::showEvent(event);
+}
+
+void GeneralSettingsView::showTrayNote()
+{
+    const Localizer& localizer = m_environment.language.localizer();
+    const QPalette palette = SceneColorScheme::palette(m_environment.colorScheme.colorScheme());
+    const bool hasTrayHost = !m_environment.hasTrayHost || m_environment.hasTrayHost();
+    const TrayNote note = trayNote(m_environment.settingsStore.showMenuBarIcon(), hasTrayHost, localizer);
+    const bool noTray = note.kind == TrayNote::Kind::noTray;
+    m_trayNote->setVisible(note.kind != TrayNote::Kind::none);
+    m_trayNote->setContent(
+        noTray ? QStringLiteral("exclamationmark.triangle") : QStringLiteral("info.circle"), note.text,
+        noTray ? PageStyle::warning(palette) : PageStyle::secondaryText(palette), PageStyle::captionFont());
 }
 
 void GeneralSettingsView::showState()
@@ -234,6 +251,9 @@ void GeneralSettingsView::showState()
     m_hideDockIcon->setChecked(store.hideDockIcon());
     m_showMenuBarIcon->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Show Menu Bar Icon")));
     m_showMenuBarIcon->setChecked(store.showMenuBarIcon());
+    m_showMenuBarIcon->setToolTip(trayIconHelp(localizer));
+    m_showMenuBarIcon->setAccessibleDescription(trayIconHelp(localizer));
+    showTrayNote();
 
     const LaunchAtLoginNote note
         = launchAtLoginNote(loginStatus, m_environment.launchAtLoginController.unavailableReason(),
@@ -322,6 +342,26 @@ QString GeneralSettingsView::globalShortcutStatus(
             {handlerFailure->status});
     return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%lld active, %lld unavailable"),
         {qlonglong(state.registeredCommands.size()), qlonglong(state.failures.size())});
+}
+
+GeneralSettingsView::TrayNote GeneralSettingsView::trayNote(
+    bool showsTrayIcon, bool hasTrayHost, const Localizer& localizer)
+{
+    using Kind = TrayNote::Kind;
+    if (!showsTrayIcon)
+        return {Kind::iconOff, trayIconHelp(localizer)};
+    if (!hasTrayHost)
+        return {Kind::noTray,
+            localizer.text(QT_TRANSLATE_NOOP("Lumaro",
+                "No tray was found on this desktop, so Lumaro shows no icon. Launching Lumaro again opens "
+                "this window."))};
+    return {};
+}
+
+QString GeneralSettingsView::trayIconHelp(const Localizer& localizer)
+{
+    return localizer.text(
+        QT_TRANSLATE_NOOP("Lumaro", "Without the tray icon, launching Lumaro again opens this window."));
 }
 
 GeneralSettingsView::LaunchAtLoginNote GeneralSettingsView::launchAtLoginNote(LaunchAtLoginStatus status,
