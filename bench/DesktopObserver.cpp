@@ -9,6 +9,16 @@
 
 namespace lumaro {
 
+namespace {
+
+bool contains(RootRect area, RootPoint point)
+{
+    return point.x >= area.x && point.x < area.x + area.width && point.y >= area.y
+        && point.y < area.y + area.height;
+}
+
+}  // namespace
+
 std::unique_ptr<DesktopObserver> DesktopObserver::open(PointerObservation observation)
 {
     int screenNumber = 0;
@@ -232,13 +242,43 @@ DesktopObserver::Activation DesktopObserver::waitForActivation(
             activation.active = at;
         if (!untilPointerInside)
             break;
-        if (seen.x >= area->x && seen.x < area->x + area->width && seen.y >= area->y
-            && seen.y < area->y + area->height) {
+        if (contains(*area, seen)) {
             activation.pointerInside = at;
             break;
         }
     }
     return activation;
+}
+
+bool DesktopObserver::activate(xcb_window_t window, Clock::time_point deadline)
+{
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = m_netActiveWindow;
+    // From a pager, which the window manager obeys without a timestamp.
+    message.data.data32[0] = 2;
+    xcb_send_event(m_connection, 0, m_root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+        reinterpret_cast<const char*>(&message));
+    xcb_flush(m_connection);
+    while (Clock::now() < deadline) {
+        if (activeWindow() == window)
+            return true;
+    }
+    return false;
+}
+
+std::optional<Clock::time_point> DesktopObserver::waitForPointerIn(RootRect area, Clock::time_point deadline)
+{
+    while (Clock::now() < deadline) {
+        const RootPoint seen = pointer();
+        const Clock::time_point at = Clock::now();
+        if (contains(area, seen))
+            return at;
+    }
+    return std::nullopt;
 }
 
 std::optional<RootRect> DesktopObserver::rootGeometry(xcb_window_t window)

@@ -80,6 +80,12 @@ public:
         std::optional<Clock::time_point> pointerInside;
     };
     Activation waitForActivation(xcb_window_t window, bool untilPointerInside, Clock::time_point deadline);
+    // Asks the window manager to make the window active, as a pager does, and waits until it is. False when
+    // it was not by the deadline.
+    bool activate(xcb_window_t window, Clock::time_point deadline);
+    // When the pointer lay inside the area, none when it did not by the deadline. Seen by asking the server
+    // in a loop, as for an activation.
+    std::optional<Clock::time_point> waitForPointerIn(RootRect area, Clock::time_point deadline);
 
 private:
     DesktopObserver(xcb_connection_t* connection, xcb_window_t root, PointerObservation observation);

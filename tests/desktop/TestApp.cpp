@@ -61,6 +61,7 @@ bool TestApp::start()
             .arg(m_clientArea.y)};
     if (m_minimized)
         arguments << QStringLiteral("--minimized");
+    arguments << QStringLiteral("--controls") << QString::number(m_controls);
     m_process.start(QStringLiteral(LUMARO_TEST_APP), arguments);
     if (!m_process.waitForStarted(startTimeoutMilliseconds))
         return false;

@@ -30,6 +30,11 @@ public:
     // can name.
     void setInstanceName(const QString& name) { m_instanceName = name; }
 
+    // Before start(): the window's controls in all. More than three puts them all, the line edit first,
+    // into a scroll area as children of one widget; those past the first three are labels, buttons and
+    // fields.
+    void setControls(int count) { m_controls = count; }
+
     // Starts the program and waits until the window manager shows its window (or has minimized it).
     bool start();
 
@@ -48,6 +53,7 @@ private:
     bool m_minimized;
     bool m_isAccessible = true;
     QString m_instanceName;
+    int m_controls = 3;
     QProcess m_process;
     xcb_window_t m_window = XCB_WINDOW_NONE;
 };
