@@ -113,9 +113,8 @@ public:
     // The deepest element of the application under a point in root pixels.
     virtual std::optional<AccessibleElement> elementAt(const AccessibleElement& application, RootPoint point)
         = 0;
-    // The element with the keyboard focus in the subtree of `root` (an application or a window),
-    // looked for breadth-first among the elements that are showing.
-    virtual std::optional<AccessibleElement> focusedElement(const AccessibleElement& root) = 0;
+    // The application's element with the keyboard focus, when it has one now.
+    virtual std::optional<AccessibleElement> focusedElement(const AccessibleElement& application) = 0;
     // Asks the element to take the keyboard focus; whether it accepted.
     virtual bool grabFocus(const AccessibleElement& element) = 0;
 };

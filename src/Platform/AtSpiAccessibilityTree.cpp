@@ -1,14 +1,15 @@
 #include "Platform/AtSpiAccessibilityTree.h"
 
+#include "Platform/AccessibleFocusCache.h"
 #include "Platform/AtSpiBusConnection.h"
 
 #include <QDBusArgument>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QStringList>
 
 #include <algorithm>
-#include <deque>
 
 namespace lumaro {
 
@@ -54,8 +55,13 @@ constexpr std::uint32_t screenCoordinates = 0;
 // Bounds the walks over another application's tree, which may be deep or very wide.
 constexpr int maximumHitTestDepth = 32;
 constexpr int maximumFocusSearchElements = 512;
-// Levels of the focus search whose children are asked for along with their states.
-constexpr int childrenAlongStatesDepth = 2;
+// Of a long child list the focus search reads only the start.
+constexpr int maximumFocusSearchChildren = 64;
+// Errors that say the element or its application is gone, unlike a timeout.
+const QStringList goneErrors {QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"),
+    QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
+    QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
+    QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner")};
 
 std::optional<AccessibleRole> editableRole(AtSpiRole role, const AtSpiStateSet& states)
 {
@@ -173,6 +179,17 @@ QDBusMessage childrenRequest(const AccessibleElement& element)
     return request(element, accessibleInterface, QStringLiteral("GetChildren"));
 }
 
+QDBusMessage childCountRequest(const AccessibleElement& element)
+{
+    return request(element, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+        {accessibleInterface, QStringLiteral("ChildCount")});
+}
+
+QDBusMessage childAtIndexRequest(const AccessibleElement& element, int index)
+{
+    return request(element, accessibleInterface, QStringLiteral("GetChildAtIndex"), {index});
+}
+
 QDBusMessage extentsRequest(const AccessibleElement& element)
 {
     return request(
@@ -193,6 +210,14 @@ std::optional<AtSpiStateSet> stateSetFrom(const QVariant& value)
     }
     argument->endArray();
     return AtSpiStateSet(words);
+}
+
+int childCountFrom(const std::optional<QVariant>& answer)
+{
+    if (!answer || answer->metaType() != QMetaType::fromType<QDBusVariant>())
+        return 0;
+    const QVariant count = answer->value<QDBusVariant>().variant();
+    return count.metaType() == QMetaType::fromType<int>() ? std::max(count.toInt(), 0) : 0;
 }
 
 std::optional<RootRect> extentsFrom(const QVariant& value)
@@ -260,9 +285,10 @@ AccessibleRoleInfo accessibleRoleFromAtSpi(std::uint32_t atSpiRole, const AtSpiS
     return containerRole(role);
 }
 
-AtSpiAccessibilityTree::AtSpiAccessibilityTree(
-    AtSpiBusConnection& bus, std::chrono::milliseconds messageTimeout, std::stop_token stopToken)
-    : m_timeout(messageTimeout)
+AtSpiAccessibilityTree::AtSpiAccessibilityTree(AtSpiBusConnection& bus, AccessibleFocusCache& focus,
+    std::chrono::milliseconds messageTimeout, std::stop_token stopToken)
+    : m_focus(focus)
+    , m_timeout(messageTimeout)
     , m_stopToken(std::move(stopToken))
 {
     if (!m_stopToken.stop_requested())
@@ -381,60 +407,98 @@ std::optional<AccessibleElement> AtSpiAccessibilityTree::elementAt(
     return descend(*start, point);
 }
 
-std::optional<AccessibleElement> AtSpiAccessibilityTree::focusedElement(const AccessibleElement& root)
+std::optional<AccessibleElement> AtSpiAccessibilityTree::focusedElement(const AccessibleElement& application)
 {
-    // Breadth-first, a level at a time: the states of a level's elements are asked for together, then
-    // the children of those that are showing. Near the top, where child lists are short (the
-    // application's windows and what each window holds), the children are asked for along with the
-    // states, which saves a wait per level.
-    std::vector<AccessibleElement> level {root};
+    const auto known = m_focus.known(application.busName);
+    if (const auto focused = confirmedFocus(known.focused))
+        return focused;
+    const auto search = searchedFocus(application);
+    if (search.focused || search.hasActiveWindow)
+        return search.focused;
+    // No window of the application is active yet: it is being activated, and announces its focus as soon as
+    // it has taken it.
+    const auto until = std::chrono::steady_clock::now() + m_timeout;
+    if (!m_focus.waitForChange(application.busName, known.mark, until, m_stopToken))
+        return std::nullopt;
+    return confirmedFocus(m_focus.known(application.busName).focused);
+}
+
+std::optional<AccessibleElement> AtSpiAccessibilityTree::confirmedFocus(
+    const std::optional<AccessibleElement>& element)
+{
+    if (!element)
+        return std::nullopt;
+    const QDBusMessage reply = repliesTo({stateRequest(*element)}).front();
+    const auto set = reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1
+        ? stateSetFrom(reply.arguments().constFirst())
+        : std::nullopt;
+    if ((reply.type() == QDBusMessage::ErrorMessage && goneErrors.contains(reply.errorName()))
+        || (set && set->has(AtSpiState::defunct))) {
+        m_focus.forget(*element);
+        return std::nullopt;
+    }
+    return set && set->has(AtSpiState::focused) ? element : std::nullopt;
+}
+
+AtSpiAccessibilityTree::FocusSearch AtSpiAccessibilityTree::searchedFocus(
+    const AccessibleElement& application)
+{
+    // For an application whose focus nobody announced. Breadth-first, a level at a time, each level's reads
+    // sent together: the states and child counts, then the first children of the elements that can hold the
+    // focus. Only an active window holds it, and nothing below an element that is not showing; of a long
+    // child list only the start is read, so the search stays short however large the application.
+    FocusSearch search;
+    std::vector<AccessibleElement> level {application};
     int examined = 0;
-    for (int depth = 0; !level.empty() && examined < maximumFocusSearchElements; ++depth) {
-        level.resize(std::min<std::size_t>(level.size(), maximumFocusSearchElements - examined));
-        const bool childrenAlong = depth < childrenAlongStatesDepth;
+    for (int depth = 0; !level.empty(); ++depth) {
         std::vector<QDBusMessage> requests;
+        requests.reserve(2 * level.size());
         for (const auto& element : level) {
             requests.push_back(stateRequest(element));
-            if (childrenAlong)
-                requests.push_back(childrenRequest(element));
+            requests.push_back(childCountRequest(element));
         }
         const auto answers = callAll(requests);
-        if (m_stopToken.stop_requested())
-            return std::nullopt;
-        const std::size_t stride = childrenAlong ? 2 : 1;
-        std::vector<std::size_t> expanded;
-        for (std::size_t index = 0; index < level.size(); ++index, ++examined) {
-            const auto& state = answers[index * stride];
+        std::vector<std::pair<AccessibleElement, int>> parents;
+        for (std::size_t index = 0; index < level.size(); ++index) {
+            const auto& state = answers[2 * index];
             const auto set = state ? stateSetFrom(*state) : std::nullopt;
-            if (!set)
-                continue;
-            // Nothing below an element that is not showing can hold the focus the user sees.
-            if (examined > 0 && !set->has(AtSpiState::showing))
-                continue;
-            if (set->has(AtSpiState::focused))
-                return level[index];
-            expanded.push_back(index);
+            // The application itself is only where the search starts.
+            if (depth > 0) {
+                if (!set || !set->has(AtSpiState::showing))
+                    continue;
+                if (set->has(AtSpiState::focused)) {
+                    search.focused = level[index];
+                    return search;
+                }
+                if (depth == 1) {
+                    if (!set->has(AtSpiState::active))
+                        continue;
+                    search.hasActiveWindow = true;
+                }
+            }
+            if (const int count = childCountFrom(answers[2 * index + 1]); count > 0)
+                parents.emplace_back(level[index], std::min(count, maximumFocusSearchChildren));
         }
-        std::vector<std::optional<QVariant>> childLists;
-        if (childrenAlong) {
-            childLists.reserve(expanded.size());
-            for (const std::size_t index : expanded)
-                childLists.push_back(answers[index * stride + 1]);
-        } else {
-            std::vector<QDBusMessage> childRequests;
-            childRequests.reserve(expanded.size());
-            for (const std::size_t index : expanded)
-                childRequests.push_back(childrenRequest(level[index]));
-            childLists = callAll(childRequests);
-        }
-        std::vector<AccessibleElement> next;
-        for (const auto& list : childLists) {
-            if (const auto below = list ? referencesFrom(*list) : std::nullopt)
-                next.insert(next.end(), below->begin(), below->end());
-        }
-        level = std::move(next);
+        examined += static_cast<int>(level.size());
+        level = firstChildren(parents, maximumFocusSearchElements - examined);
     }
-    return std::nullopt;
+    return search;
+}
+
+std::vector<AccessibleElement> AtSpiAccessibilityTree::firstChildren(
+    const std::vector<std::pair<AccessibleElement, int>>& parents, int limit)
+{
+    std::vector<QDBusMessage> requests;
+    for (const auto& [parent, count] : parents) {
+        for (int index = 0; index < count && static_cast<int>(requests.size()) < limit; ++index)
+            requests.push_back(childAtIndexRequest(parent, index));
+    }
+    std::vector<AccessibleElement> children;
+    for (const auto& answer : callAll(requests)) {
+        if (auto child = answer ? referenceFrom(*answer) : std::nullopt)
+            children.push_back(std::move(*child));
+    }
+    return children;
 }
 
 bool AtSpiAccessibilityTree::grabFocus(const AccessibleElement& element)
@@ -446,20 +510,29 @@ bool AtSpiAccessibilityTree::grabFocus(const AccessibleElement& element)
 std::vector<std::optional<QVariant>> AtSpiAccessibilityTree::callAll(
     const std::vector<QDBusMessage>& requests)
 {
-    std::vector<std::optional<QVariant>> answers(requests.size());
+    const auto replies = repliesTo(requests);
+    std::vector<std::optional<QVariant>> answers(replies.size());
+    for (std::size_t index = 0; index < replies.size(); ++index) {
+        if (replies[index].type() == QDBusMessage::ReplyMessage && replies[index].arguments().size() == 1)
+            answers[index] = replies[index].arguments().constFirst();
+    }
+    return answers;
+}
+
+std::vector<QDBusMessage> AtSpiAccessibilityTree::repliesTo(const std::vector<QDBusMessage>& requests)
+{
+    std::vector<QDBusMessage> replies(requests.size());
     if (!m_bus || m_stopToken.stop_requested())
-        return answers;
+        return replies;
     std::vector<QDBusPendingCall> pending;
     pending.reserve(requests.size());
     for (const auto& message : requests)
         pending.push_back(m_bus->asyncCall(message, static_cast<int>(m_timeout.count())));
     for (std::size_t index = 0; index < pending.size(); ++index) {
         pending[index].waitForFinished();
-        const auto reply = pending[index].reply();
-        if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1)
-            answers[index] = reply.arguments().constFirst();
+        replies[index] = pending[index].reply();
     }
-    return answers;
+    return replies;
 }
 
 std::optional<QVariant> AtSpiAccessibilityTree::call(const QDBusMessage& request)

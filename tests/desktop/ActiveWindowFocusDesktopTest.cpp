@@ -1,6 +1,7 @@
 #include "DesktopTest.h"
 #include "TestApp.h"
 
+#include "Platform/AccessibleFocusCache.h"
 #include "Platform/AtSpiAccessibilityTree.h"
 #include "Platform/AtSpiBusConnection.h"
 #include "Platform/EwmhWindowSystem.h"
@@ -100,12 +101,14 @@ private:
     std::unique_ptr<SystemAppActivator> m_activator;
     SteadyClock m_clock;
     AtSpiBusConnection m_accessibilityBus;
+    AccessibleFocusCache m_accessibleFocus;
     SystemActiveWindowFocusPerformer m_performer {{},
         [](std::chrono::milliseconds timeout) {
             return std::shared_ptr<WindowSystem>(EwmhWindowSystem::open(timeout));
         },
         [this](std::chrono::milliseconds timeout, std::stop_token stop) {
-            return std::make_shared<AtSpiAccessibilityTree>(m_accessibilityBus, timeout, std::move(stop));
+            return std::make_shared<AtSpiAccessibilityTree>(
+                m_accessibilityBus, m_accessibleFocus, timeout, std::move(stop));
         },
         m_clock};
 };
@@ -150,7 +153,8 @@ TEST_F(ActiveWindowFocusDesktopTest, AnApplicationWithoutAnAccessibleTreeGetsThe
     app.hideFromAccessibility();
     ASSERT_TRUE(app.start());
     AtSpiBusConnection bus;
-    AtSpiAccessibilityTree tree(bus, messageTimeout, {});
+    AccessibleFocusCache announcements;
+    AtSpiAccessibilityTree tree(bus, announcements, messageTimeout, {});
     ASSERT_TRUE(tree.isConnected());
     // An accessible application registers within a moment of starting; this one never does.
     EXPECT_FALSE(waitUntil([&] { return tree.application(app.processIdentifier()).has_value(); }, 2s));

@@ -1,6 +1,7 @@
 #include "DesktopTest.h"
 #include "TestApp.h"
 
+#include "Platform/AccessibleFocusCache.h"
 #include "Platform/AtSpiAccessibilityTree.h"
 #include "Platform/AtSpiBusConnection.h"
 #include "Platform/BackgroundRunner.h"
@@ -57,7 +58,8 @@ protected:
         // The keyboard focus shows only inside the active window.
         ASSERT_TRUE(runTool(QStringLiteral("xdotool"),
             {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(m_form.window())}));
-        m_tree = std::make_unique<AtSpiAccessibilityTree>(m_bus, messageTimeout, m_stopSource.get_token());
+        m_tree = std::make_unique<AtSpiAccessibilityTree>(
+            m_bus, m_focus, messageTimeout, m_stopSource.get_token());
         ASSERT_TRUE(m_tree->isConnected());
         // The form registers on the accessibility bus shortly after it starts.
         ASSERT_TRUE(pollUntil(
@@ -108,6 +110,8 @@ protected:
     TestApp m_form {QStringLiteral("Accessible form"), formArea};
     std::stop_source m_stopSource;
     AtSpiBusConnection m_bus;
+    // Not following any announcements: the tree finds the focus by its search.
+    AccessibleFocusCache m_focus;
     std::unique_ptr<AtSpiAccessibilityTree> m_tree;
     std::optional<AccessibleElement> m_application;
 };
@@ -193,7 +197,7 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, aWorkerThreadReadsTheTreeOnTheSharedCo
     runner.start(
         [this, pid = m_form.processIdentifier()](
             std::stop_token stopToken) -> std::optional<AccessibleRoleInfo> {
-            AtSpiAccessibilityTree tree(m_bus, messageTimeout, std::move(stopToken));
+            AtSpiAccessibilityTree tree(m_bus, m_focus, messageTimeout, std::move(stopToken));
             const auto application = tree.application(pid);
             const auto focused = application ? tree.focusedElement(*application) : std::nullopt;
             return focused ? tree.role(*focused) : std::nullopt;

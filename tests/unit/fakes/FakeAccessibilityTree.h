@@ -125,13 +125,13 @@ public:
         return hit ? std::optional(element(*hit)) : std::nullopt;
     }
 
-    std::optional<AccessibleElement> focusedElement(const AccessibleElement& root) override
+    std::optional<AccessibleElement> focusedElement(const AccessibleElement& application) override
     {
         record("focusedElement");
-        if (!focused || !find(root))
+        if (!focused || !find(application))
             return std::nullopt;
         for (std::optional<std::string> name = focused; name; name = m_elements.at(*name).parentName) {
-            if (element(*name) == root)
+            if (element(*name) == application)
                 return element(*focused);
         }
         return std::nullopt;
