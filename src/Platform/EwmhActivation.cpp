@@ -37,10 +37,8 @@ bool EwmhActivation::waitForActiveWindow(
     xcb_change_window_attributes(connection, m_x11.root(), XCB_CW_EVENT_MASK, &propertyChanges);
     bool isActive = false;
     for (;;) {
+        // A change queued before this read only costs one more read.
         const auto active = activeWindow();
-        // Changes queued by now came before the read's answer, which shows them.
-        while (xcbReply(xcb_poll_for_queued_event(connection)))
-            ;
         isActive = active && std::find(windows.begin(), windows.end(), *active) != windows.end();
         if (isActive || !waitForActiveWindowChange(until))
             break;
