@@ -59,6 +59,7 @@ const std::string homeGeometry = "400x300+200+150";
 const std::string landingTitle = "Lumaro Bench Landing";
 const std::string landingGeometry = "600x700+2200+150";
 constexpr int landingControls[] = {10, 3000};
+const std::string focusAnswer = "focus ";
 const std::string focusedLineEdit = "focus line-edit ";
 const QString focusedControlJumpPoint = QStringLiteral("activeWindowFocus");
 
@@ -493,11 +494,20 @@ void Bench::measureFocusLandingSeries(xcb_window_t home, FocusLandings& landings
 {
     const TestApplication app = startTestApp({"--title", landingTitle, "--geometry", landingGeometry,
         "--controls", std::to_string(landings.controls)});
-    // The application names its focused control only while its window is active.
+    // The application names its focused control only once it has taken the activation.
     if (!m_observer->activate(app.window, Clock::now() + reactionTimeout))
         throw std::runtime_error("the window on the second display did not become active");
-    app.process->send("focus?");
-    const auto focused = app.process->waitForLine(focusedLineEdit, Clock::now() + startTimeout);
+    std::optional<ChildProcess::Line> focused;
+    for (const Clock::time_point deadline = Clock::now() + startTimeout;
+         !focused && Clock::now() < deadline;) {
+        const Clock::time_point asked = Clock::now();
+        app.process->send("focus?");
+        const auto answer = app.process->waitForLine(focusAnswer, deadline, asked);
+        if (answer && answer->text.starts_with(focusedLineEdit))
+            focused = answer;
+        else
+            std::this_thread::sleep_for(probeInterval);
+    }
     if (!focused)
         throw std::runtime_error("the line edit does not have the focus:\n" + app.process->output());
     RootRect field;
