@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 
 namespace lumaro {
 
@@ -232,6 +233,18 @@ std::optional<RootRect> extentsFrom(const QVariant& value)
     return rect;
 }
 
+std::optional<QVariant> answerOf(const QDBusMessage& reply)
+{
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
+        return std::nullopt;
+    return reply.arguments().constFirst();
+}
+
+bool isGone(const QDBusMessage& reply)
+{
+    return reply.type() == QDBusMessage::ErrorMessage && goneErrors.contains(reply.errorName());
+}
+
 // A role needs the state set as well: text inputs count as editable only while they are.
 std::optional<AccessibleRoleInfo> roleFrom(
     const std::optional<QVariant>& roleAnswer, const std::optional<QVariant>& stateAnswer)
@@ -241,6 +254,22 @@ std::optional<AccessibleRoleInfo> roleFrom(
     if (!atSpiRole || !set)
         return std::nullopt;
     return accessibleRoleFromAtSpi(*atSpiRole, *set);
+}
+
+std::vector<QDBusMessage> factsRequests(const AccessibleElement& element)
+{
+    return {stateRequest(element), roleRequest(element), extentsRequest(element)};
+}
+
+// From the answers to factsRequests().
+AccessibleFacts factsFrom(const std::vector<std::optional<QVariant>>& answers)
+{
+    const auto set = answers[0] ? stateSetFrom(*answers[0]) : std::nullopt;
+    return {
+        .states = set ? std::optional(set->accessibleStates()) : std::nullopt,
+        .role = roleFrom(answers[1], answers[0]),
+        .extents = answers[2] ? extentsFrom(*answers[2]) : std::nullopt,
+    };
 }
 
 bool contains(const RootRect& rect, RootPoint point)
@@ -363,13 +392,7 @@ std::optional<RootRect> AtSpiAccessibilityTree::extents(const AccessibleElement&
 
 AccessibleFacts AtSpiAccessibilityTree::facts(const AccessibleElement& element)
 {
-    const auto answers = callAll({stateRequest(element), roleRequest(element), extentsRequest(element)});
-    const auto set = answers[0] ? stateSetFrom(*answers[0]) : std::nullopt;
-    return {
-        .states = set ? std::optional(set->accessibleStates()) : std::nullopt,
-        .role = roleFrom(answers[1], answers[0]),
-        .extents = answers[2] ? extentsFrom(*answers[2]) : std::nullopt,
-    };
+    return factsFrom(callAll(factsRequests(element)));
 }
 
 std::optional<std::vector<AccessibleElement>> AtSpiAccessibilityTree::children(
@@ -407,14 +430,17 @@ std::optional<AccessibleElement> AtSpiAccessibilityTree::elementAt(
     return descend(*start, point);
 }
 
-std::optional<AccessibleElement> AtSpiAccessibilityTree::focusedElement(const AccessibleElement& application)
+std::optional<FocusedAccessibleElement> AtSpiAccessibilityTree::focusedElement(
+    const AccessibleElement& application)
 {
     const auto known = m_focus.known(application.busName);
-    if (const auto focused = confirmedFocus(known.focused))
+    if (auto focused = confirmedFocus(known.focused))
         return focused;
     const auto search = searchedFocus(application);
-    if (search.focused || search.hasActiveWindow)
-        return search.focused;
+    if (search.focused)
+        return FocusedAccessibleElement {*search.focused, facts(*search.focused)};
+    if (search.hasActiveWindow)
+        return std::nullopt;
     // No window of the application is active yet: it is being activated, and announces its focus as soon as
     // it has taken it.
     const auto until = std::chrono::steady_clock::now() + m_timeout;
@@ -423,21 +449,22 @@ std::optional<AccessibleElement> AtSpiAccessibilityTree::focusedElement(const Ac
     return confirmedFocus(m_focus.known(application.busName).focused);
 }
 
-std::optional<AccessibleElement> AtSpiAccessibilityTree::confirmedFocus(
+std::optional<FocusedAccessibleElement> AtSpiAccessibilityTree::confirmedFocus(
     const std::optional<AccessibleElement>& element)
 {
     if (!element)
         return std::nullopt;
-    const QDBusMessage reply = repliesTo({stateRequest(*element)}).front();
-    const auto set = reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1
-        ? stateSetFrom(reply.arguments().constFirst())
-        : std::nullopt;
-    if ((reply.type() == QDBusMessage::ErrorMessage && goneErrors.contains(reply.errorName()))
-        || (set && set->has(AtSpiState::defunct))) {
+    const auto replies = repliesTo(factsRequests(*element));
+    std::vector<std::optional<QVariant>> answers;
+    std::ranges::transform(replies, std::back_inserter(answers), answerOf);
+    const auto set = answers[0] ? stateSetFrom(*answers[0]) : std::nullopt;
+    if (isGone(replies[0]) || (set && set->has(AtSpiState::defunct))) {
         m_focus.forget(*element);
         return std::nullopt;
     }
-    return set && set->has(AtSpiState::focused) ? element : std::nullopt;
+    if (!set || !set->has(AtSpiState::focused))
+        return std::nullopt;
+    return FocusedAccessibleElement {*element, factsFrom(answers)};
 }
 
 AtSpiAccessibilityTree::FocusSearch AtSpiAccessibilityTree::searchedFocus(
@@ -510,12 +537,8 @@ bool AtSpiAccessibilityTree::grabFocus(const AccessibleElement& element)
 std::vector<std::optional<QVariant>> AtSpiAccessibilityTree::callAll(
     const std::vector<QDBusMessage>& requests)
 {
-    const auto replies = repliesTo(requests);
-    std::vector<std::optional<QVariant>> answers(replies.size());
-    for (std::size_t index = 0; index < replies.size(); ++index) {
-        if (replies[index].type() == QDBusMessage::ReplyMessage && replies[index].arguments().size() == 1)
-            answers[index] = replies[index].arguments().constFirst();
-    }
+    std::vector<std::optional<QVariant>> answers;
+    std::ranges::transform(repliesTo(requests), std::back_inserter(answers), answerOf);
     return answers;
 }
 

@@ -74,7 +74,7 @@ public:
     std::optional<AccessibleElement> parent(const AccessibleElement& element) override;
     std::optional<AccessibleElement> elementAt(
         const AccessibleElement& application, RootPoint point) override;
-    std::optional<AccessibleElement> focusedElement(const AccessibleElement& application) override;
+    std::optional<FocusedAccessibleElement> focusedElement(const AccessibleElement& application) override;
     bool grabFocus(const AccessibleElement& element) override;
 
 private:
@@ -84,8 +84,9 @@ private:
     std::optional<QVariant> call(const QDBusMessage& request);
     // The whole replies, errors included; empty replies once stopped or without a bus.
     std::vector<QDBusMessage> repliesTo(const std::vector<QDBusMessage>& requests);
-    // The element when its state confirms that it has the focus. An element that is gone is forgotten.
-    std::optional<AccessibleElement> confirmedFocus(const std::optional<AccessibleElement>& element);
+    // The element with its facts when their read confirms that it has the focus. An element that is gone
+    // is forgotten.
+    std::optional<FocusedAccessibleElement> confirmedFocus(const std::optional<AccessibleElement>& element);
     struct FocusSearch {
         std::optional<AccessibleElement> focused;
         bool hasActiveWindow = false;

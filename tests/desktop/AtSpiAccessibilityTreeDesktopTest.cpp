@@ -86,10 +86,16 @@ protected:
         return std::nullopt;
     }
 
+    std::optional<AccessibleElement> focusedElement()
+    {
+        const auto focused = m_tree->focusedElement(*m_application);
+        return focused ? std::optional(focused->element) : std::nullopt;
+    }
+
     std::optional<AccessibleElement> settledFocus()
     {
         std::optional<AccessibleElement> focused;
-        pollUntil([&] { return (focused = m_tree->focusedElement(*m_application)).has_value(); });
+        pollUntil([&] { return (focused = focusedElement()).has_value(); });
         return focused;
     }
 
@@ -165,7 +171,7 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, grabbingTheFocusOnTheButtonMovesTheKey
     EXPECT_TRUE(m_tree->grabFocus(*button));
 
     EXPECT_TRUE(pollUntil([&] { return focusedWidget() == "button"; }));
-    EXPECT_EQ(m_tree->focusedElement(*m_application), button);
+    EXPECT_EQ(focusedElement(), button);
 }
 
 TEST_F(AtSpiAccessibilityTreeDesktopTest, aStoppedApplicationAnswersNothing)
@@ -176,7 +182,7 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, aStoppedApplicationAnswersNothing)
     const Suspension suspension(m_form.processIdentifier());
 
     EXPECT_EQ(m_tree->role(*focused), std::nullopt);
-    EXPECT_EQ(m_tree->focusedElement(*m_application), std::nullopt);
+    EXPECT_EQ(focusedElement(), std::nullopt);
     EXPECT_FALSE(m_tree->grabFocus(*focused));
 }
 
@@ -200,7 +206,7 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, aWorkerThreadReadsTheTreeOnTheSharedCo
             AtSpiAccessibilityTree tree(m_bus, m_focus, messageTimeout, std::move(stopToken));
             const auto application = tree.application(pid);
             const auto focused = application ? tree.focusedElement(*application) : std::nullopt;
-            return focused ? tree.role(*focused) : std::nullopt;
+            return focused ? focused->facts.role : std::nullopt;
         },
         [&](std::optional<AccessibleRoleInfo> role) { result = role; });
 
