@@ -43,6 +43,7 @@ QScrollArea* scrolledControls(const QList<QWidget*>& own, int extra)
             case 1: control = new QPushButton(text); break;
             default: control = new QLineEdit(text); break;
             }
+            control->setObjectName(QStringLiteral("control-%1").arg(index + 1));
         }
         grid->addWidget(control, index / columns, index % columns);
     }
@@ -133,6 +134,9 @@ QByteArray TestAppWindow::answer(const QByteArray& command)
         if (!widget)
             return "unknown widget";
         widget->setFocus(Qt::OtherFocusReason);
+        // As when the user tabs there: a control in the scroll area is scrolled into view.
+        if (auto* area = findChild<QScrollArea*>())
+            area->ensureWidgetVisible(widget);
     } else if (command != "focus?") {
         return "unknown command";
     }

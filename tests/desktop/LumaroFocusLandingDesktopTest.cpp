@@ -1,0 +1,124 @@
+#include "DesktopTest.h"
+#include "LumaroProcess.h"
+#include "TestApp.h"
+
+#include "Services/Displays/RandrScreenProvider.h"
+#include "Services/Displays/ScreenManager.h"
+#include "Settings/SettingsStore.h"
+#include "Settings/UserDefaults.h"
+
+#include <QFileInfo>
+
+using namespace lumaro;
+
+namespace {
+
+// Off both monitors' centres and off the windows on the second monitor.
+const RootPoint awayFromTheWindows {200, 300};
+
+// The rectangle in the test application's answer "focus <widget> <x> <y> <width> <height>".
+std::optional<RootRect> answeredRect(const QByteArray& answer)
+{
+    const auto fields = answer.split(' ');
+    if (fields.size() != 6)
+        return std::nullopt;
+    return RootRect {fields[2].toInt(), fields[3].toInt(), fields[4].toInt(), fields[5].toInt()};
+}
+
+bool contains(const RootRect& rect, RootPoint point)
+{
+    return point.x >= rect.x && point.x < rect.right() && point.y >= rect.y && point.y < rect.bottom();
+}
+
+}  // namespace
+
+// Jumps through the real program to the second monitor, whose landing point is the focused control: the
+// pointer lands on the focused field of the window there however many controls it holds, and also when
+// that window had the focus before the program started, so the program never heard it announced.
+class LumaroFocusLandingDesktopTest : public MonitorsDesktopTest {
+protected:
+    void SetUp() override
+    {
+        MonitorsDesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // Stored the way the program stores it, in the program's own settings file.
+        JsonFileUserDefaults defaults(
+            QFileInfo(program.settingsFilePath()).path(), QStringLiteral(LUMARO_APPLICATION_ID));
+        SettingsStore settings(defaults);
+        RandrScreenProvider provider(x11());
+        ScreenManager screens(provider, settings, 8);
+        ASSERT_EQ(screens.displays().size(), 2u);
+        screens.setDefaultJumpPoint(screens.displays()[1].id(), JumpPoint::activeWindowFocus);
+    }
+
+    void TearDown() override { program.stop(); }
+
+    void startProgram()
+    {
+        const auto failure = program.start();
+        ASSERT_FALSE(failure) << failure->toStdString();
+    }
+
+    static void activate(const TestApp& app)
+    {
+        ASSERT_TRUE(xdotool(
+            {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(app.window())}));
+    }
+
+    static void jumpToScreen2()
+    {
+        ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(awayFromTheWindows.x),
+            QString::number(awayFromTheWindows.y)}));
+        ASSERT_TRUE(waitUntil([] { return pointerPosition() == awayFromTheWindows; }));
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+2")}));
+    }
+
+    // Waits until the widget of that name has the application's focus and the pointer lies on it.
+    static bool pointerReachesFocused(TestApp& app, const QByteArray& widget)
+    {
+        return waitUntil([&] {
+            const QByteArray focused = app.ask("focus?");
+            const auto field = answeredRect(focused);
+            const auto pointer = pointerPosition();
+            return focused.startsWith("focus " + widget + ' ') && field && pointer
+                && contains(*field, *pointer);
+        });
+    }
+
+    LumaroProcess program;
+};
+
+TEST_F(LumaroFocusLandingDesktopTest, TheJumpLandsOnTheFocusedFieldOfAWindowWithThousandsOfControls)
+{
+    TestApp home(QStringLiteral("Work on the first monitor"), {100, 150, 400, 300});
+    TestApp large(QStringLiteral("Thousands of controls"), {2100, 150, 600, 700});
+    large.setControls(3000);
+    ASSERT_TRUE(home.start());
+    ASSERT_TRUE(large.start());
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+
+    // The first control, and one far down the list, in a window the jump activates.
+    for (const QByteArray& field : {QByteArray("line-edit"), QByteArray("control-2001")}) {
+        SCOPED_TRACE(field.constData());
+        ASSERT_TRUE(large.ask("focus " + field).startsWith("focus "));
+        ASSERT_NO_FATAL_FAILURE(activate(home));
+
+        ASSERT_NO_FATAL_FAILURE(jumpToScreen2());
+
+        EXPECT_TRUE(pointerReachesFocused(large, field)) << program.log().toStdString();
+    }
+}
+
+TEST_F(LumaroFocusLandingDesktopTest, AWindowFocusedBeforeTheProgramStartedIsLandedOnAllTheSame)
+{
+    TestApp app(QStringLiteral("Focused before the start"), {2100, 200, 500, 360});
+    ASSERT_TRUE(app.start());
+    ASSERT_NO_FATAL_FAILURE(activate(app));
+    ASSERT_TRUE(waitUntil([&] { return app.ask("focus?").startsWith("focus line-edit "); }));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+
+    ASSERT_NO_FATAL_FAILURE(jumpToScreen2());
+
+    EXPECT_TRUE(pointerReachesFocused(app, "line-edit")) << program.log().toStdString();
+}
