@@ -6,6 +6,7 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,8 @@ private:
     // The window with the title among the window and its descendants down to `depth` levels.
     std::optional<xcb_window_t> findTitled(xcb_window_t window, const std::string& title, int depth);
     std::optional<RootRect> rootGeometry(xcb_window_t window);
+    // Sends the window manager a request about the window, with its first two arguments.
+    void askWindowManager(xcb_window_t window, xcb_atom_t request, std::array<std::uint32_t, 2> arguments);
 
     xcb_connection_t* m_connection;
     xcb_window_t m_root;

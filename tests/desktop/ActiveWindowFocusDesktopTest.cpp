@@ -28,15 +28,6 @@ namespace {
 constexpr auto messageTimeout = 200ms;
 const DesktopCoordinates coordinates(RootRect {0, 0, 1920, 1080});
 
-// The rectangle in the test application's answer "focus <widget> <x> <y> <width> <height>".
-std::optional<RootRect> answeredRect(const QByteArray& answer)
-{
-    const auto fields = answer.split(' ');
-    if (fields.size() != 6)
-        return std::nullopt;
-    return RootRect {fields[2].toInt(), fields[3].toInt(), fields[4].toInt(), fields[5].toInt()};
-}
-
 // The pixel the pointer lands on for a desktop point.
 std::optional<RootPoint> pixelOf(Point point)
 {
@@ -125,7 +116,7 @@ TEST_F(ActiveWindowFocusDesktopTest, ThePointerLandsOnTheFocusedTextFieldsCentre
     EXPECT_TRUE(result->cursorMoved);
     const QByteArray focused = app.ask("focus?");
     ASSERT_TRUE(focused.startsWith("focus line-edit ")) << focused.constData();
-    EXPECT_EQ(pointerPosition(), centreOf(answeredRect(focused)));
+    EXPECT_EQ(pointerPosition(), centreOf(TestApp::answeredRect(focused)));
     EXPECT_EQ(locatorShownAt, std::vector {*result->cursorPoint});
 }
 
@@ -142,7 +133,7 @@ TEST_F(ActiveWindowFocusDesktopTest, WithTheButtonFocusedTheFieldReceivesTheFocu
     EXPECT_EQ(result->outcome, ActiveWindowFocusOutcome::focusedElement());
     const QByteArray focused = app.ask("focus?");
     ASSERT_TRUE(focused.startsWith("focus line-edit ")) << focused.constData();
-    EXPECT_EQ(pointerPosition(), centreOf(answeredRect(focused)));
+    EXPECT_EQ(pointerPosition(), centreOf(TestApp::answeredRect(focused)));
     ASSERT_TRUE(runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("typed")}));
     EXPECT_TRUE(waitUntil([&] { return app.ask("text?") == "text typed"; }));
 }
@@ -195,6 +186,6 @@ TEST_F(ActiveWindowFocusDesktopTest, AJumpToADisplayThatLandsOnTheActiveWindowsF
     EXPECT_EQ(moved.displayID, second.displayID);
     const QByteArray focused = app.ask("focus?");
     ASSERT_TRUE(focused.startsWith("focus line-edit ")) << focused.constData();
-    EXPECT_EQ(pixelOf(moved.point), centreOf(answeredRect(focused)));
-    EXPECT_EQ(pointerPosition(), centreOf(answeredRect(focused)));
+    EXPECT_EQ(pixelOf(moved.point), centreOf(TestApp::answeredRect(focused)));
+    EXPECT_EQ(pointerPosition(), centreOf(TestApp::answeredRect(focused)));
 }

@@ -22,15 +22,6 @@ constexpr auto messageTimeout = 200ms;
 // Far past the start of the long child list, which is all the search reads of it.
 const QByteArray deepControl = "control-201";
 
-// The rectangle in the test application's answer "focus <widget> <x> <y> <width> <height>".
-std::optional<RootRect> answeredRect(const QByteArray& answer)
-{
-    const auto fields = answer.split(' ');
-    if (fields.size() != 6)
-        return std::nullopt;
-    return RootRect {fields[2].toInt(), fields[3].toInt(), fields[4].toInt(), fields[5].toInt()};
-}
-
 // The messages of the focus listener's log category while it lives.
 class FocusLog {
 public:
@@ -101,7 +92,7 @@ protected:
     {
         const QByteArray answer = m_app.ask("focus " + widget);
         EXPECT_TRUE(answer.startsWith("focus " + widget + ' ')) << answer.constData();
-        return answeredRect(answer);
+        return TestApp::answeredRect(answer);
     }
 
     // The rectangle of the element the application last announced focused.

@@ -23,15 +23,6 @@ const QRect monitor2(1920, 0, 1280, 1024);
 const QString cardTitle = QStringLiteral("Lumaro App Finder");
 const QString armedLetterLine = QStringLiteral("Armed candidate navigation shortcut 1");
 
-// The rectangle in the test application's answer "focus <widget> <x> <y> <width> <height>".
-std::optional<QRect> answeredRect(const QByteArray& answer)
-{
-    const auto fields = answer.split(' ');
-    if (fields.size() != 6)
-        return std::nullopt;
-    return QRect(fields[2].toInt(), fields[3].toInt(), fields[4].toInt(), fields[5].toInt());
-}
-
 // A desktop entry that names the windows of one window class, so the program lists them under its name.
 struct DesktopEntry {
     const char* instance;
@@ -90,18 +81,6 @@ protected:
     {
         const auto windows = values(root(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
         return windows.empty() ? xcb_window_t(XCB_WINDOW_NONE) : windows.front();
-    }
-
-    // Waits until the pointer is inside the application's focused line edit.
-    static bool pointerReachesFocusedLineEdit(TestApp& app)
-    {
-        return waitUntil([&] {
-            const QByteArray focused = app.ask("focus?");
-            const auto field = answeredRect(focused);
-            const auto pointer = pointerPosition();
-            return focused.startsWith("focus line-edit ") && field && pointer
-                && field->contains(pointer->x, pointer->y);
-        });
     }
 
     // The window's client area plus the window manager's frame, in root pixels.
@@ -184,7 +163,7 @@ TEST_F(LumaroAppFinderDesktopTest, TheChordActivatesTheBareLetterCyclesAndTheCho
     EXPECT_TRUE(waitUntil([&] {
         return cardScreens() == std::vector {monitor1, monitor2};
     })) << "no candidate card on each monitor";
-    EXPECT_TRUE(pointerReachesFocusedLineEdit(atlas)) << atlas.ask("focus?").constData();
+    EXPECT_TRUE(atlas.pointerReachesFocused("line-edit")) << atlas.ask("focus?").constData();
     EXPECT_EQ(avenue.ask("text?"), "text");
     EXPECT_EQ(atlas.ask("text?"), "text");
 

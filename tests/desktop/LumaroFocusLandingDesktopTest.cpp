@@ -16,20 +16,6 @@ namespace {
 // Off both monitors' centres and off the windows on the second monitor.
 const RootPoint awayFromTheWindows {200, 300};
 
-// The rectangle in the test application's answer "focus <widget> <x> <y> <width> <height>".
-std::optional<RootRect> answeredRect(const QByteArray& answer)
-{
-    const auto fields = answer.split(' ');
-    if (fields.size() != 6)
-        return std::nullopt;
-    return RootRect {fields[2].toInt(), fields[3].toInt(), fields[4].toInt(), fields[5].toInt()};
-}
-
-bool contains(const RootRect& rect, RootPoint point)
-{
-    return point.x >= rect.x && point.x < rect.right() && point.y >= rect.y && point.y < rect.bottom();
-}
-
 }  // namespace
 
 // Jumps through the real program to the second monitor, whose landing point is the focused control: the
@@ -74,18 +60,6 @@ protected:
         ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+2")}));
     }
 
-    // Waits until the widget of that name has the application's focus and the pointer lies on it.
-    static bool pointerReachesFocused(TestApp& app, const QByteArray& widget)
-    {
-        return waitUntil([&] {
-            const QByteArray focused = app.ask("focus?");
-            const auto field = answeredRect(focused);
-            const auto pointer = pointerPosition();
-            return focused.startsWith("focus " + widget + ' ') && field && pointer
-                && contains(*field, *pointer);
-        });
-    }
-
     LumaroProcess program;
 };
 
@@ -106,7 +80,7 @@ TEST_F(LumaroFocusLandingDesktopTest, TheJumpLandsOnTheFocusedFieldOfAWindowWith
 
         ASSERT_NO_FATAL_FAILURE(jumpToScreen2());
 
-        EXPECT_TRUE(pointerReachesFocused(large, field)) << program.log().toStdString();
+        EXPECT_TRUE(large.pointerReachesFocused(field)) << program.log().toStdString();
     }
 }
 
@@ -120,5 +94,5 @@ TEST_F(LumaroFocusLandingDesktopTest, AWindowFocusedBeforeTheProgramStartedIsLan
 
     ASSERT_NO_FATAL_FAILURE(jumpToScreen2());
 
-    EXPECT_TRUE(pointerReachesFocused(app, "line-edit")) << program.log().toStdString();
+    EXPECT_TRUE(app.pointerReachesFocused("line-edit")) << program.log().toStdString();
 }

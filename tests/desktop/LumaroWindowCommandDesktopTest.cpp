@@ -27,15 +27,6 @@ const QString permissionPromptTitle = QStringLiteral("Lumaro Accessibility Permi
 const QString ringTitle = QStringLiteral("Lumaro Find Cursor");
 const QString resultLogLine = QStringLiteral("Window control result: ");
 
-// The rectangle in the test application's answer "focus <widget> <x> <y> <width> <height>".
-std::optional<QRect> answeredRect(const QByteArray& answer)
-{
-    const auto fields = answer.split(' ');
-    if (fields.size() != 6)
-        return std::nullopt;
-    return QRect(fields[2].toInt(), fields[3].toInt(), fields[4].toInt(), fields[5].toInt());
-}
-
 // While it lives, the test desktop's openbox maps new windows without focusing them, so a window gets the
 // keyboard only when it is activated as the user's request; the default configuration comes back after.
 class StrictFocusWindowManager {
@@ -173,18 +164,6 @@ protected:
         return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
     }
 
-    // Waits until the pointer is inside the application's focused line edit.
-    bool pointerReachesFocusedLineEdit()
-    {
-        return waitUntil([&] {
-            const QByteArray focused = app.ask("focus?");
-            const auto field = answeredRect(focused);
-            const auto pointer = pointerPosition();
-            return focused.startsWith("focus line-edit ") && field && pointer
-                && field->contains(pointer->x, pointer->y);
-        });
-    }
-
     LumaroProcess program;
     TestApp app {QStringLiteral("Window commands"), appOnMonitor1};
 
@@ -214,7 +193,7 @@ TEST_F(LumaroWindowCommandDesktopTest, MovesTheActiveWindowToScreen2ThenMaximize
     EXPECT_EQ(moved.size(), start.size());
     EXPECT_NEAR(moved.center().x(), monitor2.center().x(), 1);
     EXPECT_NEAR(moved.center().y(), monitor2.center().y(), 1);
-    EXPECT_TRUE(pointerReachesFocusedLineEdit()) << app.ask("focus?").constData();
+    EXPECT_TRUE(app.pointerReachesFocused("line-edit")) << app.ask("focus?").constData();
 
     press("alt+super+w");
     ASSERT_TRUE(program.waitForLogLines(resultLogLine, 2)) << program.log().toStdString();

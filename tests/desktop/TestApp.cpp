@@ -91,6 +91,25 @@ QByteArray TestApp::ask(const QByteArray& command)
     return readLine(answerTimeoutMilliseconds);
 }
 
+bool TestApp::pointerReachesFocused(const QByteArray& widget)
+{
+    return waitUntil([&] {
+        const QByteArray focused = ask("focus?");
+        const auto field = answeredRect(focused);
+        const auto pointer = pointerPosition();
+        return focused.startsWith("focus " + widget + ' ') && field && pointer && pointer->x >= field->x
+            && pointer->x < field->right() && pointer->y >= field->y && pointer->y < field->bottom();
+    });
+}
+
+std::optional<RootRect> TestApp::answeredRect(const QByteArray& answer)
+{
+    const auto fields = answer.split(' ');
+    if (fields.size() != 6)
+        return std::nullopt;
+    return RootRect {fields[2].toInt(), fields[3].toInt(), fields[4].toInt(), fields[5].toInt()};
+}
+
 QByteArray TestApp::readLine(int timeoutMilliseconds)
 {
     const QDeadlineTimer deadline(timeoutMilliseconds);

@@ -9,6 +9,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
+#include <optional>
+
 namespace lumaro {
 
 // A running lumaro-test-app (tests/desktop/apps): a window of another process with a line edit, a text area
@@ -43,6 +45,12 @@ public:
 
     // Sends one command line ("focus?") and returns the answer line; empty when none came.
     QByteArray ask(const QByteArray& command);
+    // Waits until the widget of that name ("line-edit", "control-2001") has the keyboard focus and the
+    // pointer lies on it.
+    bool pointerReachesFocused(const QByteArray& widget);
+
+    // The rectangle in an answer "focus <widget> <x> <y> <width> <height>", in root pixels.
+    static std::optional<RootRect> answeredRect(const QByteArray& answer);
 
 private:
     QByteArray readLine(int timeoutMilliseconds);
