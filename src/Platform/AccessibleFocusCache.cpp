@@ -1,5 +1,7 @@
 #include "Platform/AccessibleFocusCache.h"
 
+#include <utility>
+
 namespace lumaro {
 
 AccessibleFocusCache::Known AccessibleFocusCache::known(const QString& application) const
@@ -20,8 +22,8 @@ bool AccessibleFocusCache::waitForChange(const QString& application, std::uint64
     std::unique_lock lock(m_mutex);
     if (!m_isFollowing)
         return false;
-    return m_changes.wait_until(
-        lock, stop, until, [&] { return m_isFollowing && m_known.value(application).mark != mark; });
+    return m_changes.wait_until(lock, std::move(stop), until,
+        [&] { return m_isFollowing && m_known.value(application).mark != mark; });
 }
 
 void AccessibleFocusCache::focusGained(const AccessibleElement& element)
