@@ -62,11 +62,6 @@ private:
     QDBusConnection m_bus {QString()};
 };
 
-pid_t accessibilityBusProcess()
-{
-    return static_cast<pid_t>(AccessibilityBus().processOf(QStringLiteral("org.freedesktop.DBus")));
-}
-
 }  // namespace
 
 bool isRegisteredOnAccessibilityBus(qint64 processIdentifier)
@@ -95,7 +90,12 @@ bool isRegisteredOnAccessibilityBus(qint64 processIdentifier)
 
 AccessibilityBusStopped::AccessibilityBusStopped()
 {
-    const pid_t process = accessibilityBusProcess();
+    // The connection that asks leaves only once the bus is stopped, so the bus passes its leaving on after it
+    // runs again: the registry tells every application of a connection that leaves, and Qt's bridge in each
+    // then asks the registry for its listeners and waits for the answer, which a bus stopped in between holds
+    // back for the whole of Qt's call timeout.
+    const AccessibilityBus bus;
+    const auto process = static_cast<pid_t>(bus.processOf(QStringLiteral("org.freedesktop.DBus")));
     if (process > 0 && ::kill(process, SIGSTOP) == 0)
         m_process = process;
 }
