@@ -45,6 +45,13 @@ void AccessibleFocusCache::applicationLeft(const QString& application)
         changed(application, std::nullopt);
 }
 
+void AccessibleFocusCache::focusFound(const AccessibleElement& element, std::uint64_t mark)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_isFollowing && m_known.value(element.busName).mark == mark)
+        changed(element.busName, element);
+}
+
 void AccessibleFocusCache::forget(const AccessibleElement& element)
 {
     const std::lock_guard lock(m_mutex);

@@ -15,9 +15,10 @@
 namespace lumaro {
 
 // Where each application on the accessibility bus last said its keyboard focus went: the element that gained
-// it most recently, by the application's bus name. An element is forgotten when its application says it lost
-// the focus, when the application leaves the bus, and when a reader finds it gone. Nothing is kept while the
-// announcements are not followed, since any of them may have been missed.
+// it most recently, by the application's bus name, or the one a reader found by looking. An element is
+// forgotten when its application says it lost the focus, when the application leaves the bus, and when a
+// reader finds it gone. Nothing is kept while the announcements are not followed, since any of them may have
+// been missed.
 //
 // Thread safety: every member may be called from any thread. The listener feeds it, focus returns read it.
 class AccessibleFocusCache {
@@ -41,6 +42,9 @@ public:
     // one.
     void focusLost(const AccessibleElement& element);
     void applicationLeft(const QString& application);
+    // A reader looked for the application's focus, as nothing known was confirmed, and found the element:
+    // kept unless the application announced a change since `mark`, which is newer.
+    void focusFound(const AccessibleElement& element, std::uint64_t mark);
     // A reader found the element gone.
     void forget(const AccessibleElement& element);
     // Starting or ending to follow the announcements forgets everything.

@@ -436,9 +436,13 @@ std::optional<FocusedAccessibleElement> AtSpiAccessibilityTree::focusedElement(
     const auto known = m_focus.known(application.busName);
     if (auto focused = confirmedFocus(known.focused))
         return focused;
+    const auto searchedFrom = m_focus.known(application.busName).mark;
     const auto search = searchedFocus(application);
-    if (search.focused)
+    if (search.focused) {
+        // The next read confirms it instead of searching again.
+        m_focus.focusFound(*search.focused, searchedFrom);
         return FocusedAccessibleElement {*search.focused, facts(*search.focused)};
+    }
     if (search.hasActiveWindow)
         return std::nullopt;
     // No window of the application is active yet: it is being activated, and announces its focus as soon as

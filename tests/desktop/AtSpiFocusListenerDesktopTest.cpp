@@ -158,16 +158,19 @@ TEST_F(AtSpiFocusListenerDesktopTest, TheTreeReadsTheAnnouncedFocusWhereItsSearc
     EXPECT_TRUE(waitUntil([&] { return focusedRect() == deep; }));
 }
 
-TEST_F(AtSpiFocusListenerDesktopTest, AnAnnouncedElementThatIsGoneIsForgottenAndTheFocusIsLookedFor)
+TEST_F(AtSpiFocusListenerDesktopTest, AnAnnouncedElementThatIsGoneGivesWayToTheFocusTheSearchFinds)
 {
     const auto lineEdit = focusOn("line-edit");
     ASSERT_TRUE(lineEdit);
     // The test plays the announcements: an element of the application that no longer exists.
     focus.setFollowing(true);
-    focus.focusGained({application->busName, QStringLiteral("/org/a11y/atspi/accessible/4242")});
+    const AccessibleElement gone {application->busName, QStringLiteral("/org/a11y/atspi/accessible/4242")};
+    focus.focusGained(gone);
 
     EXPECT_EQ(focusedRect(), lineEdit);
-    EXPECT_EQ(focus.known(application->busName).focused, std::nullopt);
+    // Kept, so the next read confirms it instead of searching again.
+    EXPECT_NE(focus.known(application->busName).focused, gone);
+    EXPECT_EQ(announcedRect(), lineEdit);
 }
 
 TEST_F(AtSpiFocusListenerDesktopTest, AStoppedBusIsReportedAndHoldsUpNeitherTheTreeNorTheListener)

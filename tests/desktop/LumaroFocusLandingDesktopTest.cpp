@@ -1,3 +1,4 @@
+#include "AccessibilityBusStopped.h"
 #include "DesktopTest.h"
 #include "LumaroProcess.h"
 #include "TestApp.h"
@@ -70,6 +71,8 @@ TEST_F(LumaroFocusLandingDesktopTest, TheJumpLandsOnTheFocusedFieldOfAWindowWith
     large.setControls(3000);
     ASSERT_TRUE(home.start());
     ASSERT_TRUE(large.start());
+    // As a user's application, it has come up on the accessibility bus before the program starts.
+    ASSERT_TRUE(waitUntil([&] { return isRegisteredOnAccessibilityBus(large.processIdentifier()); }));
     ASSERT_NO_FATAL_FAILURE(startProgram());
 
     // The first control, and one far down the list, in a window the jump activates.

@@ -38,6 +38,17 @@ Step left(const QString& application)
     return [application](AccessibleFocusCache& cache) { cache.applicationLeft(application); };
 }
 
+// Found by a reader's search, during which `meanwhile` happened.
+Step found(
+    const AccessibleElement& element, const Step& meanwhile = [](AccessibleFocusCache&) {})
+{
+    return [element, meanwhile](AccessibleFocusCache& cache) {
+        const auto mark = cache.known(element.busName).mark;
+        meanwhile(cache);
+        cache.focusFound(element, mark);
+    };
+}
+
 Step foundGone(const AccessibleElement& element)
 {
     return [element](AccessibleFocusCache& cache) { cache.forget(element); };
@@ -79,6 +90,11 @@ TEST_F(AccessibleFocusCacheTest, KeepsTheElementEachApplicationLastAnnouncedFocu
         {"a reader finds another element gone", {gained(field), foundGone(button)}, field, std::nullopt},
         {"the application announces the same focus again", {gained(field), gained(field)}, field,
             std::nullopt},
+        {"a reader finds the focus of an application it never heard of", {found(field)}, field, std::nullopt},
+        {"a reader finds the focus moved unannounced", {gained(button), found(field)}, field, std::nullopt},
+        {"an announcement made while a reader looks", {found(field, gained(button))}, button, std::nullopt},
+        {"a loss announced while a reader looks", {gained(button), found(field, lost(button))}, std::nullopt,
+            std::nullopt},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -98,6 +114,7 @@ TEST_F(AccessibleFocusCacheTest, KeepsNothingWhileTheAnnouncementsAreNotFollowed
 
     cache.setFollowing(false);
     cache.focusGained(button);
+    cache.focusFound(button, cache.known(editor).mark);
     EXPECT_FALSE(cache.isFollowing());
     EXPECT_EQ(cache.known(editor).focused, std::nullopt);
 
