@@ -433,22 +433,23 @@ std::optional<AccessibleElement> AtSpiAccessibilityTree::elementAt(
 std::optional<FocusedAccessibleElement> AtSpiAccessibilityTree::focusedElement(
     const AccessibleElement& application)
 {
-    const auto known = m_focus.known(application.busName);
-    if (auto focused = confirmedFocus(known.focused))
+    if (auto focused = confirmedFocus(m_focus.known(application.busName).focused))
         return focused;
+    // Read after the confirmation, which forgets an element that is gone.
     const auto searchedFrom = m_focus.known(application.busName).mark;
-    const auto search = searchedFocus(application);
+    const auto search = searchedFocus(application, searchedFrom);
     if (search.focused) {
         // The next read confirms it instead of searching again.
         m_focus.focusFound(*search.focused, searchedFrom);
         return FocusedAccessibleElement {*search.focused, facts(*search.focused)};
     }
-    if (search.hasActiveWindow)
+    // What the application announced while the search ran is newer than anything the search read. Without an
+    // active window it is being activated, and announces its focus as soon as it has taken it.
+    const bool announced = m_focus.known(application.busName).mark != searchedFrom;
+    if (search.hasActiveWindow && !announced)
         return std::nullopt;
-    // No window of the application is active yet: it is being activated, and announces its focus as soon as
-    // it has taken it.
     const auto until = std::chrono::steady_clock::now() + m_timeout;
-    if (!m_focus.waitForChange(application.busName, known.mark, until, m_stopToken))
+    if (!m_focus.waitForChange(application.busName, searchedFrom, until, m_stopToken))
         return std::nullopt;
     return confirmedFocus(m_focus.known(application.busName).focused);
 }
@@ -472,7 +473,7 @@ std::optional<FocusedAccessibleElement> AtSpiAccessibilityTree::confirmedFocus(
 }
 
 AtSpiAccessibilityTree::FocusSearch AtSpiAccessibilityTree::searchedFocus(
-    const AccessibleElement& application)
+    const AccessibleElement& application, std::uint64_t mark)
 {
     // For an application whose focus nobody announced. Breadth-first, a level at a time, each level's reads
     // sent together: the states and child counts, then the first children of the elements that can hold the
@@ -481,7 +482,8 @@ AtSpiAccessibilityTree::FocusSearch AtSpiAccessibilityTree::searchedFocus(
     FocusSearch search;
     std::vector<AccessibleElement> level {application};
     int examined = 0;
-    for (int depth = 0; !level.empty(); ++depth) {
+    // It gives way as soon as the application announces its focus.
+    for (int depth = 0; !level.empty() && m_focus.known(application.busName).mark == mark; ++depth) {
         std::vector<QDBusMessage> requests;
         requests.reserve(2 * level.size());
         for (const auto& element : level) {

@@ -91,7 +91,8 @@ private:
         std::optional<AccessibleElement> focused;
         bool hasActiveWindow = false;
     };
-    FocusSearch searchedFocus(const AccessibleElement& application);
+    // Stops when what the focus cache knows of the application no longer has `mark`.
+    FocusSearch searchedFocus(const AccessibleElement& application, std::uint64_t mark);
     // The first `count` children of each element, at most `limit` in all, in one round of requests.
     std::vector<AccessibleElement> firstChildren(
         const std::vector<std::pair<AccessibleElement, int>>& parents, int limit);
