@@ -277,6 +277,13 @@ TEST_F(
         << program.log().toStdString();
     EXPECT_FALSE(shownWindowTitled(statusCardTitle));
     EXPECT_EQ(program.countLogLines(resultLogLine), 0) << program.log().toStdString();
+    // Keys still reach the program's own windows. While a listener is registered on the bus, Qt offers each
+    // key to the bus's registry first and delivers it once that question times out; it keeps a copy of each
+    // key until then, which a program that ended before would leave behind.
+    const xcb_window_t prompt = *shownWindowTitled(permissionPromptTitle);
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == prompt; }));
+    press("Escape");
+    EXPECT_TRUE(waitUntil([&] { return !shownWindowTitled(permissionPromptTitle).has_value(); }));
 
     press("ctrl+super+2");
     EXPECT_TRUE(waitUntil([&] { return pointerPosition() == screen2Centre; })) << program.log().toStdString();
