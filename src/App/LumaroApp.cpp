@@ -254,6 +254,9 @@ void LumaroApp::start()
 
     m_hotkeyManager->start();
     m_launchNotifier.notifyDidFinishLaunching();
+    // Once the shortcuts work: the subscription's handshake with the accessibility bus holds up the process's
+    // other D-Bus connections while it lasts.
+    m_focusListener.listen();
 }
 
 }  // namespace lumaro

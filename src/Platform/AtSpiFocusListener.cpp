@@ -11,7 +11,6 @@ AtSpiFocusListener::AtSpiFocusListener(AccessibleFocusCache& cache, std::chrono:
     m_subscriber->moveToThread(&m_thread);
     QObject::connect(&m_thread, &QThread::finished, m_subscriber, &QObject::deleteLater);
     m_thread.start();
-    listen();
 }
 
 AtSpiFocusListener::~AtSpiFocusListener()

@@ -16,14 +16,14 @@ class AtSpiFocusSubscriber;
 // bounded.
 class AtSpiFocusListener {
 public:
-    // Every request to the bus waits at most `timeout`. Starts the thread and subscribes.
+    // Every request to the bus waits at most `timeout`. Starts the thread, which subscribes once asked to.
     AtSpiFocusListener(AccessibleFocusCache& cache, std::chrono::milliseconds timeout);
     ~AtSpiFocusListener();
     AtSpiFocusListener(const AtSpiFocusListener&) = delete;
     AtSpiFocusListener& operator=(const AtSpiFocusListener&) = delete;
 
-    // Subscribes again unless the subscription stands (the bus may have come up or been restarted since);
-    // returns at once, the listener's thread does the work.
+    // Subscribes unless the subscription stands (the bus may have come up or been restarted since it was
+    // made); returns at once, the listener's thread does the work.
     void listen();
 
 private:

@@ -79,6 +79,7 @@ protected:
     void listen()
     {
         listener = std::make_unique<AtSpiFocusListener>(focus, messageTimeout);
+        listener->listen();
         ASSERT_TRUE(waitUntil([&] { return focus.isFollowing(); }));
     }
 
@@ -184,6 +185,7 @@ TEST_F(AtSpiFocusListenerDesktopTest, AStoppedBusIsReportedAndHoldsUpNeitherTheT
         listener.reset();
 
         listener = std::make_unique<AtSpiFocusListener>(focus, messageTimeout);
+        listener->listen();
         EXPECT_TRUE(waitUntil([] { return FocusLog::contains(QStringLiteral("not followed")); }));
         EXPECT_FALSE(focus.isFollowing());
     }
