@@ -1,7 +1,7 @@
 #include "BareJumper.h"
 
-#include "Platform/X11Screen.h"
-#include "Platform/XcbReply.h"
+#include "Platform/X11/X11Screen.h"
+#include "Platform/X11/XcbReply.h"
 
 #include <poll.h>
 

@@ -1,7 +1,7 @@
 #include "DesktopObserver.h"
 
-#include "Platform/X11Atoms.h"
-#include "Platform/X11Screen.h"
+#include "Platform/X11/X11Atoms.h"
+#include "Platform/X11/X11Screen.h"
 
 #include <poll.h>
 

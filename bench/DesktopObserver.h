@@ -2,7 +2,7 @@
 
 #include "LatencySummary.h"
 
-#include "Platform/XcbReply.h"
+#include "Platform/X11/XcbReply.h"
 
 #include <xcb/xcb.h>
 

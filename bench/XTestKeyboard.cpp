@@ -1,7 +1,7 @@
 #include "XTestKeyboard.h"
 
-#include "Platform/X11Screen.h"
-#include "Platform/XcbReply.h"
+#include "Platform/X11/X11Screen.h"
+#include "Platform/X11/XcbReply.h"
 
 #include <xcb/xcb_keysyms.h>
 #include <xcb/xtest.h>

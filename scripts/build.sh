@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds Lumaro and its tests: scripts/build.sh [BUILD_DIR [CMAKE_OPTION...]], into build/ by
-# default.
+# Configures and builds Lumaro, with its tests unless told -DBUILD_TESTING=OFF: scripts/build.sh [BUILD_DIR
+# [CMAKE_OPTION...]], into build/ by default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}

@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Lumaro and runs it on the current X11 desktop.
+# Installs what is missing, builds Lumaro into build-run/ (LUMARO_RUN_BUILD names another folder) and runs it on
+# the current X11 desktop. Running needs only the build packages: the tests and the benchmark harness stay out
+# of this build, and its own folder keeps it from reconfiguring the test build in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build
-scripts/build.sh
-exec build/src/lumaro "$@"
+
+# Started with sudo, the build and the program belong to the user who asked for them: the settings, the
+# session bus and the X display are theirs, not root's.
+as_user=()
+if [[ $(id -u) -eq 0 && ${SUDO_USER:-root} != root ]]; then
+    as_user=(runuser -u "$SUDO_USER" --)
+fi
+build=${LUMARO_RUN_BUILD:-build-run}
+"${as_user[@]}" scripts/build.sh "$build" -DBUILD_TESTING=OFF
+exec "${as_user[@]}" "$build/src/lumaro" "$@"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources, builds everything and runs every test: the layering, formatting
 # and clang-tidy checks; the unit tests, then the desktop tests on the project's own two-monitor test desktop;
-# and both again in a second build under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/).
+# both again in a second build under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/); and the
+# build scripts/run.sh makes, on a machine without the test frameworks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,16 +32,16 @@ step "unit tests" ctest --test-dir build --label-regex unit --output-on-failure 
 # so the tests get the processors whenever they want them, and in a session of its own, so that stopping
 # the script stops it with everything it started.
 logs=$(mktemp -d)
-background_pids=()
+declare -A background_pids=()
 trap 'for pid in "${background_pids[@]}"; do kill -- -"$pid" 2>/dev/null || true; done; rm -rf "$logs"' EXIT
 in_background() {
     local name=$1
     shift
     setsid nice -n 19 "$@" >"$logs/$name" 2>&1 </dev/null &
-    background_pids+=($!)
+    background_pids[$name]=$!
 }
 finish() {
-    local pid=${background_pids[$1]} name=$2
+    local name=$1 pid=${background_pids[$1]}
     cat "$logs/$name"
     if ! wait "$pid"; then
         echo "$name failed"
@@ -57,8 +58,11 @@ sanitizer_build() {
 }
 export -f sanitizer_build
 in_background sanitizer-build bash -c sanitizer_build
+# scripts/run.sh on a machine with only the build packages: its build must not need the test frameworks.
+in_background run-build scripts/check-run-build.sh
 step "desktop tests" tests/desktop/run.sh build
-step "sanitizer build" finish 0 sanitizer-build
+step "sanitizer build" finish sanitizer-build
+step "run build" finish run-build
 
 # Any report fails the test that caused it: memory errors, leaks (none from Qt, D-Bus or X11 needs
 # suppressing so far) and undefined behaviour.
@@ -70,6 +74,6 @@ in_background clang-tidy scripts/check-tidy.py build-asan
 # per test took most of this step's time.
 step "unit tests (sanitizers)" env QT_QPA_PLATFORM=offscreen build-asan/tests/lumaro_unit_tests --gtest_brief=1
 step "desktop tests (sanitizers)" tests/desktop/run.sh build-asan
-step "clang-tidy" finish 1 clang-tidy
+step "clang-tidy" finish clang-tidy
 
 echo "All checks and tests passed in $((SECONDS - started)) s"

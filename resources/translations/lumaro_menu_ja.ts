@@ -52,10 +52,6 @@
         <translation>直接配布版</translation>
     </message>
     <message>
-        <source>App Store Version</source>
-        <translation>App Store 版</translation>
-    </message>
-    <message>
         <source> · %@</source>
         <translation> · %@</translation>
     </message>

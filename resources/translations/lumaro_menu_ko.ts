@@ -52,10 +52,6 @@
         <translation>직접 배포판</translation>
     </message>
     <message>
-        <source>App Store Version</source>
-        <translation>App Store 버전</translation>
-    </message>
-    <message>
         <source> · %@</source>
         <translation> · %@</translation>
     </message>

@@ -11,5 +11,9 @@
         <source>%@ could not be read or copied, so Lumaro leaves it as it is and saves nothing.</source>
         <translation>%@ を読み込むこともコピーすることもできないため、Lumaro はそのままにして何も保存しません。</translation>
     </message>
+    <message>
+        <source>Your settings file could not be read, so Lumaro started with default settings. A copy was kept at %@.</source>
+        <translation>設定ファイルを読み込めなかったため、Lumaro はデフォルトの設定で起動しました。コピーを %@ に保存しました。</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,9 @@
         <source>%@ could not be read or copied, so Lumaro leaves it as it is and saves nothing.</source>
         <translation>無法讀取或複製 %@，因此 Lumaro 不會更動它，也不會儲存任何內容。</translation>
     </message>
+    <message>
+        <source>Your settings file could not be read, so Lumaro started with default settings. A copy was kept at %@.</source>
+        <translation>無法讀取您的設定檔，因此 Lumaro 以預設設定啟動。已在 %@ 保留一份副本。</translation>
+    </message>
 </context>
 </TS>

@@ -96,6 +96,34 @@
         <translation>ダウンロードしたアップデートに自身のフォルダ外のファイルが含まれているため、拒否しました。</translation>
     </message>
     <message>
+        <source>The downloaded update holds too many entries and was refused.</source>
+        <translation>ダウンロードしたアップデートの項目が多すぎるため、拒否しました。</translation>
+    </message>
+    <message>
+        <source>The downloaded update would be too large unpacked and was refused.</source>
+        <translation>ダウンロードしたアップデートは展開すると大きすぎるため、拒否しました。</translation>
+    </message>
+    <message>
+        <source>The downloaded update holds a hard link and was refused.</source>
+        <translation>ダウンロードしたアップデートにハードリンクが含まれているため、拒否しました。</translation>
+    </message>
+    <message>
+        <source>The downloaded update holds a device file and was refused.</source>
+        <translation>ダウンロードしたアップデートにデバイスファイルが含まれているため、拒否しました。</translation>
+    </message>
+    <message>
+        <source>The downloaded update holds an entry of a kind Lumaro never ships and was refused.</source>
+        <translation>ダウンロードしたアップデートに Lumaro が配布することのない種類の項目が含まれているため、拒否しました。</translation>
+    </message>
+    <message>
+        <source>The downloaded update holds the same path twice and was refused.</source>
+        <translation>ダウンロードしたアップデートに同じパスが2回含まれているため、拒否しました。</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not a Lumaro installation and was refused.</source>
+        <translation>ダウンロードしたアップデートは Lumaro のインストールではないため、拒否しました。</translation>
+    </message>
+    <message>
         <source>The downloaded program did not start correctly and was not installed.</source>
         <translation>ダウンロードしたプログラムが正しく起動しなかったため、インストールしませんでした。</translation>
     </message>

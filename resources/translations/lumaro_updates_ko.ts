@@ -96,6 +96,34 @@
         <translation>다운로드한 업데이트에 자체 폴더 밖의 파일이 있어 거부되었습니다.</translation>
     </message>
     <message>
+        <source>The downloaded update holds too many entries and was refused.</source>
+        <translation>다운로드한 업데이트에 항목이 너무 많아 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>The downloaded update would be too large unpacked and was refused.</source>
+        <translation>다운로드한 업데이트가 압축을 풀면 너무 커서 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>The downloaded update holds a hard link and was refused.</source>
+        <translation>다운로드한 업데이트에 하드 링크가 있어 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>The downloaded update holds a device file and was refused.</source>
+        <translation>다운로드한 업데이트에 장치 파일이 있어 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>The downloaded update holds an entry of a kind Lumaro never ships and was refused.</source>
+        <translation>다운로드한 업데이트에 Lumaro가 배포하지 않는 종류의 항목이 있어 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>The downloaded update holds the same path twice and was refused.</source>
+        <translation>다운로드한 업데이트에 같은 경로가 두 번 있어 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not a Lumaro installation and was refused.</source>
+        <translation>다운로드한 업데이트가 Lumaro 설치본이 아니어서 거부되었습니다.</translation>
+    </message>
+    <message>
         <source>The downloaded program did not start correctly and was not installed.</source>
         <translation>다운로드한 프로그램이 올바르게 시작되지 않아 설치하지 않았습니다.</translation>
     </message>

@@ -96,6 +96,34 @@
         <translation>下载的更新包含其自身文件夹之外的文件，已被拒绝。</translation>
     </message>
     <message>
+        <source>The downloaded update holds too many entries and was refused.</source>
+        <translation>下载的更新包含的条目过多，已被拒绝。</translation>
+    </message>
+    <message>
+        <source>The downloaded update would be too large unpacked and was refused.</source>
+        <translation>下载的更新解压后过大，已被拒绝。</translation>
+    </message>
+    <message>
+        <source>The downloaded update holds a hard link and was refused.</source>
+        <translation>下载的更新包含硬链接，已被拒绝。</translation>
+    </message>
+    <message>
+        <source>The downloaded update holds a device file and was refused.</source>
+        <translation>下载的更新包含设备文件，已被拒绝。</translation>
+    </message>
+    <message>
+        <source>The downloaded update holds an entry of a kind Lumaro never ships and was refused.</source>
+        <translation>下载的更新包含 Lumaro 从不发布的条目类型，已被拒绝。</translation>
+    </message>
+    <message>
+        <source>The downloaded update holds the same path twice and was refused.</source>
+        <translation>下载的更新中同一路径出现了两次，已被拒绝。</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not a Lumaro installation and was refused.</source>
+        <translation>下载的更新不是 Lumaro 的安装，已被拒绝。</translation>
+    </message>
+    <message>
         <source>The downloaded program did not start correctly and was not installed.</source>
         <translation>下载的程序未能正常启动，未予安装。</translation>
     </message>

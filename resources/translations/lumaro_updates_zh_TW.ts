@@ -96,6 +96,34 @@
         <translation>下載的更新包含其自身資料夾以外的檔案，已被拒絕。</translation>
     </message>
     <message>
+        <source>The downloaded update holds too many entries and was refused.</source>
+        <translation>下載的更新包含的項目過多，已被拒絕。</translation>
+    </message>
+    <message>
+        <source>The downloaded update would be too large unpacked and was refused.</source>
+        <translation>下載的更新解壓縮後過大，已被拒絕。</translation>
+    </message>
+    <message>
+        <source>The downloaded update holds a hard link and was refused.</source>
+        <translation>下載的更新包含硬連結，已被拒絕。</translation>
+    </message>
+    <message>
+        <source>The downloaded update holds a device file and was refused.</source>
+        <translation>下載的更新包含裝置檔案，已被拒絕。</translation>
+    </message>
+    <message>
+        <source>The downloaded update holds an entry of a kind Lumaro never ships and was refused.</source>
+        <translation>下載的更新包含 Lumaro 從不發布的項目類型，已被拒絕。</translation>
+    </message>
+    <message>
+        <source>The downloaded update holds the same path twice and was refused.</source>
+        <translation>下載的更新中同一路徑出現了兩次，已被拒絕。</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not a Lumaro installation and was refused.</source>
+        <translation>下載的更新不是 Lumaro 的安裝，已被拒絕。</translation>
+    </message>
+    <message>
         <source>The downloaded program did not start correctly and was not installed.</source>
         <translation>下載的程式未能正常啟動，未予安裝。</translation>
     </message>

@@ -2,10 +2,9 @@
 
 #include "App/CompositionClosures.h"
 #include "Models/BundleInfo.h"
-#include "Platform/AtSpiAccessibilityTree.h"
-#include "Platform/DesktopEntryCatalog.h"
+#include "Platform/AtSpi/AtSpiAccessibilityTree.h"
 #include "Platform/PrimaryScreenGeometry.h"
-#include "Services/Accessibility/AccessibilityPermissionPromptPanel.h"
+#include "Platform/Xdg/DesktopEntryCatalog.h"
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 #include "Services/AppFinder/AppFinderOverlayWindowController.h"
 #include "Services/AppFinder/X11AppFinderCycleHotkeyRegistrar.h"
@@ -14,6 +13,7 @@
 #include "Services/Updates/NetworkUpdateDownloader.h"
 #include "Services/Updates/SystemUpdateInstaller.h"
 #include "Settings/SystemLaunchAtLoginService.h"
+#include "Views/Accessibility/AccessibilityPermissionPromptPanel.h"
 #include "Views/AppFinder/SystemAppFinderOverlayWindowFactory.h"
 #include "Views/Overlays/QtOverlayWindowFactory.h"
 #include "Views/SettingsWindow/PreferencesView.h"
@@ -150,9 +150,7 @@ LumaroApp::LumaroApp(
           makeCycleHotkeyRegistrar(), m_focusCoordinator,
           [this] { return compositionClosures::canUseActiveWindowFocus(m_permissionController); },
           [this] { m_permissionPromptController.present(); },
-          [this](Point point) {
-              return compositionClosures::displayContaining(m_screenManager.displays(), point);
-          },
+          [this](Point point) { return displayContaining(m_screenManager.displays(), point); },
           [this] { return m_clock.now(); })
     , m_commandHandler(m_cursorMover, m_overlayWindowController, m_windowMoveManager, m_permissionController,
           m_permissionPromptController, m_appFinderManager)
@@ -168,6 +166,9 @@ LumaroApp::LumaroApp(
             if (state == Qt::ApplicationActive)
                 m_launchAtLoginController.applicationBecameActive();
         });
+    // Changes a full disk kept in memory get a last chance to be written.
+    QObject::connect(
+        qApp, &QCoreApplication::aboutToQuit, &m_settingsStore, &SettingsStore::retryFailedWrite);
     QObject::connect(&m_desktopSettings, &DesktopPortalSettings::changed, &m_sceneColorScheme,
         &SceneColorScheme::desktopColorSchemeChanged);
     QObject::connect(&m_screenChangeWatcher, &RandrScreenChangeWatcher::screenParametersChanged,

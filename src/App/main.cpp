@@ -1,9 +1,10 @@
 #include "App/LumaroApp.h"
 #include "Models/BundleInfo.h"
 #include "Models/DistributionConfiguration.h"
-#include "Platform/QtAccessibilityBridgeGuard.h"
-#include "Platform/SingleInstance.h"
-#include "Platform/TerminationSignals.h"
+#include "Platform/AtSpi/QtAccessibilityBridgeGuard.h"
+#include "Platform/DBus/SessionBusGuard.h"
+#include "Platform/Process/TerminationSignals.h"
+#include "Platform/X11/SingleInstance.h"
 #include "Services/Updates/UpdateInstallation.h"
 #include "Settings/DistributionPreferencesMigrator.h"
 #include "Settings/UserDefaults.h"
@@ -61,8 +62,18 @@ int main(int argc, char** argv)
     // One X pixel is one point everywhere in Lumaro, and the panels are X11 windows.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // The session bus first: the accessibility bus's address comes from it. Its bound is generous: a busy
+    // machine can take a few hundred milliseconds to answer, and a bus wrongly taken for hung costs the
+    // single instance and the tray, while a hung one still leaves the shortcuts working within about a
+    // second.
+    SessionBusGuard sessionBus(std::chrono::milliseconds(1000));
     QtAccessibilityBridgeGuard accessibilityBridge(std::chrono::milliseconds(300));
     QApplication application(argc, argv);
+    if (sessionBus.keepsBusOff()) {
+        qWarning(
+            "The session bus does not answer; Lumaro starts without it: the accessibility permission reads "
+            "as not granted and the desktop's colour scheme is not followed.");
+    }
     if (accessibilityBridge.keepsBridgeOff()) {
         qWarning("The accessibility bus does not answer; Lumaro starts without showing its own windows to "
                  "assistive technologies.");
@@ -100,12 +111,17 @@ int main(int argc, char** argv)
     QObject::connect(
         &instance, &SingleInstance::activationRequested, &application, [&app] { app.openPreferences(); });
     // The event loop has made Qt's bridge by its first turn.
-    QTimer::singleShot(0, &application, [&app, &accessibilityBridge] {
+    QTimer::singleShot(0, &application, [&app, &sessionBus, &accessibilityBridge] {
+        sessionBus.restoreEnvironment();
         accessibilityBridge.restoreEnvironment();
         app.start();
     });
     const int status = QApplication::exec();
     terminationSignals.beginExit();
+    if (const auto unsaved = defaults.writeError()) {
+        std::fprintf(stderr, "Lumaro quits without its latest settings: %s could not be written (%s).\n",
+            qUtf8Printable(unsaved->filePath), qUtf8Printable(unsaved->detail));
+    }
     if (const auto program = app.relaunchProgram()) {
         instance.release();
         if (!QProcess::startDetached(*program, {}))

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace lumaro {
 
@@ -29,5 +30,9 @@ struct DisplayInfo {
 
     friend bool operator==(const DisplayInfo&, const DisplayInfo&) = default;
 };
+
+// The first display, in list order, whose frame contains the point (minimum edges inside, maximum edges
+// outside); none when no frame contains it.
+std::optional<DisplayInfo> displayContaining(const std::vector<DisplayInfo>& displays, Point point);
 
 }  // namespace lumaro

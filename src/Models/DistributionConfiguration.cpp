@@ -1,41 +1,13 @@
 #include "Models/DistributionConfiguration.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 
 namespace lumaro {
 
-namespace {
-
-constexpr std::array allChannels = {DistributionChannel::appStore, DistributionChannel::direct};
-
-QString ownBundleIdentifier(DistributionChannel channel)
-{
-    switch (channel) {
-    case DistributionChannel::appStore: return QStringLiteral("com.velderan.pintrel.appstore");
-    case DistributionChannel::direct: return QStringLiteral("com.velderan.lumaro");
-    }
-    return {};
-}
-
-DistributionConfiguration configuration(DistributionChannel channel)
-{
-    switch (channel) {
-    case DistributionChannel::appStore:
-        return {DistributionChannel::appStore, true, DistributionUpdateProvider::appStore};
-    case DistributionChannel::direct:
-        return {DistributionChannel::direct, false, DistributionUpdateProvider::selfUpdate};
-    }
-    return {};
-}
-
-}  // namespace
-
 QString rawValue(DistributionChannel channel)
 {
     switch (channel) {
-    case DistributionChannel::appStore: return QStringLiteral("app-store");
     case DistributionChannel::direct: return QStringLiteral("direct");
     }
     return {};
@@ -43,10 +15,8 @@ QString rawValue(DistributionChannel channel)
 
 std::optional<DistributionChannel> distributionChannelFromRawValue(const QString& text)
 {
-    for (DistributionChannel channel : allChannels) {
-        if (rawValue(channel) == text)
-            return channel;
-    }
+    if (text == rawValue(DistributionChannel::direct))
+        return DistributionChannel::direct;
     return std::nullopt;
 }
 
@@ -81,24 +51,24 @@ DistributionConfigurationError DistributionConfigurationError::missingChannel()
         Kind::missingChannel, QStringLiteral("No distribution channel is configured"));
 }
 
-DistributionConfiguration DistributionConfiguration::resolve(
-    const std::optional<QString>& channelRawValue, const std::optional<QString>& bundleIdentifier)
+DistributionConfiguration DistributionConfiguration::resolve(const std::optional<QString>& channelRawValue,
+    const std::optional<QString>& bundleIdentifier, const QString& ownIdentifier)
 {
     if (!channelRawValue)
         throw DistributionConfigurationError::missingChannel();
     const auto channel = distributionChannelFromRawValue(*channelRawValue);
     if (!channel)
         throw DistributionConfigurationError::unsupportedChannel(*channelRawValue);
-    const QString expected = ownBundleIdentifier(*channel);
-    if (bundleIdentifier != expected)
-        throw DistributionConfigurationError::bundleIdentifierMismatch(expected, bundleIdentifier);
-    return configuration(*channel);
+    if (bundleIdentifier != ownIdentifier)
+        throw DistributionConfigurationError::bundleIdentifierMismatch(ownIdentifier, bundleIdentifier);
+    return {*channel};
 }
 
 DistributionConfiguration DistributionConfiguration::current(const BundleInfo& bundle)
 {
     try {
-        return resolve(rawValue(DistributionChannel::direct), bundle.identifier);
+        return resolve(rawValue(DistributionChannel::direct), bundle.identifier,
+            BundleInfo::fromBuild().identifier.value_or(QString()));
     } catch (const DistributionConfigurationError& error) {
         std::fprintf(stderr, "Lumaro cannot start: %s\n", error.what());
         std::exit(EXIT_FAILURE);

@@ -9,12 +9,11 @@
 
 namespace lumaro {
 
-enum class DistributionChannel { appStore, direct };
+// The one way this program is distributed: built from source, updating itself.
+enum class DistributionChannel { direct };
 
 QString rawValue(DistributionChannel channel);
 std::optional<DistributionChannel> distributionChannelFromRawValue(const QString& rawValue);
-
-enum class DistributionUpdateProvider { appStore, selfUpdate };
 
 // Why a channel could not be resolved. Only unsupportedChannel carries a raw value and only
 // bundleIdentifierMismatch the expected and the actual identifier.
@@ -41,19 +40,18 @@ private:
     std::optional<QString> m_actual;
 };
 
-// How this build is distributed; the program reads only the channel.
+// How this build is distributed, shown in the menu's caption and the About panel.
 struct DistributionConfiguration {
     DistributionChannel channel = DistributionChannel::direct;
-    bool requiresAppSandbox = false;
-    DistributionUpdateProvider updateProvider = DistributionUpdateProvider::selfUpdate;
 
-    // Throws DistributionConfigurationError when the channel is missing or unknown, or when the
-    // bundle identifier is not the channel's own.
-    static DistributionConfiguration resolve(
-        const std::optional<QString>& channelRawValue, const std::optional<QString>& bundleIdentifier);
+    // Throws DistributionConfigurationError when the channel is missing or unknown, or when the bundle
+    // identifier is not `ownIdentifier`, the one the build was configured with.
+    static DistributionConfiguration resolve(const std::optional<QString>& channelRawValue,
+        const std::optional<QString>& bundleIdentifier, const QString& ownIdentifier);
 
-    // This build always belongs to the direct channel. Running under any other identifier is a
-    // broken installation: one line goes to stderr and the process exits with status 1.
+    // This build belongs to the direct channel under the application id it was configured with. Running
+    // under any other identifier is a broken installation: one line goes to stderr and the process exits
+    // with status 1.
     static DistributionConfiguration current(const BundleInfo& bundle);
 
     friend bool operator==(const DistributionConfiguration&, const DistributionConfiguration&) = default;

@@ -37,6 +37,18 @@ double pinnedEdge(const Rect& rect, ScreenDirection direction)
 
 }  // namespace
 
+Rect tileFrame(ScreenDirection direction, const Rect& visibleFrame)
+{
+    const Rect& frame = visibleFrame;
+    switch (direction) {
+    case ScreenDirection::left: return {frame.minX(), frame.minY(), frame.width() * 0.5, frame.height()};
+    case ScreenDirection::right: return {frame.midX(), frame.minY(), frame.width() * 0.5, frame.height()};
+    case ScreenDirection::up: return {frame.minX(), frame.midY(), frame.width(), frame.height() * 0.5};
+    case ScreenDirection::down: return {frame.minX(), frame.minY(), frame.width(), frame.height() * 0.5};
+    }
+    return frame;
+}
+
 bool approximatelyMatches(const Rect& a, const Rect& b)
 {
     return within(a.minX(), b.minX(), matchTolerance) && within(a.minY(), b.minY(), matchTolerance)

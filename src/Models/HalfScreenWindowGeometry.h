@@ -3,10 +3,13 @@
 #include "Models/Geometry.h"
 #include "Models/ScreenDirection.h"
 
-// Whether a window has settled into a half-screen tile. Window managers round frames and keep
-// minimum sizes, so the rule tolerates small differences. Every comparison with a value that is
-// not a number fails.
+// Half-screen tiles: the frame a tile covers and whether a window has settled into it. Window managers
+// round frames and keep minimum sizes, so the rule tolerates small differences. Every comparison with a
+// value that is not a number fails.
 namespace lumaro::HalfScreenWindowGeometry {
+
+// The half of a visible frame a tile covers, in exact fractions.
+Rect tileFrame(ScreenDirection direction, const Rect& visibleFrame);
 
 // Minimum x, minimum y, width and height each differ by at most 2 points.
 bool approximatelyMatches(const Rect& a, const Rect& b);

@@ -1,7 +1,5 @@
 #include "Models/ScreenDirection.h"
 
-#include "Models/JsonCoding.h"
-
 namespace lumaro {
 
 QString rawValue(ScreenDirection direction)
@@ -13,15 +11,6 @@ QString rawValue(ScreenDirection direction)
     case ScreenDirection::down: return QStringLiteral("down");
     }
     return {};
-}
-
-std::optional<ScreenDirection> screenDirectionFromRawValue(const QString& text)
-{
-    for (ScreenDirection direction : allScreenDirections) {
-        if (rawValue(direction) == text)
-            return direction;
-    }
-    return std::nullopt;
 }
 
 QString arrowSymbol(ScreenDirection direction)
@@ -38,20 +27,6 @@ QString arrowSymbol(ScreenDirection direction)
 bool isForwardCycle(ScreenDirection direction)
 {
     return direction == ScreenDirection::right || direction == ScreenDirection::down;
-}
-
-QJsonValue screenDirectionToJson(ScreenDirection direction)
-{
-    return rawValue(direction);
-}
-
-ScreenDirection screenDirectionFromJson(const QJsonValue& value)
-{
-    const QString text = json::toText(value, QStringLiteral("a screen direction"));
-    const auto direction = screenDirectionFromRawValue(text);
-    if (!direction)
-        throw json::DecodingError(QStringLiteral("Unknown screen direction: ") + text);
-    return *direction;
 }
 
 }  // namespace lumaro

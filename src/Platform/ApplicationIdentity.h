@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/DesktopEntryCatalog.h"
+#include "Platform/Xdg/DesktopEntryCatalog.h"
 
 #include <QString>
 

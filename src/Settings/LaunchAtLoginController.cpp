@@ -39,6 +39,13 @@ void LaunchAtLoginController::setEnabled(bool enabled)
     updateStatus();
 }
 
+std::optional<QString> LaunchAtLoginController::unavailableReason() const
+{
+    if (m_status != LaunchAtLoginStatus::unavailable)
+        return std::nullopt;
+    return m_service->unavailableReason();
+}
+
 bool LaunchAtLoginController::openSystemSettings()
 {
     return m_service->openSystemSettings();

@@ -23,6 +23,8 @@ public:
     LaunchAtLoginStatus status() const { return m_status; }
     // The description of the last failed change, shown as it stands.
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
+    // While the status is unavailable, why, in the current language; none otherwise.
+    std::optional<QString> unavailableReason() const;
 
     // Reads the status again; a status that is enabled or disabled clears a stale failure.
     void refresh();

@@ -69,15 +69,22 @@ bool isAllowedCount(int count, int minimum, int maximum, const ModifierChord& ch
     return count >= minimum && count <= maximum && count != static_cast<int>(chord.size());
 }
 
-template <typename Settings> Settings decodedOrDefault(const std::optional<QByteArray>& data)
+template <typename Settings> std::optional<Settings> decoded(const std::optional<QByteArray>& data)
 {
     if (!data)
-        return Settings {};
+        return std::nullopt;
     try {
         return Settings::fromJson(json::parseObject(*data));
     } catch (const json::DecodingError&) {
-        return Settings {};
+        return std::nullopt;
     }
+}
+
+template <typename Value>
+std::optional<Value> parsedText(
+    const std::optional<QString>& text, std::optional<Value> (*parse)(const QString& rawValue))
+{
+    return text ? parse(*text) : std::nullopt;
 }
 
 std::optional<QJsonObject> parsedObject(const QVariant& value)
@@ -93,38 +100,53 @@ std::optional<QJsonObject> parsedObject(const QVariant& value)
 
 }  // namespace
 
-SettingsStore::SettingsStore(UserDefaults& defaults, QObject* parent)
+SettingsStore::SettingsStore(UserDefaults& defaults, std::chrono::milliseconds retryInterval, QObject* parent)
     : QObject(parent)
     , m_defaults(defaults)
+    , m_unreadableFileCopy(defaults.unreadableFileCopy())
 {
-    if (const auto text = defaults.string(appearanceKey))
-        m_appearance = appearanceModeFromRawValue(*text).value_or(AppearanceMode::system);
-    if (const auto text = defaults.string(languageKey))
-        m_language = appLanguageFromRawValue(*text).value_or(AppLanguage::system);
+    m_retry.setInterval(retryInterval);
+    connect(&m_retry, &QTimer::timeout, this, &SettingsStore::retryFailedWrite);
+    m_appearance
+        = readable(appearanceKey, parsedText(defaults.string(appearanceKey), appearanceModeFromRawValue))
+              .value_or(AppearanceMode::system);
+    m_language = readable(languageKey, parsedText(defaults.string(languageKey), appLanguageFromRawValue))
+                     .value_or(AppLanguage::system);
     loadDisplayPreferences();
-    m_hotkeySettings = decodedOrDefault<HotkeySettings>(defaults.data(hotkeySettingsKey)).normalized();
+    m_hotkeySettings = readable(hotkeySettingsKey, decoded<HotkeySettings>(defaults.data(hotkeySettingsKey)))
+                           .value_or(HotkeySettings {})
+                           .normalized();
     m_appFinderSettings
-        = decodedOrDefault<AppFinderSettings>(defaults.data(appFinderSettingsKey)).normalized();
-    m_windowControlSettings
-        = decodedOrDefault<WindowControlSettings>(defaults.data(windowControlSettingsKey));
-    m_hideDockIcon = defaults.boolean(hideDockIconKey).value_or(true);
+        = readable(appFinderSettingsKey, decoded<AppFinderSettings>(defaults.data(appFinderSettingsKey)))
+              .value_or(AppFinderSettings {})
+              .normalized();
+    m_windowControlSettings = readable(
+        windowControlSettingsKey, decoded<WindowControlSettings>(defaults.data(windowControlSettingsKey)))
+                                  .value_or(WindowControlSettings {});
+    m_hideDockIcon = readable(hideDockIconKey, defaults.boolean(hideDockIconKey)).value_or(true);
 
-    const bool storedShowMenuBarIcon = defaults.boolean(showMenuBarIconKey).value_or(true);
+    const bool storedShowMenuBarIcon
+        = readable(showMenuBarIconKey, defaults.boolean(showMenuBarIconKey)).value_or(true);
     m_showMenuBarIcon = storedShowMenuBarIcon || m_hideDockIcon;
     if (m_showMenuBarIcon != storedShowMenuBarIcon)
         save(showMenuBarIconKey, true);
 }
 
+template <typename Value>
+std::optional<Value> SettingsStore::readable(const QString& key, std::optional<Value> value)
+{
+    const QVariant stored = m_defaults.object(key);
+    if (!value && stored.isValid())
+        m_unreadableValues.insert_or_assign(key, stored);
+    return value;
+}
+
 void SettingsStore::loadDisplayPreferences()
 {
-    const QVariant value = m_defaults.object(displayPreferencesKey);
-    if (!value.isValid())
+    const auto parsed
+        = readable(displayPreferencesKey, parsedObject(m_defaults.object(displayPreferencesKey)));
+    if (!parsed)
         return;
-    const auto parsed = parsedObject(value);
-    if (!parsed) {
-        m_unparseableDisplayPreferences = value;
-        return;
-    }
     const QJsonObject& stored = *parsed;
     for (auto it = stored.constBegin(); it != stored.constEnd(); ++it) {
         try {
@@ -142,13 +164,35 @@ void SettingsStore::saveJson(const QString& key, const QJsonObject& object)
 
 void SettingsStore::save(const QString& key, const QVariant& value)
 {
+    if (!keepUnreadableValue(key)) {
+        m_heldBack.insert_or_assign(key, value);
+        return;
+    }
+    m_heldBack.erase(key);
     m_defaults.setObject(key, value);
     publishWriteError();
+}
+
+void SettingsStore::retryFailedWrite()
+{
+    if (m_writeError) {
+        m_defaults.retryWrite();
+        publishWriteError();
+    }
+    for (const auto& [key, value] : std::exchange(m_heldBack, {}))
+        save(key, value);
 }
 
 void SettingsStore::publishWriteError()
 {
     auto error = m_defaults.writeError();
+    // A failed write may succeed later, and then a setting held back for its copy may follow; a file kept
+    // because it could not be read stays as it is.
+    const bool retries = error ? error->kind == SettingsWriteError::Kind::writeFailed : !m_heldBack.empty();
+    if (retries)
+        m_retry.start();
+    else
+        m_retry.stop();
     if (error == m_writeError)
         return;
     m_writeError = std::move(error);
@@ -159,24 +203,25 @@ void SettingsStore::publishWriteError()
     emit writeErrorChanged(m_writeError);
 }
 
-bool SettingsStore::keepUnreadableDisplayPreferences()
+bool SettingsStore::keepUnreadableValue(const QString& key)
 {
-    if (!m_unparseableDisplayPreferences.isValid())
+    const auto unreadable = m_unreadableValues.find(key);
+    if (unreadable == m_unreadableValues.end())
         return true;
     QString copyKey;
     for (int number = 1; copyKey.isEmpty(); ++number) {
-        const QString candidate = displayPreferencesKey + QStringLiteral(".unreadable-%1").arg(number);
+        const QString candidate = key + QStringLiteral(".unreadable-%1").arg(number);
         const QVariant existing = m_defaults.object(candidate);
-        if (!existing.isValid() || existing == m_unparseableDisplayPreferences)
+        if (!existing.isValid() || existing == unreadable->second)
             copyKey = candidate;
     }
-    save(copyKey, m_unparseableDisplayPreferences);
+    m_defaults.setObject(copyKey, unreadable->second);
+    publishWriteError();
     if (m_writeError)
         return false;
-    qWarning(
-        "The stored display preferences could not be read; they were kept as \"%s\" in the settings file.",
-        qUtf8Printable(copyKey));
-    m_unparseableDisplayPreferences = QVariant();
+    qWarning("The stored value of \"%s\" could not be read; it was kept as \"%s\" in the settings file.",
+        qUtf8Printable(key), qUtf8Printable(copyKey));
+    m_unreadableValues.erase(unreadable);
     return true;
 }
 
@@ -200,9 +245,7 @@ void SettingsStore::setDisplayPreferences(DisplayPreferenceMap preferences)
     QJsonObject stored = m_unreadableDisplayPreferences;
     for (const auto& [key, preference] : m_displayPreferences)
         stored.insert(key, preference.toJson());
-    // The unreadable map is replaced only once a copy of it is safely stored.
-    if (keepUnreadableDisplayPreferences())
-        saveJson(displayPreferencesKey, stored);
+    saveJson(displayPreferencesKey, stored);
     emit displayPreferencesChanged(m_displayPreferences);
 }
 

@@ -37,15 +37,16 @@ QString SystemLaunchAtLoginService::entryFileName(const QString& applicationId)
 
 LaunchAtLoginStatus SystemLaunchAtLoginService::status() const
 {
-    switch (m_entry.state()) {
-    case AutostartEntry::State::ours: return LaunchAtLoginStatus::enabled;
-    case AutostartEntry::State::absent:
-    case AutostartEntry::State::disabledByDesktop: return LaunchAtLoginStatus::disabled;
-    case AutostartEntry::State::foreign:
-    case AutostartEntry::State::unreadable:
-    case AutostartEntry::State::unusableDirectory: return LaunchAtLoginStatus::unavailable;
-    }
-    return LaunchAtLoginStatus::unavailable;
+    const AutostartEntry::State state = m_entry.state();
+    if (AutostartEntry::failureToWrite(state) != AutostartEntry::Failure::none)
+        return LaunchAtLoginStatus::unavailable;
+    return state == AutostartEntry::State::ours ? LaunchAtLoginStatus::enabled
+                                                : LaunchAtLoginStatus::disabled;
+}
+
+std::optional<QString> SystemLaunchAtLoginService::unavailableReason() const
+{
+    return describe({AutostartEntry::failureToWrite(m_entry.state()), {}});
 }
 
 std::optional<QString> SystemLaunchAtLoginService::registerLoginItem()

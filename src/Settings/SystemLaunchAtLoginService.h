@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/AutostartEntry.h"
+#include "Platform/Xdg/AutostartEntry.h"
 #include "Settings/LaunchAtLoginServicing.h"
 
 #include <functional>
@@ -18,6 +18,7 @@ public:
     static QString entryFileName(const QString& applicationId);
 
     LaunchAtLoginStatus status() const override;
+    std::optional<QString> unavailableReason() const override;
     std::optional<QString> registerLoginItem() override;
     std::optional<QString> unregisterLoginItem() override;
     bool openSystemSettings() override;

@@ -1,11 +1,11 @@
 #include "Settings/UserDefaults.h"
 
+#include "Platform/AtomicFile.h"
 #include "Platform/JsonSettingsFormat.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <unistd.h>
@@ -60,12 +60,13 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString* reason)
 
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* reason)
 {
+    // A folder that cannot be made fails the write below it, in the system's own words.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    *reason = file.errorString();
-    return false;
+    if (const auto failure = writeFileAtomically(path, bytes)) {
+        *reason = *failure;
+        return false;
+    }
+    return true;
 }
 
 // Writes a new file that did not exist, through to the disk; false when it existed or failed.
@@ -119,12 +120,13 @@ void JsonFileUserDefaults::load()
     QString reason;
     const auto bytes = readRegularFile(path, &reason);
     if (bytes) {
-        if (auto values = decodeSettingsDocument(*bytes)) {
-            m_values = std::move(*values);
-            m_storedBytes = encodeSettingsDocument(m_values);
+        if (auto document = SettingsDocument::parse(*bytes)) {
+            m_document = std::move(*document);
+            m_storedBytes = m_document.bytes();
             return;
         }
         if (const auto copy = keepCopy(*bytes)) {
+            m_unreadableFileCopy = copy;
             qWarning("Settings file %s could not be read; a copy was kept as %s.", qUtf8Printable(path),
                 qUtf8Printable(*copy));
             return;
@@ -161,23 +163,18 @@ std::optional<QString> JsonFileUserDefaults::keepCopy(const QByteArray& bytes) c
 
 QVariant JsonFileUserDefaults::object(const QString& key) const
 {
-    return m_values.value(key);
+    return m_document.value(key);
 }
 
 void JsonFileUserDefaults::setObject(const QString& key, const QVariant& value)
 {
-    QVariantMap values = m_values;
-    if (value.isValid())
-        values.insert(key, value);
-    else
-        values.remove(key);
-    replaceValues(std::move(values));
+    m_document.setValue(key, value);
+    writeDocument();
 }
 
-void JsonFileUserDefaults::replaceValues(QVariantMap values)
+void JsonFileUserDefaults::writeDocument()
 {
-    m_values = std::move(values);
-    const QByteArray bytes = encodeSettingsDocument(m_values);
+    const QByteArray bytes = m_document.bytes();
     if (m_storedBytes == bytes) {
         m_writeError.reset();
         return;
@@ -193,6 +190,10 @@ void JsonFileUserDefaults::write(const QByteArray& bytes)
             SettingsWriteError::Kind::unreadableFileKept, path, *m_keptUnreadableReason};
         return;
     }
+    // A link is replaced, never written through: whatever it leads to belongs to someone else.
+    const QFileInfo replaced(path);
+    const std::optional<QString> linkTarget
+        = replaced.isSymLink() ? std::optional(replaced.symLinkTarget()) : std::nullopt;
     QString reason;
     if (!writeAtomically(path, bytes, &reason)) {
         // What the file holds now is unknown, so the next change writes again whatever it is.
@@ -200,17 +201,29 @@ void JsonFileUserDefaults::write(const QByteArray& bytes)
         m_writeError = SettingsWriteError {SettingsWriteError::Kind::writeFailed, path, reason};
         return;
     }
+    if (linkTarget) {
+        qWarning("Settings file %s was a link to %s; the settings are now a file of their own there, and "
+                 "%s is left as it was.",
+            qUtf8Printable(path), qUtf8Printable(*linkTarget), qUtf8Printable(*linkTarget));
+    }
     m_storedBytes = bytes;
     m_writeError.reset();
+}
+
+void JsonFileUserDefaults::retryWrite()
+{
+    if (m_writeError)
+        write(m_document.bytes());
 }
 
 std::optional<QVariantMap> JsonFileUserDefaults::persistentDomain(const QString& domain) const
 {
     const QString path = pathOf(domain);
     if (domain == m_domain) {
-        if (!QFileInfo::exists(path) && m_values.isEmpty())
+        const QVariantMap values = m_document.values();
+        if (!QFileInfo::exists(path) && values.isEmpty())
             return std::nullopt;
-        return m_values;
+        return values;
     }
     if (!QFileInfo::exists(path))
         return std::nullopt;
@@ -225,7 +238,8 @@ std::optional<QVariantMap> JsonFileUserDefaults::persistentDomain(const QString&
 void JsonFileUserDefaults::setPersistentDomain(const QVariantMap& values, const QString& domain)
 {
     if (domain == m_domain) {
-        replaceValues(values);
+        m_document.setValues(values);
+        writeDocument();
         return;
     }
     QString reason;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/JsonSettingsFormat.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -11,7 +13,7 @@
 namespace lumaro {
 
 // Why the latest change of the settings could not be written; the change is kept in memory and written
-// with the next one.
+// with the next one or when the write is tried again.
 struct SettingsWriteError {
     enum class Kind {
         // Writing the file failed.
@@ -28,7 +30,8 @@ struct SettingsWriteError {
 };
 
 // Key-value preferences of one domain. Values keep their kind: a text, a data value, a Boolean,
-// a number, a list or a map each come back as what was stored.
+// a number, a list or a map each come back as what was stored. A stored value of no such kind comes
+// back as a value of its own type that is stored again exactly as it was.
 class UserDefaults {
 public:
     virtual ~UserDefaults() = default;
@@ -43,6 +46,12 @@ public:
 
     // Why the latest write of the own domain failed; none once a write succeeded.
     virtual std::optional<SettingsWriteError> writeError() const = 0;
+    // After a failed write, writes what is in memory once more (there may be room on the disk again);
+    // does nothing while the latest write succeeded.
+    virtual void retryWrite() = 0;
+    // Where the own domain's file was copied because it could not be read when it was loaded; none
+    // when it was read.
+    virtual std::optional<QString> unreadableFileCopy() const = 0;
 
     // Typed reads: none unless the key holds a value of exactly that kind.
     std::optional<QString> string(const QString& key) const;
@@ -55,7 +64,8 @@ public:
 };
 
 // One JSON file per domain in a configuration directory ("<directory>/<domain>.json"), replaced
-// atomically on every change; a change that leaves every value as it was writes nothing. A file that
+// atomically on every change; a change that leaves every value as it was writes nothing, and every value
+// no change replaced is written back byte for byte as it stood. A file that
 // cannot be read is never overwritten unless an intact copy of it was kept beside it first, under the
 // next free number ("<file>.unreadable-1", "-2", ...); without one, changes stay in memory.
 class JsonFileUserDefaults final : public UserDefaults {
@@ -70,6 +80,8 @@ public:
     std::optional<QVariantMap> persistentDomain(const QString& domain) const override;
     void setPersistentDomain(const QVariantMap& values, const QString& domain) override;
     std::optional<SettingsWriteError> writeError() const override { return m_writeError; }
+    void retryWrite() override;
+    std::optional<QString> unreadableFileCopy() const override { return m_unreadableFileCopy; }
 
     QString filePath() const;
 
@@ -78,17 +90,19 @@ private:
     void load();
     // Keeps an intact numbered copy of the bytes of the unreadable file; the copy's path, or none.
     std::optional<QString> keepCopy(const QByteArray& bytes) const;
-    void replaceValues(QVariantMap values);
+    // Writes the document unless the file already holds exactly its bytes.
+    void writeDocument();
     void write(const QByteArray& bytes);
 
     QString m_configDirectory;
     QString m_domain;
-    QVariantMap m_values;
+    SettingsDocument m_document;
     // What the file holds as far as this object knows; none when that is unknown or unreadable.
     std::optional<QByteArray> m_storedBytes;
     // Set while the file on disk is unreadable and no copy of it exists: it must not be replaced.
     std::optional<QString> m_keptUnreadableReason;
     std::optional<SettingsWriteError> m_writeError;
+    std::optional<QString> m_unreadableFileCopy;
 };
 
 }  // namespace lumaro

@@ -1,11 +1,11 @@
-#include "AccessibilitySwitchedOff.h"
-#include "DesktopTest.h"
+#include "support/AccessibilitySwitchedOff.h"
+#include "support/DesktopTest.h"
 
 #include "Platform/PrimaryScreenGeometry.h"
-#include "Platform/X11ApplicationWindows.h"
+#include "Platform/X11/X11ApplicationWindows.h"
 #include "Services/Accessibility/AccessibilityPermissionPromptController.h"
-#include "Services/Accessibility/AccessibilityPermissionPromptPanel.h"
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
+#include "Views/Accessibility/AccessibilityPermissionPromptPanel.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -78,50 +78,6 @@ protected:
     {
         xcb_warp_pointer(connection(), XCB_WINDOW_NONE, root(), 0, 0, 0, 0, int16_t(x), int16_t(y));
         xcb_flush(connection());
-    }
-
-    bool isViewable(xcb_window_t window) const
-    {
-        const auto reply = xcbReply(xcb_get_window_attributes_reply(
-            connection(), xcb_get_window_attributes(connection(), window), nullptr));
-        return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-    }
-
-    // The window's client area in root pixels.
-    QRect rootGeometry(xcb_window_t window) const
-    {
-        const auto geometry
-            = xcbReply(xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
-        const auto origin = xcbReply(xcb_translate_coordinates_reply(
-            connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr));
-        if (!geometry || !origin)
-            return {};
-        return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
-    }
-
-    std::vector<xcb_window_t> rootWindowList(const char* property) const
-    {
-        const auto reply = xcbReply(xcb_get_property_reply(connection(),
-            xcb_get_property(connection(), 0, root(), atom(property), XCB_ATOM_WINDOW, 0, 1024), nullptr));
-        if (!reply)
-            return {};
-        const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
-        return {windows, windows + xcb_get_property_value_length(reply.get()) / sizeof(xcb_window_t)};
-    }
-
-    std::optional<uint32_t> cardinal(xcb_window_t window, const char* property) const
-    {
-        const auto reply = xcbReply(xcb_get_property_reply(connection(),
-            xcb_get_property(connection(), 0, window, atom(property), XCB_ATOM_CARDINAL, 0, 1), nullptr));
-        if (!reply || xcb_get_property_value_length(reply.get()) != sizeof(uint32_t))
-            return std::nullopt;
-        return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    }
-
-    xcb_window_t activeWindow() const
-    {
-        const auto windows = rootWindowList("_NET_ACTIVE_WINDOW");
-        return windows.empty() ? xcb_window_t(XCB_WINDOW_NONE) : windows.front();
     }
 
 private:
@@ -251,8 +207,9 @@ TEST_F(AccessibilityPermissionDesktopTest,
     // Centred on the 1280x1024 monitor at 1920,0.
     EXPECT_EQ(rootGeometry(window), QRect(1920 + 350, 337, 580, 350));
     EXPECT_TRUE(waitUntil([&] { return activeWindow() == window; }));
-    EXPECT_EQ(cardinal(window, "_NET_WM_DESKTOP"), 0xFFFFFFFF) << "not on every workspace";
-    const auto stacking = rootWindowList("_NET_CLIENT_LIST_STACKING");
+    EXPECT_EQ(values(window, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL), std::vector<uint32_t> {0xFFFFFFFF})
+        << "not on every workspace";
+    const auto stacking = values(root(), "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
     const auto above = std::find(stacking.begin(), stacking.end(), window);
     const auto below = std::find(stacking.begin(), stacking.end(), otherWindow);
     EXPECT_TRUE(above != stacking.end() && below < above) << "the prompt is not above the other window";

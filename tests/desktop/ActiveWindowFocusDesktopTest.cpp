@@ -1,10 +1,11 @@
-#include "DesktopTest.h"
-#include "TestApp.h"
+#include "support/DesktopTest.h"
+#include "support/SettingsKeys.h"
+#include "support/TestApp.h"
 
-#include "Platform/AccessibleFocusCache.h"
-#include "Platform/AtSpiAccessibilityTree.h"
-#include "Platform/AtSpiBusConnection.h"
-#include "Platform/EwmhWindowSystem.h"
+#include "Platform/AtSpi/AccessibleFocusCache.h"
+#include "Platform/AtSpi/AtSpiAccessibilityTree.h"
+#include "Platform/AtSpi/AtSpiBusConnection.h"
+#include "Platform/Ewmh/EwmhWindowSystem.h"
 #include "Services/Accessibility/ActiveWindowFocusCoordinator.h"
 #include "Services/Accessibility/SystemActiveWindowFocusPerformer.h"
 #include "Services/Accessibility/SystemAppActivator.h"
@@ -25,18 +26,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto messageTimeout = 200ms;
-const DesktopCoordinates coordinates(RootRect {0, 0, 1920, 1080});
-
 // The pixel the pointer lands on for a desktop point.
 std::optional<RootPoint> pixelOf(Point point)
 {
-    return coordinates.toRoot(point);
+    return desktopCoordinates.toRoot(point);
 }
 
 std::optional<RootPoint> centreOf(const std::optional<RootRect>& rect)
 {
-    const auto frame = rect ? coordinates.toDesktop(*rect) : std::nullopt;
+    const auto frame = rect ? desktopCoordinates.toDesktop(*rect) : std::nullopt;
     return frame ? pixelOf(frame->center()) : std::nullopt;
 }
 
@@ -44,16 +42,14 @@ std::optional<RootPoint> centreOf(const std::optional<RootRect>& rect)
 
 // The focus return as the program builds it: the real performer on worker threads, the window manager's
 // activation and the real pointer.
-class ActiveWindowFocusDesktopTest : public DesktopTest {
+class ActiveWindowFocusDesktopTest : public X11ConnectionDesktopTest {
 protected:
     void SetUp() override
     {
-        DesktopTest::SetUp();
-        if (IsSkipped())
+        X11ConnectionDesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        m_x11 = X11Connection::open();
-        ASSERT_TRUE(m_x11);
-        m_cursorController = std::make_unique<SystemCursorController>(*m_x11);
+        m_cursorController = std::make_unique<SystemCursorController>(x11());
         m_activator
             = std::make_unique<SystemAppActivator>(X11Connection::open(), [] { return XCB_CURRENT_TIME; });
         coordinator = std::make_unique<ActiveWindowFocusCoordinator>(
@@ -81,13 +77,10 @@ protected:
         return result;
     }
 
-    const X11Connection& x11() const { return *m_x11; }
-
     std::vector<Point> locatorShownAt;
     std::unique_ptr<ActiveWindowFocusCoordinator> coordinator;
 
 private:
-    std::unique_ptr<X11Connection> m_x11;
     std::unique_ptr<SystemCursorController> m_cursorController;
     std::unique_ptr<SystemAppActivator> m_activator;
     SteadyClock m_clock;
@@ -164,7 +157,7 @@ TEST_F(ActiveWindowFocusDesktopTest, AJumpToADisplayThatLandsOnTheActiveWindowsF
     QTemporaryDir configDirectory;
     ASSERT_TRUE(configDirectory.isValid());
     RandrScreenProvider provider(x11());
-    JsonFileUserDefaults defaults(configDirectory.path(), QStringLiteral("com.velderan.lumaro"));
+    JsonFileUserDefaults defaults(configDirectory.path(), lumaro::testing::settingsDomain);
     SettingsStore settingsStore(defaults);
     ScreenManager screenManager(provider, settingsStore, 8);
     SystemCursorController cursorController(x11());

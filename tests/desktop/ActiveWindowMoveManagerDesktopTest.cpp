@@ -1,17 +1,17 @@
-#include "DesktopTest.h"
-#include "TestApp.h"
-#include "TestWindow.h"
 #include "fakes/FakeActiveWindowFocusing.h"
 #include "fakes/FakeUserDefaults.h"
+#include "support/DesktopTest.h"
+#include "support/TestApp.h"
+#include "support/TestWindow.h"
 
 #include "Models/FillScreenWindowGeometry.h"
 #include "Models/HalfScreenWindowGeometry.h"
 #include "Platform/DesktopCoordinates.h"
-#include "Platform/EwmhWindowList.h"
-#include "Platform/EwmhWindowSystemPool.h"
+#include "Platform/Ewmh/EwmhWindowList.h"
+#include "Platform/Ewmh/EwmhWindowSystemPool.h"
 #include "Platform/Localizer.h"
 #include "Platform/PrimaryScreenGeometry.h"
-#include "Platform/X11ApplicationWindows.h"
+#include "Platform/X11/X11ApplicationWindows.h"
 #include "Services/Displays/RandrScreenProvider.h"
 #include "Services/Displays/ScreenManager.h"
 #include "Services/Overlays/OverlayWindowController.h"
@@ -38,28 +38,24 @@ using Outcome = ActiveWindowMoveOutcome;
 
 namespace {
 
-// The main display, DUMMY0, sits at the root origin.
-const DesktopCoordinates coordinates(RootRect {0, 0, 1920, 1080});
 // The name the test application gets from the desktop entry this test installs for it.
 const QString applicationName = QStringLiteral("Window Mover Test App");
 constexpr uint32_t iconicState = 3;
 
 }  // namespace
 
-class ActiveWindowMoveManagerDesktopTest : public DesktopTest {
+class ActiveWindowMoveManagerDesktopTest : public X11ConnectionDesktopTest {
 protected:
     // The entry names every window of the tests' application, so it must not outlive the test.
     void TearDown() override { QFile::remove(desktopEntryPath()); }
 
     void SetUp() override
     {
-        DesktopTest::SetUp();
-        if (IsSkipped())
+        X11ConnectionDesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
         installDesktopEntry();
-        m_x11 = X11Connection::open();
-        ASSERT_TRUE(m_x11);
-        m_screenProvider = std::make_unique<RandrScreenProvider>(*m_x11);
+        m_screenProvider = std::make_unique<RandrScreenProvider>(x11());
         m_screens = std::make_unique<ScreenManager>(*m_screenProvider, m_store, 8);
         ASSERT_EQ(m_screens->managedDisplays().size(), 2u);
         m_applications = std::make_unique<SystemActiveApplicationProvider>(
@@ -119,24 +115,24 @@ protected:
     // The outer frame as the window list reads it.
     Rect outerFrame(xcb_window_t window) const
     {
-        const auto windows = EwmhWindowList(*m_x11).frontToBack();
+        const auto windows = EwmhWindowList(x11()).frontToBack();
         const auto found = std::find_if(windows->begin(), windows->end(),
             [window](const X11ClientWindow& client) { return client.window == window; });
-        return *coordinates.toDesktop(*found->outerFrame);
+        return *desktopCoordinates.toDesktop(*found->outerFrame);
     }
 
     void requestState(xcb_window_t window, xcb_atom_t first, xcb_atom_t second = XCB_ATOM_NONE)
     {
-        xcb_ewmh_request_change_wm_state(m_x11->ewmh(), m_x11->screenNumber(), window, XCB_EWMH_WM_STATE_ADD,
+        xcb_ewmh_request_change_wm_state(x11().ewmh(), x11().screenNumber(), window, XCB_EWMH_WM_STATE_ADD,
             first, second, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
-        xcb_flush(m_x11->connection());
+        xcb_flush(x11().connection());
     }
 
     bool hasState(xcb_window_t window, xcb_atom_t state) const
     {
         xcb_ewmh_get_atoms_reply_t atoms;
         if (!xcb_ewmh_get_wm_state_reply(
-                m_x11->ewmh(), xcb_ewmh_get_wm_state(m_x11->ewmh(), window), &atoms, nullptr))
+                x11().ewmh(), xcb_ewmh_get_wm_state(x11().ewmh(), window), &atoms, nullptr))
             return false;
         const bool found
             = std::find(atoms.atoms, atoms.atoms + atoms.atoms_len, state) != atoms.atoms + atoms.atoms_len;
@@ -159,32 +155,15 @@ protected:
     std::vector<QRect> shownStatusCards() const
     {
         std::vector<QRect> cards;
-        const auto tree
-            = xcbReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
-        const xcb_atom_t nameAtom = atom("_NET_WM_NAME");
-        const xcb_window_t* children = xcb_query_tree_children(tree.get());
-        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-            const auto name = xcbReply(xcb_get_property_reply(connection(),
-                xcb_get_property(connection(), 0, children[i], nameAtom, XCB_ATOM_ANY, 0, 64), nullptr));
-            const auto attributes = xcbReply(xcb_get_window_attributes_reply(
-                connection(), xcb_get_window_attributes(connection(), children[i]), nullptr));
-            const auto geometry = xcbReply(
-                xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), children[i]), nullptr));
-            if (!name || !attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE
-                || QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
-                       xcb_get_property_value_length(name.get()))
-                    != QStringLiteral("Lumaro Window Control"))
-                continue;
-            cards.emplace_back(geometry->x, geometry->y, geometry->width, geometry->height);
-        }
+        for (const TopLevelWindow& card : shownTopLevelWindows(QStringLiteral("Lumaro Window Control")))
+            cards.push_back(card.geometry);
         return cards;
     }
 
-    xcb_ewmh_connection_t* ewmh() const { return m_x11->ewmh(); }
+    xcb_ewmh_connection_t* ewmh() const { return x11().ewmh(); }
 
     FakeUserDefaults m_defaults;
     SettingsStore m_store {m_defaults};
-    std::unique_ptr<X11Connection> m_x11;
     std::unique_ptr<RandrScreenProvider> m_screenProvider;
     std::unique_ptr<ScreenManager> m_screens;
     std::unique_ptr<SystemActiveApplicationProvider> m_applications;
@@ -249,7 +228,7 @@ TEST_F(ActiveWindowMoveManagerDesktopTest, TilesMaximizesAndMinimizesTheActiveWi
         ASSERT_TRUE(result);
         ASSERT_EQ(result->outcome.kind(), Outcome::Kind::moved);
         EXPECT_TRUE(HalfScreenWindowGeometry::accepts(
-            outerFrame(app->window()), ActiveWindowMoveManager::tileFrame(direction, visible), direction));
+            outerFrame(app->window()), HalfScreenWindowGeometry::tileFrame(direction, visible), direction));
     }
 
     const auto maximized = run([](auto& manager) { manager.maximizeActiveWindow(); });
@@ -275,7 +254,8 @@ TEST_F(ActiveWindowMoveManagerDesktopTest, AWindowMaximizedByTheWindowManagerCan
     ASSERT_TRUE(result);
     ASSERT_EQ(result->outcome.kind(), Outcome::Kind::moved);
     EXPECT_TRUE(HalfScreenWindowGeometry::accepts(outerFrame(app->window()),
-        ActiveWindowMoveManager::tileFrame(ScreenDirection::right, visibleFrame(1)), ScreenDirection::right));
+        HalfScreenWindowGeometry::tileFrame(ScreenDirection::right, visibleFrame(1)),
+        ScreenDirection::right));
     EXPECT_FALSE(hasState(app->window(), ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ));
 }
 
@@ -299,7 +279,7 @@ TEST_F(ActiveWindowMoveManagerDesktopTest, AWindowOfThisProgramIsNotMoved)
     ASSERT_TRUE(own.show());
     xcb_ewmh_request_change_active_window(ewmh(), screenNumber(), own.id(), XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
         XCB_CURRENT_TIME, XCB_WINDOW_NONE);
-    xcb_flush(m_x11->connection());
+    xcb_flush(x11().connection());
     ASSERT_TRUE(waitUntil([&] {
         xcb_window_t active = XCB_WINDOW_NONE;
         return xcb_ewmh_get_active_window_reply(

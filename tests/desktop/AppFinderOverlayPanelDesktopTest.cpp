@@ -1,20 +1,17 @@
-#include "DesktopTest.h"
-#include "TestCompositor.h"
 #include "fakes/ManualScheduler.h"
+#include "support/DesktopTest.h"
+#include "support/PanelDesktopTest.h"
 
 #include "Platform/Localizer.h"
 #include "Platform/PrimaryScreenGeometry.h"
-#include "Platform/X11ApplicationWindows.h"
+#include "Platform/X11/X11ApplicationWindows.h"
 #include "Services/AppFinder/AppFinderOverlayWindowController.h"
 #include "Views/AppFinder/SystemAppFinderOverlayWindowFactory.h"
 
 #include <QDir>
 #include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QProcess>
 #include <QTest>
-#include <QWidget>
 
 #include <map>
 
@@ -43,50 +40,14 @@ QString legacyIcon(const char* name)
     return QStringLiteral("/usr/share/icons/Adwaita/48x48/legacy/%1.png").arg(QLatin1String(name));
 }
 
-// A window under the panels that fills both monitors with a gradient, so translucency shows.
-class Backdrop final : public QWidget {
-public:
-    Backdrop()
-        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
-    {
-        setGeometry(0, 0, 3200, 1080);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QLinearGradient gradient(0, 0, width(), height());
-        gradient.setColorAt(0, QColor(38, 92, 140));
-        gradient.setColorAt(0.5, QColor(160, 110, 150));
-        gradient.setColorAt(1, QColor(230, 170, 90));
-        painter.fillRect(rect(), gradient);
-    }
-};
-
-struct PanelWindow {
-    xcb_window_t id;
-    QRect geometry;
-};
-
 }  // namespace
 
-class AppFinderOverlayPanelDesktopTest : public DesktopTest {
+class AppFinderOverlayPanelDesktopTest : public PanelDesktopTest {
 protected:
-    void SetUp() override
-    {
-        DesktopTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_compositor = std::make_unique<TestCompositor>(connection(), screenNumber());
-        m_backdrop.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_backdrop));
-    }
-
     void TearDown() override
     {
         m_controller.reset();
-        m_compositor.reset();
+        PanelDesktopTest::TearDown();
     }
 
     void makeController(
@@ -103,45 +64,12 @@ protected:
             1500ms, scheduler);
     }
 
-    // The viewable App Finder panels on the root window.
-    std::vector<PanelWindow> shownPanels() const
+    std::vector<TopLevelWindow> shownPanels() const
     {
-        std::vector<PanelWindow> panels;
-        const auto tree
-            = xcbReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
-        if (!tree)
-            return panels;
-        const xcb_atom_t nameAtom = atom("_NET_WM_NAME");
-        const xcb_window_t* children = xcb_query_tree_children(tree.get());
-        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-            const auto name = xcbReply(xcb_get_property_reply(connection(),
-                xcb_get_property(connection(), 0, children[i], nameAtom, XCB_ATOM_ANY, 0, 64), nullptr));
-            const auto attributes = xcbReply(xcb_get_window_attributes_reply(
-                connection(), xcb_get_window_attributes(connection(), children[i]), nullptr));
-            const auto geometry = xcbReply(
-                xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), children[i]), nullptr));
-            if (!name || !attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
-                continue;
-            const QString title
-                = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
-                    xcb_get_property_value_length(name.get()));
-            if (title == QStringLiteral("Lumaro App Finder"))
-                panels.push_back(
-                    {children[i], QRect(geometry->x, geometry->y, geometry->width, geometry->height)});
-        }
-        return panels;
+        return shownTopLevelWindows(QStringLiteral("Lumaro App Finder"));
     }
 
-    xcb_window_t inputFocus() const
-    {
-        const auto reply
-            = xcbReply(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
-        return reply ? reply->focus : xcb_window_t {XCB_WINDOW_NONE};
-    }
-
-    std::unique_ptr<TestCompositor> m_compositor;
     X11ApplicationWindows m_windows;
-    Backdrop m_backdrop;
     std::unique_ptr<Localizer> m_localizer;
     TimerScheduler m_timerScheduler;
     ManualScheduler m_manualScheduler;
@@ -155,14 +83,14 @@ class AppFinderOverlayCompositingTest : public AppFinderOverlayPanelDesktopTest,
 
 TEST_P(AppFinderOverlayCompositingTest, PanelsCoverBothMonitorsTakeNoFocusAndCloseAfterTheDelay)
 {
-    ASSERT_TRUE(GetParam() ? m_compositor->start() : m_compositor->stop());
+    ASSERT_NO_FATAL_FAILURE(setCompositor(GetParam()));
     makeController(m_timerScheduler);
     const xcb_window_t focus = inputFocus();
     m_controller->show(u'A', m_candidates, m_candidates[0].id());
 
     ASSERT_TRUE(waitUntil([&] { return shownPanels().size() == 2; }));
     std::vector<QRect> geometries;
-    for (const PanelWindow& panel : shownPanels())
+    for (const TopLevelWindow& panel : shownPanels())
         geometries.push_back(panel.geometry);
     std::ranges::sort(geometries, [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
     EXPECT_EQ(geometries, (std::vector {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)}));
@@ -177,18 +105,18 @@ INSTANTIATE_TEST_SUITE_P(AppFinder, AppFinderOverlayCompositingTest, ::testing::
 
 TEST_F(AppFinderOverlayPanelDesktopTest, StepsOfOneCycleRedrawTheSameWindows)
 {
-    ASSERT_TRUE(m_compositor->start());
+    ASSERT_NO_FATAL_FAILURE(setCompositor(true));
     makeController(m_manualScheduler);
     m_controller->show(u'A', m_candidates, m_candidates[0].id());
     ASSERT_TRUE(waitUntil([&] { return shownPanels().size() == 2; }));
     std::vector<xcb_window_t> first;
-    for (const PanelWindow& panel : shownPanels())
+    for (const TopLevelWindow& panel : shownPanels())
         first.push_back(panel.id);
 
     m_controller->show(u'A', m_candidates, m_candidates[1].id());
     QTest::qWait(100);
     std::vector<xcb_window_t> second;
-    for (const PanelWindow& panel : shownPanels())
+    for (const TopLevelWindow& panel : shownPanels())
         second.push_back(panel.id);
     EXPECT_EQ(second, first);
 
@@ -220,8 +148,7 @@ TEST_F(AppFinderOverlayPanelDesktopTest, TakesReviewScreenshots)
         candidate(202, QStringLiteral("安全中心"), legacyIcon("preferences-system")),
         candidate(203, QStringLiteral("Atlas"), legacyIcon("accessories-text-editor"))};
 
-    ASSERT_TRUE(m_compositor->start());
-    m_backdrop.update();
+    ASSERT_NO_FATAL_FAILURE(setCompositor(true));
     QTest::qWait(300);
     struct Shot {
         const char* name;
@@ -244,8 +171,7 @@ TEST_F(AppFinderOverlayPanelDesktopTest, TakesReviewScreenshots)
         m_controller.reset();
         QTest::qWait(100);
     }
-    ASSERT_TRUE(m_compositor->stop());
-    m_backdrop.update();
+    ASSERT_NO_FATAL_FAILURE(setCompositor(false));
     QTest::qWait(300);
     makeController(m_manualScheduler);
     m_controller->show(u'A', english, english[0].id());

@@ -1,8 +1,7 @@
-#include "DesktopTest.h"
-#include "TestApp.h"
+#include "support/DesktopTest.h"
+#include "support/TestApp.h"
 
-#include "Platform/DesktopCoordinates.h"
-#include "Platform/X11ServerClock.h"
+#include "Platform/X11/X11ServerClock.h"
 #include "Services/Accessibility/SystemAppActivator.h"
 #include "Services/Displays/RandrScreenProvider.h"
 #include "Services/Displays/SystemWindowLocator.h"
@@ -45,7 +44,8 @@ std::optional<RootRect> decoratedFrame(xcb_window_t window)
         int32_t(*height + top + bottom)};
 }
 
-std::optional<xcb_window_t> activeWindow()
+// The active window as xdotool reads it.
+std::optional<xcb_window_t> xdotoolActiveWindow()
 {
     return firstNumber(
         runTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}), QStringLiteral("^(\\d+)"));
@@ -93,7 +93,7 @@ TEST_F(AppWindowDesktopTest, LocatesTheFrontmostOfTwoApplicationsWithItsDecorate
     EXPECT_EQ(found->processIdentifier, front.processIdentifier());
     const auto frame = decoratedFrame(front.window());
     ASSERT_TRUE(frame);
-    EXPECT_EQ(DesktopCoordinates(RootRect {0, 0, 1920, 1080}).toDesktop(*frame), found->frame);
+    EXPECT_EQ(desktopCoordinates.toDesktop(*frame), found->frame);
     EXPECT_FALSE(locator.frontmostWindow(displays()[1]));
 }
 
@@ -105,7 +105,7 @@ TEST_F(AppWindowDesktopTest, ActivatesABackgroundApplicationAndRestoresAMinimize
     ASSERT_TRUE(onMain.start());
     ASSERT_TRUE(minimized.start());
     ASSERT_TRUE(onSecond.start());
-    ASSERT_EQ(activeWindow(), onSecond.window());
+    ASSERT_EQ(xdotoolActiveWindow(), onSecond.window());
 
     // Either the hot key's timestamp, or none yet and the activator asks the server for its time.
     X11ServerClock clock(x11());
@@ -124,7 +124,7 @@ TEST_F(AppWindowDesktopTest, ActivatesABackgroundApplicationAndRestoresAMinimize
         SCOPED_TRACE(item.name);
         lastKeyPress = item.keyPressed ? clock.now().value_or(XCB_CURRENT_TIME) : XCB_CURRENT_TIME;
         EXPECT_TRUE(activator.activate(item.app.processIdentifier()));
-        EXPECT_EQ(activeWindow(), item.app.window());
+        EXPECT_EQ(xdotoolActiveWindow(), item.app.window());
         EXPECT_FALSE(isMinimized(item.app.window()));
         // The application itself gets the keyboard: its first control has the focus.
         EXPECT_TRUE(waitUntil([&] { return item.app.ask("focus?").startsWith("focus line-edit "); }));
@@ -132,5 +132,5 @@ TEST_F(AppWindowDesktopTest, ActivatesABackgroundApplicationAndRestoresAMinimize
 
     // This test process has no windows.
     EXPECT_FALSE(activator.activate(getpid()));
-    EXPECT_EQ(activeWindow(), onSecond.window());
+    EXPECT_EQ(xdotoolActiveWindow(), onSecond.window());
 }

@@ -1,10 +1,10 @@
-#include "DesktopTest.h"
-#include "TestApp.h"
+#include "support/DesktopTest.h"
+#include "support/TestApp.h"
 
-#include "Platform/AccessibleFocusCache.h"
-#include "Platform/AtSpiAccessibilityTree.h"
-#include "Platform/AtSpiBusConnection.h"
-#include "Platform/BackgroundRunner.h"
+#include "Platform/AtSpi/AccessibleFocusCache.h"
+#include "Platform/AtSpi/AtSpiAccessibilityTree.h"
+#include "Platform/AtSpi/AtSpiBusConnection.h"
+#include "Platform/Process/BackgroundRunner.h"
 
 #include <QTest>
 
@@ -17,7 +17,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto messageTimeout = 200ms;
 // The form's client area in root pixels.
 constexpr RootRect formArea {300, 200, 420, 320};
 
@@ -99,15 +98,10 @@ protected:
         return focused;
     }
 
-    RootRect clientArea(xcb_window_t window)
+    RootRect clientArea(xcb_window_t window) const
     {
-        const auto geometry
-            = xcbReply(xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
-        const auto origin = xcbReply(xcb_translate_coordinates_reply(
-            connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr));
-        if (!geometry || !origin)
-            return {};
-        return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+        const QRect area = rootGeometry(window);
+        return {area.x(), area.y(), area.width(), area.height()};
     }
 
     // The name of the widget with the keyboard focus, as the form itself sees it.

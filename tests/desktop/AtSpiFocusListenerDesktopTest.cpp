@@ -1,11 +1,11 @@
-#include "AccessibilityBusStopped.h"
-#include "DesktopTest.h"
-#include "TestApp.h"
+#include "support/BusStopped.h"
+#include "support/DesktopTest.h"
+#include "support/TestApp.h"
 
-#include "Platform/AccessibleFocusCache.h"
-#include "Platform/AtSpiAccessibilityTree.h"
-#include "Platform/AtSpiBusConnection.h"
-#include "Platform/AtSpiFocusListener.h"
+#include "Platform/AtSpi/AccessibleFocusCache.h"
+#include "Platform/AtSpi/AtSpiAccessibilityTree.h"
+#include "Platform/AtSpi/AtSpiBusConnection.h"
+#include "Platform/AtSpi/AtSpiFocusListener.h"
 
 #include <QMutex>
 #include <QStringList>
@@ -18,7 +18,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto messageTimeout = 200ms;
 // Far past the start of the long child list, which is all the search reads of it.
 const QByteArray deepControl = "control-201";
 
@@ -179,7 +178,7 @@ TEST_F(AtSpiFocusListenerDesktopTest, AStoppedBusIsReportedAndHoldsUpNeitherTheT
     const FocusLog log;
     ASSERT_NO_FATAL_FAILURE(listen());
     {
-        const AccessibilityBusStopped hung;
+        const BusStopped hung(BusStopped::Bus::accessibility);
         ASSERT_TRUE(hung.stopped());
         EXPECT_EQ(focusedRect(), std::nullopt);
         listener.reset();

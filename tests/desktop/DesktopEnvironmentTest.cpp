@@ -1,5 +1,5 @@
-#include "DesktopTest.h"
-#include "TestCompositor.h"
+#include "support/DesktopTest.h"
+#include "support/TestCompositor.h"
 
 #include <QDBusConnection>
 #include <QDBusInterface>
@@ -28,8 +28,6 @@ std::ostream& operator<<(std::ostream& stream, const Monitor& monitor)
     return stream << monitor.name << ' ' << monitor.width << 'x' << monitor.height << '+' << monitor.x << '+'
                   << monitor.y << (monitor.primary ? " primary" : "");
 }
-
-constexpr int dbusTimeoutMilliseconds = 2000;
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "DesktopTest.h"
+#include "support/DesktopTest.h"
 
 #include "Services/Shell/X11DockIconVisibilityApplier.h"
 
@@ -30,17 +30,8 @@ bool listedInTaskbar(const QWidget& window)
     return !state.contains(QStringLiteral("SKIP_TASKBAR")) && !state.contains(QStringLiteral("SKIP_PAGER"));
 }
 
-class DockIconVisibilityDesktopTest : public DesktopTest {
+class DockIconVisibilityDesktopTest : public X11ConnectionDesktopTest {
 protected:
-    void SetUp() override
-    {
-        DesktopTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_x11 = X11Connection::open();
-        ASSERT_TRUE(m_x11);
-    }
-
     static std::unique_ptr<QWidget> showWindow(Qt::WindowFlags flags = {})
     {
         auto window = std::make_unique<QWidget>(nullptr, flags);
@@ -52,17 +43,15 @@ protected:
 
     bool managed(const QWidget& window) const
     {
-        return waitUntil([&] { return EwmhTaskbarState(*m_x11).isManaged(window.winId()); });
+        return waitUntil([&] { return EwmhTaskbarState(x11()).isManaged(window.winId()); });
     }
-
-    std::unique_ptr<X11Connection> m_x11;
 };
 
 }  // namespace
 
 TEST_F(DockIconVisibilityDesktopTest, AMappedWindowLeavesAndReentersTheTaskbarThroughTheWindowManager)
 {
-    X11DockIconVisibilityApplier applier(*m_x11);
+    X11DockIconVisibilityApplier applier(x11());
     const auto window = showWindow();
     ASSERT_TRUE(managed(*window));
     EXPECT_TRUE(listedInTaskbar(*window));
@@ -75,7 +64,7 @@ TEST_F(DockIconVisibilityDesktopTest, AMappedWindowLeavesAndReentersTheTaskbarTh
 
 TEST_F(DockIconVisibilityDesktopTest, AWindowShownLaterMapsWithTheStateAndPanelsKeepTheirOwn)
 {
-    X11DockIconVisibilityApplier applier(*m_x11);
+    X11DockIconVisibilityApplier applier(x11());
     applier.setDockIconHidden(true);
     const auto window = showWindow();
     ASSERT_TRUE(managed(*window));

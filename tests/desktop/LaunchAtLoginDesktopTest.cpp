@@ -1,7 +1,7 @@
-#include "DesktopTest.h"
 #include "Platform/Localizer.h"
 #include "Settings/LaunchAtLoginController.h"
 #include "Settings/SystemLaunchAtLoginService.h"
+#include "support/DesktopTest.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,7 +1,7 @@
-#include "AccessibilitySwitchedOff.h"
-#include "DesktopTest.h"
-#include "LumaroProcess.h"
-#include "TestApp.h"
+#include "support/AccessibilitySwitchedOff.h"
+#include "support/DesktopTest.h"
+#include "support/LumaroProcess.h"
+#include "support/TestApp.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -18,24 +18,22 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QRect monitor1(0, 0, 1920, 1080);
-const QRect monitor2(1920, 0, 1280, 1024);
 const QString cardTitle = QStringLiteral("Lumaro App Finder");
 const QString armedLetterLine = QStringLiteral("Armed candidate navigation shortcut 1");
 
 // A desktop entry that names the windows of one window class, so the program lists them under its name.
-struct DesktopEntry {
+struct WindowClassEntry {
     const char* instance;
     const char* name;
 };
 
-const DesktopEntry entries[] = {{"atlas", "Atlas"}, {"avenue", "Avenue"}, {"beacon", "Beacon"}};
+const WindowClassEntry entries[] = {{"atlas", "Atlas"}, {"avenue", "Avenue"}, {"beacon", "Beacon"}};
 
 }  // namespace
 
 // The App Finder as the user meets it: three windows of other programs, two of them answering to A, and
 // the real program reading the chords and the cycle keys on the test desktop.
-class LumaroAppFinderDesktopTest : public DesktopTest {
+class LumaroAppFinderDesktopTest : public ProgramDesktopTest {
 protected:
     void SetUp() override
     {
@@ -50,20 +48,9 @@ protected:
 
     void TearDown() override
     {
-        program.stop();
-        for (const DesktopEntry& entry : entries)
+        ProgramDesktopTest::TearDown();
+        for (const WindowClassEntry& entry : entries)
             QFile::remove(entryPath(entry));
-    }
-
-    void startProgram()
-    {
-        const auto failure = program.start();
-        ASSERT_FALSE(failure) << failure->toStdString();
-    }
-
-    static void press(const char* keys)
-    {
-        ASSERT_TRUE(runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QLatin1String(keys)}));
     }
 
     static void activate(const TestApp& app)
@@ -77,56 +64,22 @@ protected:
         return waitUntil([&] { return activeWindow() == app.window(); });
     }
 
-    xcb_window_t activeWindow() const
-    {
-        const auto windows = values(root(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
-        return windows.empty() ? xcb_window_t(XCB_WINDOW_NONE) : windows.front();
-    }
-
-    // The window's client area plus the window manager's frame, in root pixels.
-    QRect outerFrame(xcb_window_t window) const
-    {
-        const auto geometry
-            = xcbReply(xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
-        const auto origin = xcbReply(xcb_translate_coordinates_reply(
-            connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr));
-        const auto extents = values(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
-        if (!geometry || !origin || extents.size() != 4)
-            return {};
-        return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height)
-            .adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
-    }
-
     // The screens covered by the program's candidate cards now shown.
     std::vector<QRect> cardScreens() const
     {
         std::vector<QRect> screens;
-        const auto tree
-            = xcbReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
-        if (!tree)
-            return screens;
-        const xcb_window_t* children = xcb_query_tree_children(tree.get());
-        for (int index = 0; index < xcb_query_tree_children_length(tree.get()); ++index) {
-            const xcb_window_t window = children[index];
-            const auto attributes = xcbReply(xcb_get_window_attributes_reply(
-                connection(), xcb_get_window_attributes(connection(), window), nullptr));
-            const auto geometry = xcbReply(
-                xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
-            if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE
-                && titleOf(window) == cardTitle)
-                screens.emplace_back(geometry->x, geometry->y, geometry->width, geometry->height);
-        }
+        for (const TopLevelWindow& card : shownTopLevelWindows(cardTitle))
+            screens.push_back(card.geometry);
         std::ranges::sort(screens, [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
         return screens;
     }
 
-    LumaroProcess program;
     TestApp atlas {QStringLiteral("Atlas"), {100, 150, 500, 400}};
     TestApp avenue {QStringLiteral("Avenue"), {700, 250, 500, 400}};
     TestApp beacon {QStringLiteral("Beacon"), {2100, 200, 400, 300}};
 
 private:
-    static QString entryPath(const DesktopEntry& entry)
+    static QString entryPath(const WindowClassEntry& entry)
     {
         return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
             + QStringLiteral("/applications/org.example.%1.desktop").arg(QLatin1String(entry.name));
@@ -134,7 +87,7 @@ private:
 
     void writeDesktopEntries()
     {
-        for (const DesktopEntry& entry : entries) {
+        for (const WindowClassEntry& entry : entries) {
             ASSERT_TRUE(QDir().mkpath(QFileInfo(entryPath(entry)).path()));
             QFile file(entryPath(entry));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -184,7 +137,7 @@ TEST_F(LumaroAppFinderDesktopTest, WithoutThePermissionThePointerGoesToTheWindow
 
     press("ctrl+alt+super+a");
     ASSERT_TRUE(becomesActive(avenue)) << program.log().toStdString();
-    const QPoint centre = outerFrame(avenue.window()).center();
+    const QPoint centre = rootOuterFrame(avenue.window()).center();
     EXPECT_TRUE(waitUntil([&] {
         const auto pointer = pointerPosition();
         return pointer && std::abs(pointer->x - centre.x()) <= 1 && std::abs(pointer->y - centre.y()) <= 1;

@@ -1,7 +1,7 @@
-#include "AccessibilityBusStopped.h"
-#include "DesktopTest.h"
-#include "LumaroProcess.h"
-#include "TestApp.h"
+#include "support/BusStopped.h"
+#include "support/DesktopTest.h"
+#include "support/LumaroProcess.h"
+#include "support/TestApp.h"
 
 #include "Services/Displays/RandrScreenProvider.h"
 #include "Services/Displays/ScreenManager.h"

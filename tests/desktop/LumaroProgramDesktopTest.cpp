@@ -1,12 +1,11 @@
-#include "DesktopTest.h"
-#include "LumaroProcess.h"
+#include "support/DesktopTest.h"
+#include "support/LumaroProcess.h"
 
 #include <QByteArray>
 #include <QRect>
 #include <QTest>
 
 #include <X11/keysym.h>
-#include <xcb/xcb_keysyms.h>
 
 #include <map>
 #include <vector>
@@ -29,53 +28,6 @@ const RootPoint awayFromCentres {200, 300};
 bool pointerReaches(RootPoint target)
 {
     return waitUntil([&] { return pointerPosition() == target; });
-}
-
-xcb_keycode_t keycodeOf(xcb_connection_t* connection, xcb_keysym_t keysym)
-{
-    auto* symbols = xcb_key_symbols_alloc(connection);
-    const auto keycodes = xcbReply(xcb_key_symbols_get_keycode(symbols, keysym));
-    xcb_key_symbols_free(symbols);
-    return keycodes ? keycodes.get()[0] : xcb_keycode_t {0};
-}
-
-std::string textProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
-{
-    const auto reply = xcbReply(xcb_get_property_reply(connection,
-        xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr));
-    if (!reply)
-        return {};
-    return {static_cast<const char*>(xcb_get_property_value(reply.get())),
-        static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
-}
-
-struct Panel {
-    QRect geometry;
-    bool viewable = false;
-    bool overrideRedirect = false;
-};
-
-// The program's top-level windows by title, with where they are on the root window.
-std::map<std::string, Panel> topLevelWindowsByTitle(xcb_connection_t* connection, xcb_window_t root)
-{
-    std::map<std::string, Panel> panels;
-    const auto tree = xcbReply(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
-    if (!tree)
-        return panels;
-    const xcb_atom_t netWmName = X11Atoms(connection).atom("_NET_WM_NAME");
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    for (int index = 0; index < xcb_query_tree_children_length(tree.get()); ++index) {
-        const std::string title = textProperty(connection, children[index], netWmName);
-        const auto attributes = xcbReply(xcb_get_window_attributes_reply(
-            connection, xcb_get_window_attributes(connection, children[index]), nullptr));
-        const auto geometry = xcbReply(
-            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, children[index]), nullptr));
-        if (title.empty() || !attributes || !geometry)
-            continue;
-        panels[title] = {QRect(geometry->x, geometry->y, geometry->width, geometry->height),
-            attributes->map_state == XCB_MAP_STATE_VIEWABLE, attributes->override_redirect != 0};
-    }
-    return panels;
 }
 
 // A plain window of the test that holds the input focus and records the keys it receives: the
@@ -103,10 +55,10 @@ public:
     // Waits until the window is on screen, then gives it the input focus.
     bool takeFocus()
     {
-        if (!waitUntil([this] { return isViewable(); }))
+        if (!waitUntil([this] { return isViewable(m_connection, m_window); }))
             return false;
         xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, m_window, XCB_CURRENT_TIME);
-        return waitUntil([this] { return hasFocus(); });
+        return waitUntil([this] { return inputFocus(m_connection) == m_window; });
     }
 
     bool waitForKeyPress(xcb_keycode_t keycode, std::uint16_t modifiers)
@@ -124,38 +76,19 @@ public:
     }
 
 private:
-    bool isViewable() const
-    {
-        const auto attributes = xcbReply(xcb_get_window_attributes_reply(
-            m_connection, xcb_get_window_attributes(m_connection, m_window), nullptr));
-        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    }
-    bool hasFocus() const
-    {
-        const auto focus
-            = xcbReply(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-        return focus && focus->focus == m_window;
-    }
-
     xcb_connection_t* m_connection;
     xcb_window_t m_window;
 };
 
 }  // namespace
 
-class LumaroProgramDesktopTest : public DesktopTest {
+class LumaroProgramDesktopTest : public ProgramDesktopTest {
 protected:
     void TearDown() override
     {
-        program.stop();
+        ProgramDesktopTest::TearDown();
         if (m_numLockOn)
             xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")});
-    }
-
-    void startProgram()
-    {
-        const auto failure = program.start();
-        ASSERT_FALSE(failure) << failure->toStdString();
     }
 
     void movePointerAway()
@@ -163,11 +96,6 @@ protected:
         ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(awayFromCentres.x),
             QString::number(awayFromCentres.y)}));
         ASSERT_TRUE(pointerReaches(awayFromCentres));
-    }
-
-    static void press(const char* chord)
-    {
-        ASSERT_TRUE(xdotool({QStringLiteral("key"), QLatin1String(chord)}));
     }
 
     void switchNumLockOn()
@@ -182,8 +110,6 @@ protected:
             xcb_query_pointer_reply(connection(), xcb_query_pointer(connection(), root()), nullptr));
         return pointer ? pointer->mask : 0;
     }
-
-    LumaroProcess program;
 
 private:
     bool m_numLockOn = false;
@@ -214,12 +140,14 @@ TEST_F(LumaroProgramDesktopTest, TheOverlayChordShowsABadgeOnEachMonitor)
     ASSERT_NO_FATAL_FAILURE(startProgram());
 
     press("ctrl+super+space");
-    const std::map<std::string, QRect> expected {
-        {"Lumaro Screen 1 Overlay", QRect(0, 0, 1920, 1080)},
-        {"Lumaro Screen 2 Overlay", QRect(1920, 0, 1280, 1024)},
+    const std::map<QString, QRect> expected {
+        {QStringLiteral("Lumaro Screen 1 Overlay"), QRect(0, 0, 1920, 1080)},
+        {QStringLiteral("Lumaro Screen 2 Overlay"), QRect(1920, 0, 1280, 1024)},
     };
     const auto shown = [&] {
-        const auto windows = topLevelWindowsByTitle(connection(), root());
+        std::map<QString, TopLevelWindow> windows;
+        for (const TopLevelWindow& window : topLevelWindows())
+            windows[window.title] = window;
         return std::ranges::all_of(expected, [&](const auto& badge) {
             const auto window = windows.find(badge.first);
             return window != windows.end() && window->second.viewable && window->second.overrideRedirect
@@ -232,7 +160,7 @@ TEST_F(LumaroProgramDesktopTest, TheOverlayChordShowsABadgeOnEachMonitor)
 TEST_F(LumaroProgramDesktopTest, AChordTakenByAnotherClientIsReportedWhileTheRestRegister)
 {
     // The test desktop has two screens, so the program's digit chords are 1 and 2.
-    const xcb_keycode_t one = keycodeOf(connection(), XK_1);
+    const xcb_keycode_t one = keycodeOf(XK_1);
     ASSERT_FALSE(xcbReply(xcb_request_check(connection(),
         xcb_grab_key_checked(
             connection(), 0, root(), controlSuper, one, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC))));
@@ -305,7 +233,7 @@ TEST_F(LumaroProgramDesktopTest, AChangedChordTakesEffectOnRestartAndFreesTheOld
     press("shift+super+2");
     EXPECT_TRUE(pointerReaches(screen2Centre));
     press("ctrl+super+2");
-    EXPECT_TRUE(focused.waitForKeyPress(keycodeOf(connection(), XK_2), controlSuper));
+    EXPECT_TRUE(focused.waitForKeyPress(keycodeOf(XK_2), controlSuper));
     EXPECT_EQ(program.countLogLines(QStringLiteral("Handling command jumpScreen2")), 1)
         << program.log().toStdString();
 }
@@ -317,7 +245,7 @@ TEST_F(LumaroProgramDesktopTest, AltWStaysWithTheFocusedApplication)
     ASSERT_TRUE(focused.takeFocus());
 
     press("alt+w");
-    EXPECT_TRUE(focused.waitForKeyPress(keycodeOf(connection(), XK_w), XCB_MOD_MASK_1));
+    EXPECT_TRUE(focused.waitForKeyPress(keycodeOf(XK_w), XCB_MOD_MASK_1));
     EXPECT_EQ(program.countLogLines(QStringLiteral("Handling command maximizeActiveWindow")), 0)
         << program.log().toStdString();
 }

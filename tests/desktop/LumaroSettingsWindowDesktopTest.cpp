@@ -1,9 +1,7 @@
-#include "AccessibleReader.h"
-#include "DesktopTest.h"
-#include "LumaroProcess.h"
-#include "TestApp.h"
-#include "TestTray.h"
-#include "TrayMenu.h"
+#include "support/DesktopTest.h"
+#include "support/SettingsKeys.h"
+#include "support/TestApp.h"
+#include "support/TrayMenu.h"
 
 #include "Settings/UserDefaults.h"
 
@@ -15,45 +13,26 @@
 
 using namespace lumaro;
 using namespace std::chrono_literals;
+using lumaro::testing::settingsDomain;
+using lumaro::testing::tabKey;
+using lumaro::testing::workflowKey;
 
 namespace {
 
-const QString domain = QStringLiteral("com.velderan.lumaro");
-const QString tabKey = QStringLiteral("selectedPreferencesTab");
-const QString workflowKey = QStringLiteral("selectedWorkflowPage");
-
 // The real program's settings window, opened from its tray menu and observed through the accessibility
 // tree and the settings file.
-class LumaroSettingsWindowDesktopTest : public DesktopTest {
+class LumaroSettingsWindowDesktopTest : public TrayProgramDesktopTest {
 protected:
-    void SetUp() override
-    {
-        DesktopTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_tray = std::make_unique<TestTray>(connection(), screenNumber());
-        ASSERT_TRUE(m_tray->start());
-        ASSERT_TRUE(reader.listenForFocus());
-        m_trayMenu = std::make_unique<TrayMenu>(connection(), root(), reader);
-    }
-
-    void startProgram(const QStringList& arguments = {})
-    {
-        program.setArguments(arguments);
-        const auto failure = program.start();
-        ASSERT_FALSE(failure) << failure->toStdString();
-    }
-
     JsonFileUserDefaults settings() const
     {
-        return JsonFileUserDefaults(QFileInfo(program.settingsFilePath()).path(), domain);
+        return JsonFileUserDefaults(QFileInfo(program.settingsFilePath()).path(), settingsDomain);
     }
 
     // Chooses Preferences... in the tray menu and waits until the settings window has the focus; its node.
     std::optional<AccessibleNode> openSettingsWindow()
     {
-        const auto menu = m_trayMenu->open();
-        if (!menu || !m_trayMenu->choose(*menu, QStringLiteral("Preferences...")))
+        const auto menu = trayMenu().open();
+        if (!menu || !trayMenu().choose(*menu, QStringLiteral("Preferences...")))
             return std::nullopt;
         std::optional<AccessibleNode> window;
         waitUntil([&] {
@@ -74,6 +53,16 @@ protected:
         return reader.find(window, [&](const AccessibleNode& node) {
             return reader.roleName(node) == role && reader.isShowing(node) && name(reader.name(node));
         });
+    }
+
+    // The same once there is one: a page being built or redrawn (after a change of appearance, say) shows
+    // its controls a moment later.
+    std::optional<AccessibleNode> awaitShowing(
+        const AccessibleNode& window, const QString& role, const std::function<bool(const QString&)>& name)
+    {
+        std::optional<AccessibleNode> node;
+        waitUntil([&] { return (node = showing(window, role, name)).has_value(); });
+        return node;
     }
 
     // Every showing node of the window with that role and name, from the top of the window down.
@@ -155,33 +144,12 @@ protected:
     }
 
     // Whether the program's status card for window commands is on screen.
-    static bool statusCardShown()
-    {
-        return runTool(QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                QStringLiteral("^Lumaro Window Control$")})
-            .has_value();
-    }
-
-    static QString activeWindowName()
-    {
-        return runTool(
-            QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")})
-            .value_or(QString())
-            .trimmed();
-    }
+    static bool statusCardShown() { return shownWindow(QStringLiteral("Lumaro Window Control")).has_value(); }
 
     static void closeSettingsWindow()
     {
         runTool(QStringLiteral("wmctrl"), {QStringLiteral("-c"), QStringLiteral("Lumaro Settings")});
     }
-
-    LumaroProcess program;
-    AccessibleReader reader;
-
-private:
-    std::unique_ptr<TestTray> m_tray;
-    std::unique_ptr<TrayMenu> m_trayMenu;
 };
 
 }  // namespace
@@ -214,7 +182,7 @@ TEST_F(LumaroSettingsWindowDesktopTest, AStartHereButtonSwitchesTheTabAndClosing
     ASSERT_NO_FATAL_FAILURE(startProgram());
     auto window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
-    const auto configure = showing(*window, QStringLiteral("push button"),
+    const auto configure = awaitShowing(*window, QStringLiteral("push button"),
         [](const QString& name) { return name == QStringLiteral("Configure"); });
     ASSERT_TRUE(configure);
     const auto extents = reader.extents(*configure);
@@ -252,7 +220,7 @@ TEST_F(LumaroSettingsWindowDesktopTest, StartedPausedTheTourStaysOnItsFirstStep)
     ASSERT_NO_FATAL_FAILURE(startProgram({QStringLiteral("--lumaro-ui-test-pause-tour")}));
     const auto window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
-    const auto play = showing(*window, QStringLiteral("push button"),
+    const auto play = awaitShowing(*window, QStringLiteral("push button"),
         [](const QString& name) { return name == QStringLiteral("Play Tour"); });
     EXPECT_TRUE(play) << "the tour does not offer Play";
     // Longer than one autoplay interval: nothing may have advanced.
@@ -265,8 +233,11 @@ TEST_F(LumaroSettingsWindowDesktopTest, ADisplayRenamedInItsRowKeepsItsNameAcros
     ASSERT_NO_FATAL_FAILURE(startProgram());
     auto window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
-    auto fields = allShowing(*window, QStringLiteral("text"), QStringLiteral("Display name"));
-    ASSERT_EQ(fields.size(), 2u);
+    std::vector<AccessibleNode> fields;
+    ASSERT_TRUE(waitUntil([&] {
+        fields = allShowing(*window, QStringLiteral("text"), QStringLiteral("Display name"));
+        return fields.size() == 2u;
+    }));
     ASSERT_TRUE(click(fields[1]));
     xdotool({QStringLiteral("type"), QStringLiteral("Left Desk ")});
     xdotool({QStringLiteral("type"), QStringLiteral("2")});
@@ -283,8 +254,10 @@ TEST_F(LumaroSettingsWindowDesktopTest, ADisplayRenamedInItsRowKeepsItsNameAcros
     ASSERT_NO_FATAL_FAILURE(startProgram());
     window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
-    fields = allShowing(*window, QStringLiteral("text"), QStringLiteral("Display name"));
-    ASSERT_EQ(fields.size(), 2u);
+    ASSERT_TRUE(waitUntil([&] {
+        fields = allShowing(*window, QStringLiteral("text"), QStringLiteral("Display name"));
+        return fields.size() == 2u;
+    }));
     EXPECT_EQ(reader.text(fields[1]), QStringLiteral("Left Desk 2"));
     EXPECT_EQ(reader.text(fields[0]), QString());
 }
@@ -295,8 +268,11 @@ TEST_F(LumaroSettingsWindowDesktopTest, TestJumpMovesThePointerToItsDisplayAndTh
     ASSERT_NO_FATAL_FAILURE(startProgram());
     const auto window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
-    const auto jumps = allShowing(*window, QStringLiteral("push button"), QStringLiteral("Test Jump"));
-    ASSERT_EQ(jumps.size(), 2u);
+    std::vector<AccessibleNode> jumps;
+    ASSERT_TRUE(waitUntil([&] {
+        jumps = allShowing(*window, QStringLiteral("push button"), QStringLiteral("Test Jump"));
+        return jumps.size() == 2u;
+    }));
     ASSERT_TRUE(click(jumps[1]));
     EXPECT_TRUE(waitUntil([&] { return pointerPosition() == RootPoint {2560, 512}; }));
     EXPECT_TRUE(waitUntil([&] {
@@ -313,7 +289,7 @@ TEST_F(LumaroSettingsWindowDesktopTest, DarkAndJapanesePickedOnTheSettingsPageAp
     const auto window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
     // A segment of the appearance picker: a button that stays pressed, read as a check box.
-    const auto dark = showing(*window, QStringLiteral("check box"),
+    const auto dark = awaitShowing(*window, QStringLiteral("check box"),
         [](const QString& name) { return name == QStringLiteral("Appearance: Dark"); });
     ASSERT_TRUE(dark);
     ASSERT_TRUE(click(*dark));
@@ -321,7 +297,7 @@ TEST_F(LumaroSettingsWindowDesktopTest, DarkAndJapanesePickedOnTheSettingsPageAp
         waitUntil([&] { return settings().string(QStringLiteral("appearance")) == QStringLiteral("dark"); }));
 
     // The page's one combo box, read by the language it shows.
-    const auto language = showing(*window, QStringLiteral("combo box"),
+    const auto language = awaitShowing(*window, QStringLiteral("combo box"),
         [](const QString& name) { return name == QStringLiteral("System Default"); });
     ASSERT_TRUE(language);
     ASSERT_TRUE(pick(*language, QStringLiteral("日本語")));
@@ -340,7 +316,7 @@ TEST_F(LumaroSettingsWindowDesktopTest, AMonitorUnpluggedWhileTheScreensPageIsOp
     ASSERT_TRUE(window) << program.log().toStdString();
     const auto rows
         = [&] { return allShowing(*window, QStringLiteral("text"), QStringLiteral("Display name")).size(); };
-    ASSERT_EQ(rows(), 2u);
+    ASSERT_TRUE(waitUntil([&] { return rows() == 2u; }));
     ASSERT_TRUE(runTool(QStringLiteral("xrandr"),
         {QStringLiteral("--output"), QStringLiteral("DUMMY1"), QStringLiteral("--off")}));
     EXPECT_TRUE(waitUntil([&] { return rows() == 1u; }));
@@ -363,7 +339,7 @@ TEST_F(LumaroSettingsWindowDesktopTest, MoveFeedbackSwitchedOffOnTheWindowsPageH
 
     const auto window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
-    const auto feedback = showing(*window, QStringLiteral("check box"),
+    const auto feedback = awaitShowing(*window, QStringLiteral("check box"),
         [](const QString& name) { return name == QStringLiteral("Show Move Feedback"); });
     ASSERT_TRUE(feedback);
     ASSERT_TRUE(click(*feedback));
@@ -392,8 +368,11 @@ TEST_F(LumaroSettingsWindowDesktopTest, APointerChordChangedToAltSuperJumpsWithA
     const auto window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
     // A picker is read by the modifier it shows; the topmost Control is the Screen ID chord's first.
-    const auto controls = allShowing(*window, QStringLiteral("combo box"), QStringLiteral("⌃  Control"));
-    ASSERT_FALSE(controls.empty());
+    std::vector<AccessibleNode> controls;
+    ASSERT_TRUE(waitUntil([&] {
+        controls = allShowing(*window, QStringLiteral("combo box"), QStringLiteral("⌃  Control"));
+        return !controls.empty();
+    }));
     const QString registered = QStringLiteral("global shortcuts");
     const int registrations = program.countLogLines(registered);
     // Control, Option, Shift: the second modifier's Command is not offered; Option is one step down.
@@ -420,7 +399,7 @@ TEST_F(LumaroSettingsWindowDesktopTest, TheGuideSheetOpensFromTheWindowsPageAndC
     ASSERT_NO_FATAL_FAILURE(startProgram());
     const auto window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
-    const auto howTo = showing(*window, QStringLiteral("push button"),
+    const auto howTo = awaitShowing(*window, QStringLiteral("push button"),
         [](const QString& name) { return name == QStringLiteral("How to Allow..."); });
     ASSERT_TRUE(howTo);
     const auto guideShown = [&] {

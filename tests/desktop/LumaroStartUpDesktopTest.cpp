@@ -1,6 +1,6 @@
-#include "AccessibilityBusStopped.h"
-#include "DesktopTest.h"
-#include "LumaroProcess.h"
+#include "support/BusStopped.h"
+#include "support/DesktopTest.h"
+#include "support/LumaroProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,25 +13,34 @@ using namespace lumaro;
 
 // Start-ups that something would hold up: the program comes up all the same, says what it left out, and
 // SIGTERM ends it.
-class LumaroStartUpDesktopTest : public DesktopTest {
-protected:
-    void TearDown() override { program.stop(); }
-
-    LumaroProcess program;
-};
+using LumaroStartUpDesktopTest = ProgramDesktopTest;
 
 TEST_F(LumaroStartUpDesktopTest, AHungAccessibilityBusLeavesOutOnlyQtsOwnBridge)
 {
-    const AccessibilityBusStopped hung;
+    const BusStopped hung(BusStopped::Bus::accessibility);
     ASSERT_TRUE(hung.stopped());
 
-    const auto failure = program.start();
-    ASSERT_FALSE(failure) << failure->toStdString();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
     EXPECT_EQ(program.countLogLines(QStringLiteral("The accessibility bus does not answer")), 1)
         << program.log().toStdString();
     EXPECT_TRUE(program.waitForLogLines(QStringLiteral("Focus announcements are not followed")))
         << program.log().toStdString();
     EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
+}
+
+TEST_F(LumaroStartUpDesktopTest, AHungSessionBusHoldsUpNeitherTheShortcutsNorAJump)
+{
+    const RootPoint screen2Centre {2560, 512};
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("100")}));
+    const BusStopped hung(BusStopped::Bus::session);
+    ASSERT_TRUE(hung.stopped());
+
+    const auto failure = program.startWithSessionBusStopped();
+    ASSERT_FALSE(failure) << failure->toStdString();
+    EXPECT_EQ(program.countLogLines(QStringLiteral("The session bus does not answer")), 1)
+        << program.log().toStdString();
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+2")}));
+    EXPECT_TRUE(waitUntil([&] { return pointerPosition() == screen2Centre; })) << program.log().toStdString();
 }
 
 TEST_F(LumaroStartUpDesktopTest, ASettingsPathThatIsAFifoIsNeitherWaitedOnNorReplaced)
@@ -40,8 +49,7 @@ TEST_F(LumaroStartUpDesktopTest, ASettingsPathThatIsAFifoIsNeitherWaitedOnNorRep
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 
-    const auto failure = program.start();
-    ASSERT_FALSE(failure) << failure->toStdString();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
     EXPECT_EQ(program.countLogLines(QStringLiteral("it is left untouched")), 1)
         << program.log().toStdString();
     EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
@@ -53,8 +61,7 @@ TEST_F(LumaroStartUpDesktopTest, ASettingsPathThatIsAFifoIsNeitherWaitedOnNorRep
 
 TEST_F(LumaroStartUpDesktopTest, ASecondLaunchOnTheSameDisplayLeavesWhateverItsSessionBus)
 {
-    const auto failure = program.start();
-    ASSERT_FALSE(failure) << failure->toStdString();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
 
     QTemporaryDir configDirectory;
     QProcess second;

@@ -1,8 +1,8 @@
-#include "AccessibilityBusStopped.h"
-#include "AccessibilitySwitchedOff.h"
-#include "DesktopTest.h"
-#include "LumaroProcess.h"
-#include "TestApp.h"
+#include "support/AccessibilitySwitchedOff.h"
+#include "support/BusStopped.h"
+#include "support/DesktopTest.h"
+#include "support/LumaroProcess.h"
+#include "support/TestApp.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -19,8 +19,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The test desktop's second monitor; no panel takes any of it, so its visible frame is all of it.
-const QRect monitor2(1920, 0, 1280, 1024);
 const RootRect appOnMonitor1 {200, 150, 400, 300};
 const QString statusCardTitle = QStringLiteral("Lumaro Window Control");
 const QString permissionPromptTitle = QStringLiteral("Lumaro Accessibility Permission Required");
@@ -84,43 +82,14 @@ private:
 
 // The window commands as the user gives them: chords pressed on the test desktop reach the real program,
 // which acts on another process's window.
-class LumaroWindowCommandDesktopTest : public DesktopTest {
+class LumaroWindowCommandDesktopTest : public ProgramDesktopTest {
 protected:
-    void TearDown() override { program.stop(); }
-
-    void startProgram()
-    {
-        const auto failure = program.start();
-        ASSERT_FALSE(failure) << failure->toStdString();
-    }
-
     // Starts the test application on the first monitor and waits until its window is the active one.
     void startApp()
     {
         ASSERT_TRUE(app.start());
         ASSERT_TRUE(waitUntil([&] { return activeWindow() == app.window(); }))
             << "the test application did not become active";
-    }
-
-    static void press(const char* chord)
-    {
-        ASSERT_TRUE(runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QLatin1String(chord)}));
-    }
-
-    xcb_window_t activeWindow() const
-    {
-        const auto windows = values(root(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
-        return windows.empty() ? xcb_window_t(XCB_WINDOW_NONE) : windows.front();
-    }
-
-    // The window's client area plus the window manager's frame, in root pixels.
-    QRect outerFrame(xcb_window_t window) const
-    {
-        const QRect client = rootGeometry(window);
-        const auto extents = values(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
-        if (client.isNull() || extents.size() != 4)
-            return {};
-        return client.adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
     }
 
     bool hasState(xcb_window_t window, const char* state) const
@@ -133,13 +102,8 @@ protected:
     std::optional<xcb_window_t> shownWindowTitled(const QString& title) const
     {
         std::vector<xcb_window_t> candidates = values(root(), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
-        const auto tree
-            = xcbReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
-        if (tree) {
-            const xcb_window_t* children = xcb_query_tree_children(tree.get());
-            candidates.insert(
-                candidates.end(), children, children + xcb_query_tree_children_length(tree.get()));
-        }
+        for (const TopLevelWindow& window : topLevelWindows())
+            candidates.push_back(window.id);
         const auto found = std::ranges::find_if(
             candidates, [&](xcb_window_t window) { return isViewable(window) && titleOf(window) == title; });
         return found == candidates.end() ? std::nullopt : std::optional(*found);
@@ -152,35 +116,14 @@ protected:
         return attributes && attributes->override_redirect;
     }
 
-    // The window's own rectangle in root pixels.
-    QRect rootGeometry(xcb_window_t window) const
-    {
-        const auto geometry
-            = xcbReply(xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
-        const auto origin = xcbReply(xcb_translate_coordinates_reply(
-            connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr));
-        if (!geometry || !origin)
-            return {};
-        return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
-    }
-
-    LumaroProcess program;
     TestApp app {QStringLiteral("Window commands"), appOnMonitor1};
-
-private:
-    bool isViewable(xcb_window_t window) const
-    {
-        const auto attributes = xcbReply(xcb_get_window_attributes_reply(
-            connection(), xcb_get_window_attributes(connection(), window), nullptr));
-        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    }
 };
 
 TEST_F(LumaroWindowCommandDesktopTest, MovesTheActiveWindowToScreen2ThenMaximizesAndMinimizesIt)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(startApp());
-    const QRect start = outerFrame(app.window());
+    const QRect start = rootOuterFrame(app.window());
 
     press("ctrl+alt+super+2");
     // The status card comes with the command's result, after the move and the focus return.
@@ -189,7 +132,7 @@ TEST_F(LumaroWindowCommandDesktopTest, MovesTheActiveWindowToScreen2ThenMaximize
     const xcb_window_t card = *shownWindowTitled(statusCardTitle);
     EXPECT_TRUE(isOverrideRedirect(card));
     EXPECT_EQ(rootGeometry(card), monitor2);
-    const QRect moved = outerFrame(app.window());
+    const QRect moved = rootOuterFrame(app.window());
     EXPECT_EQ(moved.size(), start.size());
     EXPECT_NEAR(moved.center().x(), monitor2.center().x(), 1);
     EXPECT_NEAR(moved.center().y(), monitor2.center().y(), 1);
@@ -197,7 +140,7 @@ TEST_F(LumaroWindowCommandDesktopTest, MovesTheActiveWindowToScreen2ThenMaximize
 
     press("alt+super+w");
     ASSERT_TRUE(program.waitForLogLines(resultLogLine, 2)) << program.log().toStdString();
-    EXPECT_EQ(outerFrame(app.window()), monitor2);
+    EXPECT_EQ(rootOuterFrame(app.window()), monitor2);
 
     press("super+w");
     ASSERT_TRUE(program.waitForLogLines(resultLogLine, 3)) << program.log().toStdString();
@@ -208,7 +151,7 @@ TEST_F(LumaroWindowCommandDesktopTest, WithoutThePermissionAWindowCommandOnlySho
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(startApp());
-    const QRect start = outerFrame(app.window());
+    const QRect start = rootOuterFrame(app.window());
     const AccessibilitySwitchedOff switchedOff;
     ASSERT_TRUE(switchedOff.switched());
 
@@ -217,7 +160,7 @@ TEST_F(LumaroWindowCommandDesktopTest, WithoutThePermissionAWindowCommandOnlySho
         << program.log().toStdString();
     // The gate decides before the command starts, so by now the window would have been sent off.
     EXPECT_EQ(program.countLogLines(QStringLiteral("Handling command moveActiveWindow2")), 1);
-    EXPECT_EQ(outerFrame(app.window()), start);
+    EXPECT_EQ(rootOuterFrame(app.window()), start);
     EXPECT_FALSE(shownWindowTitled(statusCardTitle));
     EXPECT_EQ(program.countLogLines(resultLogLine), 0) << program.log().toStdString();
 
@@ -226,7 +169,7 @@ TEST_F(LumaroWindowCommandDesktopTest, WithoutThePermissionAWindowCommandOnlySho
     press("Escape");
     EXPECT_TRUE(waitUntil([&] { return !shownWindowTitled(permissionPromptTitle); }))
         << "Escape did not close the prompt";
-    EXPECT_EQ(outerFrame(app.window()), start);
+    EXPECT_EQ(rootOuterFrame(app.window()), start);
 }
 
 TEST_F(LumaroWindowCommandDesktopTest, ThePromptTakesTheKeyboardUnderAWindowManagerThatPreventsFocusStealing)
@@ -255,8 +198,7 @@ TEST_F(LumaroWindowCommandDesktopTest, ThePromptTakesTheKeyboardUnderAWindowMana
         << "Escape did not reach the prompt";
 }
 
-TEST_F(
-    LumaroWindowCommandDesktopTest, WhileTheAccessibilityBusHangsAWindowCommandIsRefusedJumpsMoveAndTermEnds)
+TEST_F(LumaroWindowCommandDesktopTest, WhileTheAccessibilityBusHangsJumpsMoveAndTermEnds)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     // Qt's own bridge sets itself up on the bus once, on the event loop, with calls that wait for their
@@ -269,24 +211,44 @@ TEST_F(
     ASSERT_TRUE(waitUntil([&] { return pointerPosition() == screen1Centre; }));
     // The jump's ring comes and goes with calls of Qt's bridge on the bus; the bus stops once they are done.
     ASSERT_TRUE(waitUntil([&] { return !shownWindowTitled(ringTitle).has_value(); }));
-    const AccessibilityBusStopped hung;
+    const BusStopped hung(BusStopped::Bus::accessibility);
     ASSERT_TRUE(hung.stopped());
-
-    press("ctrl+alt+super+2");
-    ASSERT_TRUE(waitUntil([&] { return shownWindowTitled(permissionPromptTitle).has_value(); }))
-        << program.log().toStdString();
-    EXPECT_FALSE(shownWindowTitled(statusCardTitle));
-    EXPECT_EQ(program.countLogLines(resultLogLine), 0) << program.log().toStdString();
-    // Keys still reach the program's own windows. While a listener is registered on the bus, Qt offers each
-    // key to the bus's registry first and delivers it once that question times out; it keeps a copy of each
-    // key until then, which a program that ended before would leave behind.
-    const xcb_window_t prompt = *shownWindowTitled(permissionPromptTitle);
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == prompt; }));
-    press("Escape");
-    EXPECT_TRUE(waitUntil([&] { return !shownWindowTitled(permissionPromptTitle).has_value(); }));
 
     press("ctrl+super+2");
     EXPECT_TRUE(waitUntil([&] { return pointerPosition() == screen2Centre; })) << program.log().toStdString();
 
     EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
+}
+
+// A hung bus is a passing fault, not a missing permission: the window still moves, and the result comes
+// with its card once the focus return has given up on the bus.
+TEST_F(LumaroWindowCommandDesktopTest, WhileTheAccessibilityBusHangsAWindowCommandEndsWithItsResultAndCard)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(startApp());
+    ASSERT_TRUE(waitUntil([&] { return isRegisteredOnAccessibilityBus(program.processId()); }));
+    // The first focus return leaves a connection to the bus open, which the next one then uses.
+    press("ctrl+alt+super+2");
+    ASSERT_TRUE(program.waitForLogLines(resultLogLine, 1)) << program.log().toStdString();
+    ASSERT_TRUE(app.pointerReachesFocused("line-edit")) << app.ask("focus?").constData();
+    {
+        const BusStopped hung(BusStopped::Bus::accessibility);
+        ASSERT_TRUE(hung.stopped());
+
+        press("ctrl+alt+super+1");
+        ASSERT_TRUE(program.waitForLogLines(resultLogLine, 2)) << program.log().toStdString();
+        EXPECT_EQ(
+            program.countLogLines(resultLogLine + QStringLiteral("Moved lumaro-test-app to Screen 1")), 1)
+            << program.log().toStdString();
+        EXPECT_TRUE(waitUntil([&] {
+            const auto card = shownWindowTitled(statusCardTitle);
+            return card && rootGeometry(*card) == monitor1;
+        }));
+        EXPECT_TRUE(monitor1.contains(rootOuterFrame(app.window())));
+        EXPECT_FALSE(shownWindowTitled(permissionPromptTitle));
+    }
+
+    press("ctrl+alt+super+2");
+    ASSERT_TRUE(program.waitForLogLines(resultLogLine, 3)) << program.log().toStdString();
+    EXPECT_TRUE(app.pointerReachesFocused("line-edit")) << app.ask("focus?").constData();
 }

@@ -1,23 +1,19 @@
-#include "DesktopTest.h"
-#include "TestCompositor.h"
 #include "fakes/ManualAnimationClock.h"
 #include "fakes/ManualScheduler.h"
+#include "support/DesktopTest.h"
+#include "support/PanelDesktopTest.h"
 
 #include "Platform/Localizer.h"
 #include "Platform/PrimaryScreenGeometry.h"
-#include "Platform/X11ApplicationWindows.h"
+#include "Platform/X11/X11ApplicationWindows.h"
 #include "Services/Overlays/OverlayWindowController.h"
 #include "Views/Overlays/QtOverlayWindowFactory.h"
 
 #include <QDeadlineTimer>
 #include <QImage>
-#include <QLinearGradient>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
-#include <QWidget>
 
 #include <xcb/xcb_ewmh.h>
 
@@ -47,65 +43,14 @@ const std::vector<DisplayInfo> testDisplays {
     testDisplay(2, {1920, 56, 1280, 1024}, 2, "DUMMY1"),
 };
 
-// A window under the overlays that fills both monitors with a gradient and records every click.
-class Backdrop final : public QWidget {
-public:
-    Backdrop()
-        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
-    {
-        setGeometry(0, 0, 3200, 1080);
-    }
-
-    std::vector<QPoint> presses;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QLinearGradient gradient(0, 0, width(), height());
-        gradient.setColorAt(0, QColor(38, 92, 140));
-        gradient.setColorAt(0.5, QColor(160, 110, 150));
-        gradient.setColorAt(1, QColor(230, 170, 90));
-        painter.fillRect(rect(), gradient);
-        painter.setPen(QColor(255, 255, 255, 70));
-        for (int x = 0; x < width(); x += 80)
-            painter.drawLine(x, 0, x, height());
-        for (int y = 0; y < height(); y += 80)
-            painter.drawLine(0, y, width(), y);
-    }
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        presses.push_back(event->globalPosition().toPoint());
-    }
-};
-
-struct OverlayWindow {
-    QString title;
-    QRect geometry;
-    bool viewable;
-    bool overrideRedirect;
-};
-
 }  // namespace
 
-class OverlayPanelDesktopTest : public DesktopTest {
+class OverlayPanelDesktopTest : public PanelDesktopTest {
 protected:
-    void SetUp() override
-    {
-        DesktopTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_compositor = std::make_unique<TestCompositor>(connection(), screenNumber());
-        m_backdrop = std::make_unique<Backdrop>();
-        m_backdrop->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_backdrop.get()));
-    }
-
     void TearDown() override
     {
         m_controller.reset();
-        m_backdrop.reset();
-        m_compositor.reset();
+        PanelDesktopTest::TearDown();
     }
 
     // Real frame clocks and a real 1.5 s dismissal, or time held still by the test.
@@ -135,51 +80,23 @@ protected:
                 clock->advance(moment - clock->elapsed());
     }
 
-    std::vector<OverlayWindow> overlayWindows() const
+    // The program's windows among them.
+    std::vector<TopLevelWindow> overlayWindows() const
     {
-        std::vector<OverlayWindow> windows;
-        const auto tree
-            = xcbReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
-        if (!tree)
-            return windows;
-        const xcb_atom_t nameAtom = atom("_NET_WM_NAME");
-        const xcb_window_t* children = xcb_query_tree_children(tree.get());
-        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-            const auto name = xcbReply(xcb_get_property_reply(connection(),
-                xcb_get_property(connection(), 0, children[i], nameAtom, XCB_ATOM_ANY, 0, 256), nullptr));
-            if (!name)
-                continue;
-            const QString title
-                = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
-                    xcb_get_property_value_length(name.get()));
-            if (!title.startsWith(QStringLiteral("Lumaro")))
-                continue;
-            const auto attributes = xcbReply(xcb_get_window_attributes_reply(
-                connection(), xcb_get_window_attributes(connection(), children[i]), nullptr));
-            const auto geometry = xcbReply(
-                xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), children[i]), nullptr));
-            if (!attributes || !geometry)
-                continue;
-            windows.push_back({title, QRect(geometry->x, geometry->y, geometry->width, geometry->height),
-                attributes->map_state == XCB_MAP_STATE_VIEWABLE, attributes->override_redirect != 0});
-        }
+        std::vector<TopLevelWindow> windows;
+        for (const TopLevelWindow& window : topLevelWindows())
+            if (window.title.startsWith(QStringLiteral("Lumaro")))
+                windows.push_back(window);
         return windows;
     }
 
-    std::vector<OverlayWindow> shownOverlayWindows() const
+    std::vector<TopLevelWindow> shownOverlayWindows() const
     {
-        std::vector<OverlayWindow> shown;
-        for (const OverlayWindow& window : overlayWindows())
+        std::vector<TopLevelWindow> shown;
+        for (const TopLevelWindow& window : overlayWindows())
             if (window.viewable)
                 shown.push_back(window);
         return shown;
-    }
-
-    xcb_window_t inputFocus() const
-    {
-        const auto reply
-            = xcbReply(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
-        return reply ? reply->focus : xcb_window_t {XCB_WINDOW_NONE};
     }
 
     static QImage screenshot(const QRect& area = {})
@@ -212,19 +129,10 @@ protected:
         return current;
     }
 
-    void setCompositor(bool on)
-    {
-        ASSERT_TRUE(on ? m_compositor->start() : m_compositor->stop());
-        // The backdrop is painted again under the new compositing state.
-        m_backdrop->update();
-    }
-
     std::vector<DisplayInfo> m_displays = testDisplays;
     Point m_pointer {300, 780};  // root (300, 300) on the primary monitor
     Localizer m_localizer {QLocale(QLocale::English)};
     X11ApplicationWindows m_windows;
-    std::unique_ptr<TestCompositor> m_compositor;
-    std::unique_ptr<Backdrop> m_backdrop;
     TimerScheduler m_timerScheduler;
     ManualScheduler m_manualScheduler;
     // Panels of earlier requests are gone with their clocks.
@@ -244,7 +152,7 @@ TEST_P(OverlayPanelCompositingTest, BadgesCoverBothMonitorsAndGoAwayByThemselves
     ASSERT_TRUE(waitUntil([&] { return shownOverlayWindows().size() == 2; }));
     const auto shown = shownOverlayWindows();
     std::map<QString, QRect> geometries;
-    for (const OverlayWindow& window : shown) {
+    for (const TopLevelWindow& window : shown) {
         EXPECT_TRUE(window.overrideRedirect) << window.title.toStdString();
         geometries[window.title] = window.geometry;
     }
@@ -270,8 +178,8 @@ TEST_P(OverlayPanelCompositingTest, ABadgeTakesNeitherTheFocusNorAClick)
 
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("540"),
         QStringLiteral("click"), QStringLiteral("1")}));
-    ASSERT_TRUE(waitUntil([&] { return !m_backdrop->presses.empty(); }));
-    EXPECT_EQ(m_backdrop->presses.front(), QPoint(960, 540));
+    ASSERT_TRUE(waitUntil([&] { return !backdrop().presses.empty(); }));
+    EXPECT_EQ(backdrop().presses.front(), QPoint(960, 540));
 }
 
 TEST_P(OverlayPanelCompositingTest, TheDesktopShowsAroundTheCards)
@@ -308,7 +216,7 @@ TEST_P(OverlayPanelCompositingTest, EachRequestShowsItsOwnPanelsWhereTheDisplays
     makeController(true);
     const auto shown = [&] {
         std::map<QString, QRect> geometries;
-        for (const OverlayWindow& window : shownOverlayWindows())
+        for (const TopLevelWindow& window : shownOverlayWindows())
             geometries[window.title] = window.geometry;
         return geometries;
     };

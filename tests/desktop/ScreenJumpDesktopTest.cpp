@@ -1,6 +1,7 @@
-#include "DesktopTest.h"
+#include "support/DesktopTest.h"
+#include "support/SettingsKeys.h"
 
-#include "Platform/RandrScreenChangeWatcher.h"
+#include "Platform/Randr/RandrScreenChangeWatcher.h"
 #include "Services/Displays/CursorMover.h"
 #include "Services/Displays/RandrScreenProvider.h"
 #include "Services/Displays/ScreenManager.h"
@@ -25,7 +26,7 @@ const Point secondCenter {2560, 568};
 struct ScreenServices {
     ScreenServices(const X11Connection& x11, const QString& configDirectory)
         : provider(x11)
-        , defaults(configDirectory, QStringLiteral("com.velderan.lumaro"))
+        , defaults(configDirectory, lumaro::testing::settingsDomain)
         , settingsStore(defaults)
         , screenManager(provider, settingsStore, 8)
         , cursorController(x11)
@@ -51,17 +52,15 @@ struct ScreenServices {
 };
 }  // namespace
 
-class ScreenJumpDesktopTest : public DesktopTest {
+class ScreenJumpDesktopTest : public X11ConnectionDesktopTest {
 protected:
     void SetUp() override
     {
-        DesktopTest::SetUp();
-        if (IsSkipped())
+        X11ConnectionDesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(m_configDirectory.isValid());
-        m_x11 = X11Connection::open();
-        ASSERT_TRUE(m_x11);
-        m_services = std::make_unique<ScreenServices>(*m_x11, configDirectory());
+        m_services = std::make_unique<ScreenServices>(x11(), configDirectory());
         ASSERT_EQ(services().screenManager.displays().size(), 2u);
     }
 
@@ -72,7 +71,6 @@ protected:
 
 private:
     QTemporaryDir m_configDirectory;
-    std::unique_ptr<X11Connection> m_x11;
     std::unique_ptr<ScreenServices> m_services;
 };
 

@@ -1,9 +1,10 @@
-#include "DesktopTest.h"
+#include "support/DesktopTest.h"
+#include "support/SettingsKeys.h"
 
 #include "Settings/UserDefaults.h"
-#include "Views/SettingsWindow/LumaroQuickTourView.h"
 #include "Views/SettingsWindow/PreferencesView.h"
 #include "Views/SettingsWindow/SettingsWindowHost.h"
+#include "Views/SettingsWindow/Tour/LumaroQuickTourView.h"
 #include "fakes/SettingsWindowServices.h"
 
 #include <QApplication>
@@ -15,12 +16,11 @@
 
 using namespace lumaro;
 using namespace std::chrono_literals;
+using lumaro::testing::settingsDomain;
+using lumaro::testing::tabKey;
+using lumaro::testing::workflowKey;
 
 namespace {
-
-const QString domain = QStringLiteral("com.velderan.lumaro");
-const QString tabKey = QStringLiteral("selectedPreferencesTab");
-const QString workflowKey = QStringLiteral("selectedWorkflowPage");
 
 // The settings window in this process, on the real X server, over a settings file of its own.
 class SettingsWindowDesktopTest : public DesktopTest {
@@ -31,7 +31,7 @@ protected:
         if (IsSkipped())
             return;
         ASSERT_TRUE(directory.isValid());
-        defaults = std::make_unique<JsonFileUserDefaults>(directory.path(), domain);
+        defaults = std::make_unique<JsonFileUserDefaults>(directory.path(), settingsDomain);
     }
 
     void TearDown() override
@@ -57,7 +57,7 @@ protected:
     // A value as a fresh reader of the settings file finds it.
     std::optional<QString> stored(const QString& key) const
     {
-        return JsonFileUserDefaults(directory.path(), domain).string(key);
+        return JsonFileUserDefaults(directory.path(), settingsDomain).string(key);
     }
 
     static QString shownTab(PreferencesView& window)

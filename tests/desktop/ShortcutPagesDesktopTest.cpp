@@ -1,14 +1,14 @@
-#include "AccessibilitySwitchedOff.h"
-#include "DesktopTest.h"
+#include "support/AccessibilitySwitchedOff.h"
+#include "support/DesktopTest.h"
 
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
-#include "Views/SettingsWindow/AccessibilityPermissionGuideView.h"
-#include "Views/SettingsWindow/ModifierPicker.h"
+#include "Views/SettingsWindow/Controls/ModifierPicker.h"
+#include "Views/SettingsWindow/Controls/SymbolLabel.h"
+#include "Views/SettingsWindow/Pages/AccessibilityPermissionGuideView.h"
+#include "Views/SettingsWindow/Pages/ShortcutsSettingsView.h"
+#include "Views/SettingsWindow/Pages/WindowControlSettingsView.h"
 #include "Views/SettingsWindow/PreferencesView.h"
-#include "Views/SettingsWindow/ShortcutsSettingsView.h"
-#include "Views/SettingsWindow/SymbolLabel.h"
-#include "Views/SettingsWindow/WindowControlSettingsView.h"
 #include "fakes/FakeUserDefaults.h"
 #include "fakes/SettingsWindowServices.h"
 
@@ -21,7 +21,6 @@
 #include <QToolButton>
 
 #include <X11/keysym.h>
-#include <xcb/xcb_keysyms.h>
 
 #include <tuple>
 
@@ -98,14 +97,6 @@ protected:
         shown->activateWindow();
         EXPECT_TRUE(waitUntil([&] { return shown->isActiveWindow(); })) << "the page did not get focus";
         return *shown;
-    }
-
-    xcb_keycode_t keycodeOf(std::uint32_t keysym)
-    {
-        auto* symbols = xcb_key_symbols_alloc(connection());
-        const auto keycodes = xcbReply(xcb_key_symbols_get_keycode(symbols, keysym));
-        xcb_key_symbols_free(symbols);
-        return keycodes ? keycodes.get()[0] : xcb_keycode_t {0};
     }
 
     // Grabs or lets go of ctrl+super+key on the test's own connection, as another program would.

@@ -1,6 +1,6 @@
-#include "DesktopTest.h"
+#include "support/DesktopTest.h"
 
-#include "Platform/SingleInstance.h"
+#include "Platform/X11/SingleInstance.h"
 
 #include <QSignalSpy>
 

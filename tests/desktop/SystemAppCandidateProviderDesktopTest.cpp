@@ -1,7 +1,7 @@
-#include "DesktopTest.h"
-#include "TestApp.h"
+#include "support/DesktopTest.h"
+#include "support/TestApp.h"
 
-#include "Platform/EwmhActivation.h"
+#include "Platform/Ewmh/EwmhActivation.h"
 #include "Services/Accessibility/SystemAppActivator.h"
 #include "Services/AppFinder/SystemAppCandidateProvider.h"
 

@@ -1,34 +1,12 @@
-#include "AccessibleReader.h"
-#include "DesktopTest.h"
-#include "LumaroProcess.h"
-#include "TestTray.h"
-#include "TrayMenu.h"
+#include "support/DesktopTest.h"
+#include "support/TrayMenu.h"
 
 #include <QRect>
-
-#include <string>
 
 using namespace lumaro;
 using namespace std::chrono_literals;
 
 namespace {
-
-std::string property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name)
-{
-    const auto reply = xcbReply(xcb_get_property_reply(connection,
-        xcb_get_property(connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr));
-    if (!reply)
-        return {};
-    return {static_cast<const char*>(xcb_get_property_value(reply.get())),
-        static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
-}
-
-bool isViewable(xcb_connection_t* connection, xcb_window_t window)
-{
-    const auto attributes = xcbReply(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
-    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-}
 
 struct MenuRow {
     QString role;
@@ -44,65 +22,21 @@ void PrintTo(const MenuRow& row, std::ostream* stream)
             << (row.enabled ? "" : " (disabled)");
 }
 
-class TrayMenuDesktopTest : public DesktopTest {
+class TrayMenuDesktopTest : public TrayProgramDesktopTest {
 protected:
-    void SetUp() override
-    {
-        DesktopTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_tray = std::make_unique<TestTray>(connection(), screenNumber());
-        ASSERT_TRUE(m_tray->start());
-        ASSERT_TRUE(m_reader.listenForFocus());
-        m_trayMenu = std::make_unique<TrayMenu>(connection(), root(), m_reader);
-    }
-
-    std::optional<AccessibleNode> openMenu() { return m_trayMenu->open(); }
-    bool choose(const AccessibleNode& menu, const QString& name) const
-    {
-        return m_trayMenu->choose(menu, name);
-    }
-    std::optional<QRect> embeddedIcon() const { return m_trayMenu->embeddedIcon(); }
-
-    void startProgram()
-    {
-        const auto failure = program.start();
-        ASSERT_FALSE(failure) << failure->toStdString();
-    }
+    std::optional<AccessibleNode> openMenu() { return trayMenu().open(); }
+    bool choose(const AccessibleNode& menu, const QString& name) { return trayMenu().choose(menu, name); }
+    std::optional<QRect> embeddedIcon() { return trayMenu().embeddedIcon(); }
 
     std::vector<MenuRow> rows(const AccessibleNode& menu) const
     {
         std::vector<MenuRow> rows;
-        for (const AccessibleNode& child : m_reader.children(menu))
-            rows.push_back({m_reader.roleName(child), m_reader.name(child), m_reader.isEnabled(child)});
+        for (const AccessibleNode& child : reader.children(menu))
+            rows.push_back({reader.roleName(child), reader.name(child), reader.isEnabled(child)});
         return rows;
     }
 
-    bool viewableWindowTitled(const std::string& title) const
-    {
-        const xcb_atom_t netWmName = X11Atoms(connection()).atom("_NET_WM_NAME");
-        const auto tree
-            = xcbReply(xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr));
-        if (!tree)
-            return false;
-        const xcb_window_t* children = xcb_query_tree_children(tree.get());
-        for (int index = 0; index < xcb_query_tree_children_length(tree.get()); ++index) {
-            if (property(connection(), children[index], netWmName) == title
-                && isViewable(connection(), children[index]))
-                return true;
-        }
-        return false;
-    }
-
-    // The client window of that exact title that is shown now.
-    static std::optional<QString> shownWindow(const QString& title)
-    {
-        const auto found = runTool(QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                QStringLiteral("^%1$").arg(title)});
-        const QStringList windows = found.value_or(QString()).split(u'\n', Qt::SkipEmptyParts);
-        return windows.isEmpty() ? std::nullopt : std::optional<QString>(windows.constFirst());
-    }
+    bool viewableWindowTitled(const QString& title) const { return !shownTopLevelWindows(title).empty(); }
 
     static bool skipsTaskbar(const QString& window)
     {
@@ -111,21 +45,6 @@ protected:
             .value_or(QString())
             .contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"));
     }
-
-    static QString activeWindowName()
-    {
-        return runTool(
-            QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")})
-            .value_or(QString())
-            .trimmed();
-    }
-
-    LumaroProcess program;
-    AccessibleReader m_reader;
-
-private:
-    std::unique_ptr<TestTray> m_tray;
-    std::unique_ptr<TrayMenu> m_trayMenu;
 };
 
 }  // namespace
@@ -170,8 +89,8 @@ TEST_F(TrayMenuDesktopTest, ShowScreenOverlayShowsABadgeOnEachMonitor)
     ASSERT_TRUE(menu) << program.log().toStdString();
     ASSERT_TRUE(choose(*menu, QStringLiteral("Show Screen Overlay")));
     EXPECT_TRUE(waitUntil([&] {
-        return viewableWindowTitled("Lumaro Screen 1 Overlay")
-            && viewableWindowTitled("Lumaro Screen 2 Overlay");
+        return viewableWindowTitled(QStringLiteral("Lumaro Screen 1 Overlay"))
+            && viewableWindowTitled(QStringLiteral("Lumaro Screen 2 Overlay"));
     }));
 }
 
@@ -252,7 +171,7 @@ TEST_P(TrayMenuScreenshots, SavesTheOpenMenu)
     ASSERT_NO_FATAL_FAILURE(startProgram());
     const auto menu = openMenu();
     ASSERT_TRUE(menu);
-    const auto extents = m_reader.extents(*menu);
+    const auto extents = reader.extents(*menu);
     ASSERT_TRUE(extents);
     // The menu with the tray icon above it, the first item highlighted by the keyboard.
     const QRect area = extents->adjusted(-40, -extents->top(), 40, 40) & QRect(0, 0, 1920, 1080);

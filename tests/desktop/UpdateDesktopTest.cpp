@@ -1,6 +1,6 @@
-#include "AccessibleReader.h"
-#include "DesktopTest.h"
 #include "fakes/TestSigningKey.h"
+#include "support/AccessibleReader.h"
+#include "support/DesktopTest.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "DesktopTest.h"
-#include "TestWindow.h"
+#include "support/DesktopTest.h"
+#include "support/TestWindow.h"
 
 #include "Models/ActiveWindowFocusGeometry.h"
 #include "Models/HalfScreenWindowGeometry.h"
 #include "Platform/DesktopCoordinates.h"
-#include "Platform/EwmhWindowSystemPool.h"
+#include "Platform/Ewmh/EwmhWindowSystemPool.h"
 #include "Services/Displays/RandrScreenProvider.h"
 #include "Services/WindowControl/SystemAXWindowMover.h"
 
@@ -16,13 +16,9 @@
 #include <thread>
 
 using namespace lumaro;
-
-namespace {
-
 using Failure = ActiveWindowMoveFailure;
 
-// The main display, DUMMY0, sits at the root origin.
-const DesktopCoordinates coordinates(RootRect {0, 0, 1920, 1080});
+namespace {
 
 bool eventually(const std::function<bool()>& condition)
 {
@@ -48,7 +44,7 @@ protected:
         xcb_ewmh_get_extents_reply_t extents {};
         xcb_ewmh_get_frame_extents_reply(
             x11().ewmh(), xcb_ewmh_get_frame_extents(x11().ewmh(), window.id()), &extents, nullptr);
-        return *coordinates.toDesktop(RootRect {client.x - int32_t(extents.left),
+        return *desktopCoordinates.toDesktop(RootRect {client.x - int32_t(extents.left),
             client.y - int32_t(extents.top), client.width + int32_t(extents.left + extents.right),
             client.height + int32_t(extents.top + extents.bottom)});
     }

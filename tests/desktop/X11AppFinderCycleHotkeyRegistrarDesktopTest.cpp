@@ -1,13 +1,12 @@
-#include "DesktopTest.h"
-#include "TestApp.h"
 #include "fakes/ManualScheduler.h"
+#include "support/DesktopTest.h"
+#include "support/TestApp.h"
 
 #include "Services/AppFinder/X11AppFinderCycleHotkeyRegistrar.h"
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
 #include "Services/Timing/Scheduler.h"
 
 #include <X11/keysym.h>
-#include <xcb/xcb_keysyms.h>
 
 #include <vector>
 
@@ -44,14 +43,6 @@ protected:
     }
 
     bool type(const QString& keys) { return xdotool({QStringLiteral("key"), keys}); }
-
-    xcb_keycode_t keycodeOf(std::uint32_t keysym)
-    {
-        auto* symbols = xcb_key_symbols_alloc(connection());
-        const auto keycodes = xcbReply(xcb_key_symbols_get_keycode(symbols, keysym));
-        xcb_key_symbols_free(symbols);
-        return keycodes ? keycodes.get()[0] : xcb_keycode_t {0};
-    }
 
     // Whether a grab of the bare key by another client is refused; such a grab is released at once, and
     // the registrar must not be grabbing at the same moment.

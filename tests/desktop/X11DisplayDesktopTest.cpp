@@ -1,7 +1,7 @@
-#include "DesktopTest.h"
-#include "TestWindow.h"
+#include "support/DesktopTest.h"
+#include "support/TestWindow.h"
 
-#include "Platform/RandrScreenChangeWatcher.h"
+#include "Platform/Randr/RandrScreenChangeWatcher.h"
 #include "Services/Displays/RandrScreenProvider.h"
 #include "Services/Displays/SystemCursorController.h"
 
@@ -20,22 +20,7 @@ const Rect secondFrame(1920, 56, 1280, 1024);
 
 }  // namespace
 
-class X11DisplayDesktopTest : public DesktopTest {
-protected:
-    void SetUp() override
-    {
-        DesktopTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_x11 = X11Connection::open();
-        ASSERT_TRUE(m_x11);
-    }
-
-    const X11Connection& x11() const { return *m_x11; }
-
-private:
-    std::unique_ptr<X11Connection> m_x11;
-};
+using X11DisplayDesktopTest = X11ConnectionDesktopTest;
 
 TEST_F(X11DisplayDesktopTest, ReportsBothMonitorsInDesktopCoordinates)
 {
@@ -100,7 +85,7 @@ TEST_F(X11DisplayDesktopTest, WarpLandsOnEveryPixelOfBothMonitorsIncludingTheTop
         {{3199.5, 56.5}, {3199.5, 56.5}},  // bottom-right pixel of the second display
     };
     for (const auto& item : cases) {
-        SCOPED_TRACE(testing::Message() << item.target.x << "," << item.target.y);
+        SCOPED_TRACE(::testing::Message() << item.target.x << "," << item.target.y);
         ASSERT_TRUE(cursor.warp(item.target));
         const Point location = cursor.location();
         EXPECT_EQ(location.x, item.location.x);

@@ -1,4 +1,4 @@
-#include "DesktopTest.h"
+#include "support/DesktopTest.h"
 
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
 
@@ -8,7 +8,6 @@
 #include <QThread>
 
 #include <X11/keysym.h>
-#include <xcb/xcb_keysyms.h>
 
 #include <vector>
 
@@ -53,14 +52,6 @@ protected:
     HotkeyRegistering::CommandHandler recorder()
     {
         return [this](const HotkeyCommand& command) { fired.push_back(command); };
-    }
-
-    xcb_keycode_t keycodeOf(std::uint32_t keysym)
-    {
-        auto* symbols = xcb_key_symbols_alloc(connection());
-        const auto keycodes = xcbReply(xcb_key_symbols_get_keycode(symbols, keysym));
-        xcb_key_symbols_free(symbols);
-        return keycodes ? keycodes.get()[0] : xcb_keycode_t {0};
     }
 
     // Grabs ctrl+super+key on the test's own connection, as another program would; the connection

@@ -1,7 +1,7 @@
-#include "DesktopTest.h"
-#include "TestWindow.h"
+#include "support/DesktopTest.h"
+#include "support/TestWindow.h"
 
-#include "Platform/EwmhActivation.h"
+#include "Platform/Ewmh/EwmhActivation.h"
 #include "Services/Displays/RandrScreenProvider.h"
 #include "Services/Displays/SystemWindowLocator.h"
 

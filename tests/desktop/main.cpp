@@ -1,8 +1,7 @@
-#include "DesktopTest.h"
+#include "support/DesktopTest.h"
 
 #include <QApplication>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -13,6 +12,6 @@ int main(int argc, char** argv)
     // One X pixel is one point, as in the application.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
-    ::testing::InitGoogleMock(&argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "Services/Accessibility/AccessibilityPermissionPromptPanel.h"
+#include "Views/Accessibility/AccessibilityPermissionPromptPanel.h"
 
 #include "Platform/PrimaryScreenGeometry.h"
 

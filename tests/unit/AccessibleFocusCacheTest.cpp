@@ -1,4 +1,4 @@
-#include "Platform/AccessibleFocusCache.h"
+#include "Platform/AtSpi/AccessibleFocusCache.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,6 @@ using lumaro::testing::FakeCursorController;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
-using Outcome = ActiveWindowFocusOutcome;
-using Failure = ActiveWindowFocusFailure;
 
 namespace lumaro {
 
@@ -33,6 +31,11 @@ static void PrintTo(const ActiveWindowFocusResult& result, std::ostream* out)
 }
 
 }  // namespace lumaro
+
+namespace focus_coordinator_test {
+
+using Outcome = ActiveWindowFocusOutcome;
+using Failure = ActiveWindowFocusFailure;
 
 namespace {
 
@@ -88,28 +91,40 @@ TEST(ActiveWindowFocusCoordinatorTest, ReportsEachWayARequestCanEnd)
 {
     const struct {
         const char* name;
-        bool isAuthorized;
-        bool activationAccepted;
+        bool isAuthorized = true;
+        bool activationAccepted = true;
         ActiveWindowFocusResolution resolution;
-        bool warpSucceeds;
+        bool warpSucceeds = true;
         ActiveWindowFocusResult expected;
-        bool reportedAtOnce;
-        std::vector<std::int32_t> activations;
+        bool reportedAtOnce = false;
+        std::vector<std::int32_t> activations {firstProcess};
     } cases[] = {
-        {"permission missing", false, true, {Outcome::focusedElement(), firstField}, true,
-            {Outcome::permissionRequired(), std::nullopt, false}, true, {}},
-        {"activation refused", true, false, {Outcome::focusedElement(), firstField}, true,
-            {Outcome::failed(Failure::activationFailed), std::nullopt, false}, true, {firstProcess}},
-        {"nothing to land on", true, true, {Outcome::cursorUnchanged(), std::nullopt}, true,
-            {Outcome::cursorUnchanged(), std::nullopt, false}, false, {firstProcess}},
-        {"the pointer refuses to move", true, true, {Outcome::focusedElement(), firstField}, false,
-            {Outcome::failed(Failure::cursorMoveFailed), firstField, false}, false, {firstProcess}},
-        {"landed on the focused control", true, true, {Outcome::focusedElement(), firstField}, true,
-            {Outcome::focusedElement(), firstField, true}, false, {firstProcess}},
-        {"landed on a restored window's centre", true, true,
-            {Outcome::restoredToCursorDisplay(ActiveWindowFocusLanding::windowCenter), firstField}, true,
-            {Outcome::restoredToCursorDisplay(ActiveWindowFocusLanding::windowCenter), firstField, true},
-            false, {firstProcess}},
+        {.name = "permission missing",
+            .isAuthorized = false,
+            .resolution = {Outcome::focusedElement(), firstField},
+            .expected = {Outcome::permissionRequired(), std::nullopt, false},
+            .reportedAtOnce = true,
+            .activations = {}},
+        {.name = "activation refused",
+            .activationAccepted = false,
+            .resolution = {Outcome::focusedElement(), firstField},
+            .expected = {Outcome::failed(Failure::activationFailed), std::nullopt, false},
+            .reportedAtOnce = true},
+        {.name = "nothing to land on",
+            .resolution = {Outcome::cursorUnchanged(), std::nullopt},
+            .expected = {Outcome::cursorUnchanged(), std::nullopt, false}},
+        {.name = "the pointer refuses to move",
+            .resolution = {Outcome::focusedElement(), firstField},
+            .warpSucceeds = false,
+            .expected = {Outcome::failed(Failure::cursorMoveFailed), firstField, false}},
+        {.name = "landed on the focused control",
+            .resolution = {Outcome::focusedElement(), firstField},
+            .expected = {Outcome::focusedElement(), firstField, true}},
+        {.name = "landed on a restored window's centre",
+            .resolution
+            = {Outcome::restoredToCursorDisplay(ActiveWindowFocusLanding::windowCenter), firstField},
+            .expected
+            = {Outcome::restoredToCursorDisplay(ActiveWindowFocusLanding::windowCenter), firstField, true}},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.name);
@@ -210,3 +225,5 @@ TEST(ActiveWindowFocusCoordinatorTest, ACoordinatorThatGoesAwayEndsItsRequestWit
     EXPECT_THAT(*abandoned.results, IsEmpty());
     EXPECT_THAT(test.cursor.warps, IsEmpty());
 }
+
+}  // namespace focus_coordinator_test

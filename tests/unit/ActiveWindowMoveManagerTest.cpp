@@ -19,6 +19,9 @@ using lumaro::testing::FakeActiveWindowFocusing;
 using lumaro::testing::FakeAXWindowMoving;
 using lumaro::testing::FakeScreenProvider;
 using lumaro::testing::FakeUserDefaults;
+
+namespace move_manager_test {
+
 using Failure = ActiveWindowMoveFailure;
 using Outcome = ActiveWindowMoveOutcome;
 using Placement = ActiveWindowMovePlacement;
@@ -134,33 +137,58 @@ TEST_F(ActiveWindowMoveManagerTest, RefusesEarlyInTheOrderOfItsChecks)
     const struct {
         const char* name;
         Command command;
-        bool authorized;
-        bool hasApplication;
+        bool authorized = true;
+        bool hasApplication = false;
         // Screen numbers taken away before the command.
-        std::vector<std::uint32_t> unnumbered;
+        std::vector<std::uint32_t> unnumbered {};
         ActiveWindowMoveResult expected;
-        std::optional<DisplayInfo> display;
-        bool asksForApplication;
+        std::optional<DisplayInfo> display {};
+        bool asksForApplication = false;
     } cases[] = {
-        {"screen: permission first", toScreen5, false, false, {},
-            {5, {}, screen, Outcome::permissionRequired()}, {}, false},
-        {"screen: missing number before the application", toScreen5, true, false, {},
-            {5, {}, screen, Outcome::targetDisplayUnavailable()}, {}, false},
-        {"screen: no application, with the display", toScreen2, true, false, {},
-            {2, {}, screen, noApplication}, numbered(second, 2), true},
-        {"cycle: permission first", cycleRight, false, false, {22, 33},
-            {1, {}, screen, Outcome::permissionRequired()}, {}, false},
-        {"cycle: one managed display before the application", cycleRight, true, false, {22, 33},
-            {1, {}, screen, Outcome::adjacentDisplayUnavailable()}, {}, false},
-        {"cycle: no application", cycleRight, true, false, {}, {1, {}, screen, noApplication}, {}, true},
-        {"tile: permission first", tileLeft, false, false, {},
-            {1, {}, Placement::tile(ScreenDirection::left), Outcome::permissionRequired()}, {}, false},
-        {"tile: no application, lowest managed number", tileLeft, true, false, {11},
-            {2, {}, Placement::tile(ScreenDirection::left), noApplication}, {}, true},
-        {"maximize: no managed display reports 1", maximize, true, false, {11, 22, 33},
-            {1, {}, Placement::maximize(), noApplication}, {}, true},
-        {"minimize: permission first", minimize, false, true, {},
-            {1, {}, Placement::minimize(), Outcome::permissionRequired()}, {}, false},
+        {.name = "screen: permission first",
+            .command = toScreen5,
+            .authorized = false,
+            .expected = {5, {}, screen, Outcome::permissionRequired()}},
+        {.name = "screen: missing number before the application",
+            .command = toScreen5,
+            .expected = {5, {}, screen, Outcome::targetDisplayUnavailable()}},
+        {.name = "screen: no application, with the display",
+            .command = toScreen2,
+            .expected = {2, {}, screen, noApplication},
+            .display = numbered(second, 2),
+            .asksForApplication = true},
+        {.name = "cycle: permission first",
+            .command = cycleRight,
+            .authorized = false,
+            .unnumbered = {22, 33},
+            .expected = {1, {}, screen, Outcome::permissionRequired()}},
+        {.name = "cycle: one managed display before the application",
+            .command = cycleRight,
+            .unnumbered = {22, 33},
+            .expected = {1, {}, screen, Outcome::adjacentDisplayUnavailable()}},
+        {.name = "cycle: no application",
+            .command = cycleRight,
+            .expected = {1, {}, screen, noApplication},
+            .asksForApplication = true},
+        {.name = "tile: permission first",
+            .command = tileLeft,
+            .authorized = false,
+            .expected = {1, {}, Placement::tile(ScreenDirection::left), Outcome::permissionRequired()}},
+        {.name = "tile: no application, lowest managed number",
+            .command = tileLeft,
+            .unnumbered = {11},
+            .expected = {2, {}, Placement::tile(ScreenDirection::left), noApplication},
+            .asksForApplication = true},
+        {.name = "maximize: no managed display reports 1",
+            .command = maximize,
+            .unnumbered = {11, 22, 33},
+            .expected = {1, {}, Placement::maximize(), noApplication},
+            .asksForApplication = true},
+        {.name = "minimize: permission first",
+            .command = minimize,
+            .authorized = false,
+            .hasApplication = true,
+            .expected = {1, {}, Placement::minimize(), Outcome::permissionRequired()}},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.name);
@@ -490,20 +518,4 @@ TEST_F(ActiveWindowMoveManagerTest, TheAdjacentDisplayGoesByPositionAndWrapsArou
     }
 }
 
-TEST_F(ActiveWindowMoveManagerTest, TileFramesAreExactHalves)
-{
-    const struct {
-        ScreenDirection direction;
-        Rect visible;
-        Rect expected;
-    } cases[] = {
-        {ScreenDirection::up, {0, 25, 1440, 875}, {0, 462.5, 1440, 437.5}},
-        {ScreenDirection::down, {0, 25, 1440, 875}, {0, 25, 1440, 437.5}},
-        {ScreenDirection::left, {0, 0, 1439, 900}, {0, 0, 719.5, 900}},
-        {ScreenDirection::right, {0, 0, 1439, 900}, {719.5, 0, 719.5, 900}},
-    };
-    for (const auto& item : cases) {
-        SCOPED_TRACE(rawValue(item.direction).toStdString());
-        EXPECT_EQ(ActiveWindowMoveManager::tileFrame(item.direction, item.visible), item.expected);
-    }
-}
+}  // namespace move_manager_test

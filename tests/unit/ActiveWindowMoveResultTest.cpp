@@ -4,11 +4,13 @@
 
 using namespace lumaro;
 
-namespace {
+namespace move_result_test {
 
 using Placement = ActiveWindowMovePlacement;
 using Outcome = ActiveWindowMoveOutcome;
 using Failure = ActiveWindowMoveFailure;
+
+namespace {
 
 const Outcome movedWithCursor
     = Outcome::moved({ActiveWindowFocusOutcome::focusedElement(), Point {700, 400}, true});
@@ -101,3 +103,5 @@ TEST(ActiveWindowMoveResultTest, FeedbackMessageForEveryOutcomeAndPlacement)
         EXPECT_EQ(result.feedbackMessage(), c.expected);
     }
 }
+
+}  // namespace move_result_test

@@ -1,6 +1,7 @@
 #include "Settings/AppFinderSettings.h"
 
 #include "Models/JsonCoding.h"
+#include "support/Hotkeys.h"
 
 #include <QJsonArray>
 
@@ -9,10 +10,9 @@
 #include <gtest/gtest.h>
 
 using namespace lumaro;
+using namespace lumaro::testing::modifiers;
 
 namespace {
-
-using enum HotkeyModifier;
 
 PreferredApplication app(const char* bundleIdentifier, const char* name)
 {

@@ -1,4 +1,4 @@
-#include "Platform/AtSpiAccessibilityTree.h"
+#include "Platform/AtSpi/AtSpiAccessibilityTree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Platform/AtSpiFocusSubscriber.h"
+#include "Platform/AtSpi/AtSpiFocusSubscriber.h"
 
 #include <QDBusVariant>
 

@@ -1,6 +1,8 @@
-#include "Platform/AutostartEntry.h"
+#include "Platform/Xdg/AutostartEntry.h"
 #include "Platform/Localizer.h"
+#include "Settings/LaunchAtLoginController.h"
 #include "Settings/SystemLaunchAtLoginService.h"
+#include "fakes/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace lumaro;
+using lumaro::testing::FileSizeLimit;
 
 TEST(AutostartEntryTest, QuotesAndEscapesTheProgramPathForTheExecLine)
 {
@@ -76,6 +79,22 @@ TEST_F(AutostartFolder, WritesReadsAndRemovesOurEntry)
     EXPECT_TRUE(entry().remove().ok());
 }
 
+TEST_F(AutostartFolder, AFullDiskLeavesTheEntryAsItWas)
+{
+    put(AutostartEntry::contents(QStringLiteral("/opt/Lumaro Old/lumaro")).toUtf8());
+    const QByteArray before = contents();
+    AutostartEntry::Result result;
+    {
+        const FileSizeLimit full(16);
+        result = entry().write();
+    }
+    EXPECT_EQ(result.failure, AutostartEntry::Failure::writeFailed);
+    EXPECT_FALSE(result.detail.isEmpty());
+    EXPECT_EQ(contents(), before);
+    EXPECT_EQ(QDir(directory()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList {QStringLiteral("com.velderan.lumaro.desktop")});
+}
+
 TEST_F(AutostartFolder, AHiddenEntryCountsAsAbsentAndAnEntrySwitchedOffByTheDesktopAsDisabled)
 {
     put("[Desktop Entry]\nType=Application\nName=Other\nExec=other\nHidden=true\n");
@@ -131,10 +150,15 @@ TEST_F(AutostartFolder, AnUnusableFolderMakesLaunchAtLoginUnavailableWithAClearM
 
     const Localizer localizer(QLocale(QStringLiteral("en_US")));
     SystemLaunchAtLoginService service(entry(), [&]() -> const Localizer& { return localizer; });
+    const QString cannotBeWritten = QStringLiteral("The folder %1 cannot be written to.").arg(directory());
+    LaunchAtLoginController controller(std::make_unique<SystemLaunchAtLoginService>(
+        entry(), [&]() -> const Localizer& { return localizer; }));
+    EXPECT_EQ(controller.status(), LaunchAtLoginStatus::unavailable);
+    EXPECT_EQ(controller.unavailableReason(), cannotBeWritten);
     EXPECT_EQ(service.status(), LaunchAtLoginStatus::unavailable);
     const auto failure = service.registerLoginItem();
     ASSERT_TRUE(failure);
-    EXPECT_EQ(*failure, QStringLiteral("The folder %1 cannot be written to.").arg(directory()));
+    EXPECT_EQ(*failure, cannotBeWritten);
     EXPECT_TRUE(QFileInfo(directory()).isFile());
 }
 
@@ -143,12 +167,15 @@ TEST_F(AutostartFolder, TheServiceReportsOurEntryAsEnabledAndSomeoneElsesAsUnava
     const Localizer localizer(QLocale(QStringLiteral("en_US")));
     SystemLaunchAtLoginService service(entry(), [&]() -> const Localizer& { return localizer; });
     EXPECT_EQ(service.status(), LaunchAtLoginStatus::disabled);
+    EXPECT_EQ(service.unavailableReason(), std::nullopt);
     EXPECT_FALSE(service.registerLoginItem());
     EXPECT_EQ(service.status(), LaunchAtLoginStatus::enabled);
     EXPECT_FALSE(service.unregisterLoginItem());
 
     put("[Desktop Entry]\nType=Application\nName=Other\nExec=other\n");
+    const QString belongsElsewhere
+        = QStringLiteral("%1 belongs to another program and was left unchanged.").arg(entry().filePath());
     EXPECT_EQ(service.status(), LaunchAtLoginStatus::unavailable);
-    EXPECT_EQ(service.registerLoginItem(),
-        QStringLiteral("%1 belongs to another program and was left unchanged.").arg(entry().filePath()));
+    EXPECT_EQ(service.unavailableReason(), belongsElsewhere);
+    EXPECT_EQ(service.registerLoginItem(), belongsElsewhere);
 }

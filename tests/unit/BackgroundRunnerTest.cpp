@@ -1,4 +1,4 @@
-#include "Platform/BackgroundRunner.h"
+#include "Platform/Process/BackgroundRunner.h"
 
 #include <QCoreApplication>
 #include <QTest>

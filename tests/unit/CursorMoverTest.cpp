@@ -85,17 +85,17 @@ TEST_F(CursorMoverTest, JumpsPublishAndReturnTheirOutcomeAndCallTheRightClosures
 {
     struct Case {
         const char* name;
-        std::vector<DisplayPreference> records;
-        Point pointer;
-        bool permission;
-        bool warpSucceeds;
+        std::vector<DisplayPreference> records {};
+        Point pointer {};
+        bool permission = true;
+        bool warpSucceeds = true;
         std::function<CursorMoveResult(CursorMover&)> jump;
         CursorMoveResult expected;
-        std::vector<Point> warps;
-        std::vector<Point> rings;
-        int boundaryRings;
-        int prompts;
-        int cancels;
+        std::vector<Point> warps {};
+        std::vector<Point> rings {};
+        int boundaryRings = 0;
+        int prompts = 0;
+        int cancels = 0;
     };
     const auto toScreen = [](int n) { return [n](CursorMover& m) { return m.moveToScreen(n); }; };
     const auto toDisplay = [](const char* id) {
@@ -108,34 +108,99 @@ TEST_F(CursorMoverTest, JumpsPublishAndReturnTheirOutcomeAndCallTheRightClosures
     const auto right = ScreenDirection::right;
 
     const Case cases[] = {
-        {"centre landing", {}, {}, true, true, toScreen(1), Moved {1, 1, a}, {a}, {a}, 0, 0, 1},
-        {"jump to the display under the pointer", {}, a, true, true, toScreen(1), Moved {1, 1, a}, {a}, {a},
-            0, 0, 1},
-        {"no display holds the number", {}, {}, true, true, toScreen(5), ScreenUnavailable {5}, {}, {}, 0, 0,
-            0},
-        {"unmanaged display has no number", {unmanaged(3)}, {}, true, true, toScreen(3),
-            ScreenUnavailable {3}, {}, {}, 0, 0, 0},
-        {"test jump to an unnumbered display", {unmanaged(3)}, {}, true, true, toDisplay("3"),
-            Moved {3, std::nullopt, c}, {c}, {c}, 0, 0, 1},
-        {"unknown identifier", {}, {}, true, true, toDisplay("42"), DisplayUnavailable {QStringLiteral("42")},
-            {}, {}, 0, 0, 0},
-        {"warp failed", {}, {}, true, false, toScreen(2), MovementFailed {2}, {b}, {}, 0, 0, 1},
-        {"right to the neighbour", {}, a, true, true, toward(right), Moved {2, 2, b}, {b}, {b}, 0, 0, 1},
-        {"nothing to the left", {}, a, true, true, toward(left), NoDirectionalTarget {left}, {}, {}, 1, 0, 0},
-        {"single managed display", {unmanaged(2), unmanaged(3)}, a, true, true, toward(right),
-            SingleManagedDisplay {}, {}, {}, 1, 0, 0},
-        {"pointer on no display", {}, {-1, 50}, true, true, toward(right), CurrentDisplayUnavailable {}, {},
-            {}, 0, 0, 0},
-        {"maximum edge belongs to the next display", {}, {100, 50}, true, true, toward(left), Moved {1, 1, a},
-            {a}, {a}, 0, 0, 1},
-        {"from an unnumbered display to the left", {unmanaged(2)}, b, true, true, toward(left),
-            Moved {1, 1, a}, {a}, {a}, 0, 0, 1},
-        {"from an unnumbered display to the right", {unmanaged(2)}, b, true, true, toward(right),
-            Moved {3, 2, c}, {c}, {c}, 0, 0, 1},
-        {"focus landing without permission", {focusLanding(2, 2)}, {}, false, true, toScreen(2),
-            PermissionRequired {2}, {}, {}, 0, 1, 1},
-        {"focus landing with no window", {focusLanding(2, 2)}, {}, true, true, toScreen(2), Moved {2, 2, b},
-            {b}, {b}, 0, 0, 1},
+        {.name = "centre landing",
+            .jump = toScreen(1),
+            .expected = Moved {1, 1, a},
+            .warps = {a},
+            .rings = {a},
+            .cancels = 1},
+        {.name = "jump to the display under the pointer",
+            .pointer = a,
+            .jump = toScreen(1),
+            .expected = Moved {1, 1, a},
+            .warps = {a},
+            .rings = {a},
+            .cancels = 1},
+        {.name = "no display holds the number", .jump = toScreen(5), .expected = ScreenUnavailable {5}},
+        {.name = "unmanaged display has no number",
+            .records = {unmanaged(3)},
+            .jump = toScreen(3),
+            .expected = ScreenUnavailable {3}},
+        {.name = "test jump to an unnumbered display",
+            .records = {unmanaged(3)},
+            .jump = toDisplay("3"),
+            .expected = Moved {3, std::nullopt, c},
+            .warps = {c},
+            .rings = {c},
+            .cancels = 1},
+        {.name = "unknown identifier",
+            .jump = toDisplay("42"),
+            .expected = DisplayUnavailable {QStringLiteral("42")}},
+        {.name = "warp failed",
+            .warpSucceeds = false,
+            .jump = toScreen(2),
+            .expected = MovementFailed {2},
+            .warps = {b},
+            .cancels = 1},
+        {.name = "right to the neighbour",
+            .pointer = a,
+            .jump = toward(right),
+            .expected = Moved {2, 2, b},
+            .warps = {b},
+            .rings = {b},
+            .cancels = 1},
+        {.name = "nothing to the left",
+            .pointer = a,
+            .jump = toward(left),
+            .expected = NoDirectionalTarget {left},
+            .boundaryRings = 1},
+        {.name = "single managed display",
+            .records = {unmanaged(2), unmanaged(3)},
+            .pointer = a,
+            .jump = toward(right),
+            .expected = SingleManagedDisplay {},
+            .boundaryRings = 1},
+        {.name = "pointer on no display",
+            .pointer = {-1, 50},
+            .jump = toward(right),
+            .expected = CurrentDisplayUnavailable {}},
+        {.name = "maximum edge belongs to the next display",
+            .pointer = {100, 50},
+            .jump = toward(left),
+            .expected = Moved {1, 1, a},
+            .warps = {a},
+            .rings = {a},
+            .cancels = 1},
+        {.name = "from an unnumbered display to the left",
+            .records = {unmanaged(2)},
+            .pointer = b,
+            .jump = toward(left),
+            .expected = Moved {1, 1, a},
+            .warps = {a},
+            .rings = {a},
+            .cancels = 1},
+        {.name = "from an unnumbered display to the right",
+            .records = {unmanaged(2)},
+            .pointer = b,
+            .jump = toward(right),
+            .expected = Moved {3, 2, c},
+            .warps = {c},
+            .rings = {c},
+            .cancels = 1},
+        {.name = "focus landing without permission",
+            .records = {focusLanding(2, 2)},
+            .permission = false,
+            .jump = toScreen(2),
+            .expected = PermissionRequired {2},
+            .prompts = 1,
+            .cancels = 1},
+        {.name = "focus landing with no window",
+            .records = {focusLanding(2, 2)},
+            .jump = toScreen(2),
+            .expected = Moved {2, 2, b},
+            .warps = {b},
+            .rings = {b},
+            .cancels = 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

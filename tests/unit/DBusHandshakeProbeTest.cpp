@@ -1,4 +1,4 @@
-#include "Platform/DBusHandshakeProbe.h"
+#include "Platform/DBus/DBusHandshakeProbe.h"
 
 #include <QTemporaryDir>
 

@@ -6,6 +6,8 @@
 
 using namespace lumaro;
 
+namespace desktop_coordinates_test {
+
 namespace {
 
 // Main display 1920 x 1080 at the root origin, a second display 1280 x 1024 to its right.
@@ -26,7 +28,7 @@ TEST(DesktopCoordinatesTest, PointerPixelsConvertAsTheirCentres)
         {{3199, 1023}, {3199.5, 56.5}},
     };
     for (const auto& item : cases) {
-        SCOPED_TRACE(testing::Message() << item.pixel.x << "," << item.pixel.y);
+        SCOPED_TRACE(::testing::Message() << item.pixel.x << "," << item.pixel.y);
         EXPECT_EQ(coordinates.toDesktop(item.pixel), item.desktop);
         EXPECT_EQ(coordinates.toRoot(item.desktop), item.pixel);
     }
@@ -71,3 +73,5 @@ TEST(DesktopCoordinatesTest, EveryConversionFailsWithoutAPositiveMainHeight)
         EXPECT_FALSE(flat.toRoot(Rect(0, 0, 10, 10)));
     }
 }
+
+}  // namespace desktop_coordinates_test

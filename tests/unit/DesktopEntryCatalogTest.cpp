@@ -1,4 +1,4 @@
-#include "Platform/DesktopEntryCatalog.h"
+#include "Platform/Xdg/DesktopEntryCatalog.h"
 
 #include <QDir>
 #include <QFile>

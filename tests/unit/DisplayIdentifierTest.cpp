@@ -1,4 +1,4 @@
-#include "Platform/DisplayIdentifier.h"
+#include "Platform/Randr/DisplayIdentifier.h"
 
 #include <gtest/gtest.h>
 

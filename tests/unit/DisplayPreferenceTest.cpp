@@ -1,21 +1,16 @@
 #include "Models/DisplayPreference.h"
 #include "Models/JsonCoding.h"
+#include "support/Json.h"
 
 #include <gtest/gtest.h>
 
 using namespace lumaro;
-
-namespace {
-DisplayPreference decode(const char* text)
-{
-    return DisplayPreference::fromJson(json::parseObject(QByteArray(text)));
-}
-}  // namespace
+using lumaro::testing::decode;
 
 TEST(DisplayPreferenceTest, BareRecordDecodesWithoutOptionalsAndIgnoresOtherKeys)
 {
-    const DisplayPreference preference
-        = decode(R"({"displayID": 4294967295, "isManaged": false, "customName": null, "note": 1})");
+    const DisplayPreference preference = decode<DisplayPreference>(
+        R"({"displayID": 4294967295, "isManaged": false, "customName": null, "note": 1})");
     EXPECT_EQ(preference, (DisplayPreference {4294967295u, std::nullopt, std::nullopt, false, std::nullopt}));
 }
 
@@ -39,8 +34,8 @@ TEST(DisplayPreferenceTest, EncodingLeavesOutAbsentOptionals)
 
 TEST(DisplayPreferenceTest, EarlierJumpPointIsRewrittenAsScreenCenter)
 {
-    const DisplayPreference preference
-        = decode(R"({"displayID": 1, "isManaged": true, "defaultJumpPoint": "visibleCenter"})");
+    const DisplayPreference preference = decode<DisplayPreference>(
+        R"({"displayID": 1, "isManaged": true, "defaultJumpPoint": "visibleCenter"})");
     EXPECT_EQ(preference.defaultJumpPoint, JumpPoint::screenCenter);
     EXPECT_EQ(preference.toJson().value(QStringLiteral("defaultJumpPoint")),
         QJsonValue(QStringLiteral("screenCenter")));
@@ -64,7 +59,7 @@ TEST(DisplayPreferenceTest, MalformedRecordsFailToDecode)
     };
     for (const char* record : records) {
         SCOPED_TRACE(record);
-        EXPECT_THROW(decode(record), json::DecodingError);
+        EXPECT_THROW(decode<DisplayPreference>(record), json::DecodingError);
     }
     EXPECT_THROW(DisplayPreference::fromJson(QJsonValue(1)), json::DecodingError);
 }

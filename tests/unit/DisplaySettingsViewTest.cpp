@@ -1,6 +1,6 @@
-#include "Views/SettingsWindow/DisplaySettingsView.h"
+#include "Views/SettingsWindow/Pages/DisplaySettingsView.h"
 #include "Platform/Localizer.h"
-#include "Views/SettingsWindow/DisplayRowView.h"
+#include "Views/SettingsWindow/Pages/DisplayRowView.h"
 
 #include <gtest/gtest.h>
 

@@ -6,50 +6,57 @@ using namespace lumaro;
 
 namespace {
 
-const QString directIdentifier = QStringLiteral("com.velderan.lumaro");
-const QString appStoreIdentifier = QStringLiteral("com.velderan.pintrel.appstore");
+const QString buildIdentifier = *BundleInfo::fromBuild().identifier;
+
+// The identifier as a death test's regular expression matches it literally.
+QString pattern(QString identifier)
+{
+    return identifier.replace(QStringLiteral("."), QStringLiteral("\\."));
+}
 
 }  // namespace
 
-TEST(DistributionConfigurationTest, ResolvesEachChannelUnderItsOwnIdentifier)
+TEST(DistributionConfigurationTest, ResolvesTheDirectChannelUnderTheIdentifierTheBuildWasConfiguredWith)
 {
-    EXPECT_EQ(DistributionConfiguration::resolve(QStringLiteral("direct"), directIdentifier),
-        (DistributionConfiguration {
-            DistributionChannel::direct, false, DistributionUpdateProvider::selfUpdate}));
-    EXPECT_EQ(DistributionConfiguration::resolve(QStringLiteral("app-store"), appStoreIdentifier),
-        (DistributionConfiguration {
-            DistributionChannel::appStore, true, DistributionUpdateProvider::appStore}));
+    for (const QString& own : {QStringLiteral("com.velderan.lumaro"), QStringLiteral("org.example.lumaro")}) {
+        SCOPED_TRACE(own.toStdString());
+        EXPECT_EQ(DistributionConfiguration::resolve(QStringLiteral("direct"), own, own),
+            DistributionConfiguration {DistributionChannel::direct});
+    }
 }
 
 TEST(DistributionConfigurationTest, RefusesMissingUnknownAndMismatchedValues)
 {
     using Kind = DistributionConfigurationError::Kind;
+    const QString own = QStringLiteral("com.velderan.lumaro");
     struct Case {
         const char* name;
         std::optional<QString> channel;
         std::optional<QString> bundle;
         Kind kind;
-        std::optional<QString> rawValue;
-        std::optional<QString> expected;
-        std::optional<QString> actual;
+        std::optional<QString> rawValue {};
+        std::optional<QString> expected {};
+        std::optional<QString> actual {};
     };
     const Case cases[] = {
-        {"no channel", std::nullopt, directIdentifier, Kind::missingChannel, {}, {}, {}},
+        {"no channel", std::nullopt, own, Kind::missingChannel, {}, {}, {}},
         {"no channel, no identifier", std::nullopt, std::nullopt, Kind::missingChannel, {}, {}, {}},
-        {"channel is case-sensitive", QStringLiteral("Direct"), directIdentifier, Kind::unsupportedChannel,
+        {"channel is case-sensitive", QStringLiteral("Direct"), own, Kind::unsupportedChannel,
             QStringLiteral("Direct"), {}, {}},
-        {"empty channel", QString(), directIdentifier, Kind::unsupportedChannel, QString(), {}, {}},
-        {"no identifier", QStringLiteral("direct"), std::nullopt, Kind::bundleIdentifierMismatch, {},
-            directIdentifier, std::nullopt},
+        {"empty channel", QString(), own, Kind::unsupportedChannel, QString(), {}, {}},
+        {"no store channel", QStringLiteral("app-store"), own, Kind::unsupportedChannel,
+            QStringLiteral("app-store"), {}, {}},
+        {"no identifier", QStringLiteral("direct"), std::nullopt, Kind::bundleIdentifierMismatch, {}, own,
+            std::nullopt},
         {"previous product's identifier", QStringLiteral("direct"), QStringLiteral("com.velderan.pintrel"),
-            Kind::bundleIdentifierMismatch, {}, directIdentifier, QStringLiteral("com.velderan.pintrel")},
-        {"other channel's identifier", QStringLiteral("app-store"), directIdentifier,
-            Kind::bundleIdentifierMismatch, {}, appStoreIdentifier, directIdentifier},
+            Kind::bundleIdentifierMismatch, {}, own, QStringLiteral("com.velderan.pintrel")},
+        {"another build's identifier", QStringLiteral("direct"), QStringLiteral("org.example.lumaro"),
+            Kind::bundleIdentifierMismatch, {}, own, QStringLiteral("org.example.lumaro")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            DistributionConfiguration::resolve(c.channel, c.bundle);
+            DistributionConfiguration::resolve(c.channel, c.bundle, own);
             ADD_FAILURE() << "resolved";
         } catch (const DistributionConfigurationError& error) {
             EXPECT_EQ(error.kind(), c.kind);
@@ -70,7 +77,10 @@ TEST(DistributionConfigurationDeathTest, CurrentEndsStartUpWithOneLineUnderAFore
 {
     const BundleInfo foreign {
         QStringLiteral("org.example.other"), QStringLiteral("1.0"), QStringLiteral("1")};
-    EXPECT_EXIT(DistributionConfiguration::current(foreign), ::testing::ExitedWithCode(1),
-        "^Lumaro cannot start: Bundle identifier mismatch: expected \"com\\.velderan\\.lumaro\", "
-        "found \"org\\.example\\.other\"\n$");
+    const QString message
+        = QStringLiteral("^Lumaro cannot start: Bundle identifier mismatch: expected \"%1\", "
+                         "found \"org\\.example\\.other\"\n$")
+              .arg(pattern(buildIdentifier));
+    EXPECT_EXIT(
+        DistributionConfiguration::current(foreign), ::testing::ExitedWithCode(1), message.toStdString());
 }

@@ -1,4 +1,4 @@
-#include "Platform/Edid.h"
+#include "Platform/Randr/Edid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,15 @@
-#include "Views/SettingsWindow/GeneralSettingsView.h"
-#include "Platform/Localizer.h"
+#include "Views/SettingsWindow/Pages/GeneralSettingsView.h"
+
+#include "support/English.h"
+#include "support/Hotkeys.h"
 
 #include <gtest/gtest.h>
 
 namespace lumaro {
 namespace {
 
-const Localizer& english()
-{
-    static const Localizer localizer(QLocale(QStringLiteral("en_US")));
-    return localizer;
-}
+using testing::english;
+using testing::refused;
 
 HotkeyRegistrationState state(int registered, std::vector<HotkeyRegistrationFailure> failures = {})
 {
@@ -19,11 +18,6 @@ HotkeyRegistrationState state(int registered, std::vector<HotkeyRegistrationFail
         result.registeredCommands.push_back(HotkeyCommand::jumpScreen(1 + i % 8));
     result.failures = std::move(failures);
     return result;
-}
-
-HotkeyRegistrationFailure refused(std::optional<HotkeyCommand> command, std::int32_t status = -9878)
-{
-    return {std::move(command), status, std::nullopt};
 }
 
 TEST(GeneralSettingsViewTest, SaysHowTheGlobalShortcutsStand)
@@ -80,23 +74,27 @@ TEST(GeneralSettingsViewTest, NotesWhyLaunchAtLoginCannotBeUsed)
 {
     using Kind = GeneralSettingsView::LaunchAtLoginNote::Kind;
     const std::optional<QString> failure = QStringLiteral("The folder ~/.config/autostart is read-only.");
+    const std::optional<QString> reason
+        = QStringLiteral("The folder ~/.config/autostart cannot be written to.");
     const struct {
         LaunchAtLoginStatus status;
+        std::optional<QString> reason;
         std::optional<QString> error;
         Kind kind;
         QString text;
     } cases[] = {
-        {LaunchAtLoginStatus::enabled, std::nullopt, Kind::none, {}},
-        {LaunchAtLoginStatus::disabled, std::nullopt, Kind::none, {}},
-        {LaunchAtLoginStatus::requiresApproval, failure, Kind::needsApproval,
+        {LaunchAtLoginStatus::enabled, std::nullopt, std::nullopt, Kind::none, {}},
+        {LaunchAtLoginStatus::disabled, std::nullopt, std::nullopt, Kind::none, {}},
+        {LaunchAtLoginStatus::requiresApproval, std::nullopt, failure, Kind::needsApproval,
             QStringLiteral("Launch at Login needs approval in the system settings.")},
-        {LaunchAtLoginStatus::unavailable, failure, Kind::unavailable,
+        {LaunchAtLoginStatus::unavailable, std::nullopt, failure, Kind::unavailable,
             QStringLiteral("Launch at Login is unavailable for this app build.")},
-        // The service's own description, shown as it is.
-        {LaunchAtLoginStatus::disabled, failure, Kind::error, *failure},
+        // The service's own descriptions, shown as they are.
+        {LaunchAtLoginStatus::unavailable, reason, failure, Kind::unavailable, *reason},
+        {LaunchAtLoginStatus::disabled, std::nullopt, failure, Kind::error, *failure},
     };
     for (const auto& c : cases) {
-        const auto note = GeneralSettingsView::launchAtLoginNote(c.status, c.error, english());
+        const auto note = GeneralSettingsView::launchAtLoginNote(c.status, c.reason, c.error, english());
         EXPECT_EQ(note.kind, c.kind);
         EXPECT_EQ(note.text, c.text);
     }

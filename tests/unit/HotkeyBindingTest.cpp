@@ -1,17 +1,11 @@
 #include "Services/Shortcuts/HotkeyBinding.h"
 
+#include "support/Hotkeys.h"
+
 #include <gtest/gtest.h>
 
 using namespace lumaro;
-
-namespace {
-
-constexpr auto control = HotkeyModifier::control;
-constexpr auto option = HotkeyModifier::option;
-constexpr auto shift = HotkeyModifier::shift;
-constexpr auto command = HotkeyModifier::command;
-
-}  // namespace
+using namespace lumaro::testing::modifiers;
 
 TEST(HotkeyBindingTest, LetterKeyCodesCoverTheAlphabetWithTheAnsiCodes)
 {

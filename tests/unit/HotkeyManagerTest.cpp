@@ -3,29 +3,19 @@
 #include "Settings/SettingsStore.h"
 #include "fakes/FakeHotkeyRegistrar.h"
 #include "fakes/FakeUserDefaults.h"
+#include "support/Hotkeys.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 using namespace lumaro;
+using namespace lumaro::testing::modifiers;
+using lumaro::testing::commandsOf;
 using lumaro::testing::FakeHotkeyRegistrar;
 using lumaro::testing::FakeUserDefaults;
 
 namespace {
-
-constexpr auto control = HotkeyModifier::control;
-constexpr auto option = HotkeyModifier::option;
-constexpr auto shift = HotkeyModifier::shift;
-constexpr auto command = HotkeyModifier::command;
-
-std::vector<HotkeyCommand> commandsOf(const std::vector<HotkeyBinding>& bindings)
-{
-    std::vector<HotkeyCommand> commands;
-    for (const auto& binding : bindings)
-        commands.push_back(binding.command);
-    return commands;
-}
 
 class HotkeyManagerTest : public ::testing::Test {
 public:

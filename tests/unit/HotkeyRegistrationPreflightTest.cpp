@@ -1,26 +1,18 @@
 #include "Services/Shortcuts/HotkeyRegistrationPreflight.h"
 
+#include "support/Hotkeys.h"
+
 #include <gtest/gtest.h>
 
 using namespace lumaro;
+using namespace lumaro::testing::modifiers;
+using lumaro::testing::commandsOf;
 
 namespace {
-
-constexpr auto control = HotkeyModifier::control;
-constexpr auto option = HotkeyModifier::option;
-constexpr auto command = HotkeyModifier::command;
 
 HotkeyRegistrationFailure duplicate(const HotkeyCommand& refused, const HotkeyCommand& holder)
 {
     return {refused, -9878, hotkey_conflict::Pintrel {holder}};
-}
-
-std::vector<HotkeyCommand> commandsOf(const std::vector<HotkeyBinding>& bindings)
-{
-    std::vector<HotkeyCommand> commands;
-    for (const auto& binding : bindings)
-        commands.push_back(binding.command);
-    return commands;
 }
 
 }  // namespace
@@ -34,12 +26,12 @@ TEST(HotkeyRegistrationPreflightTest, FirstBindingOfAChordWinsAndLaterOnesAreRef
 
     struct Case {
         const char* name;
-        HotkeySettings settings;
-        AppFinderSettings appFinder;
-        WindowControlSettings windows;
+        HotkeySettings settings {};
+        AppFinderSettings appFinder {};
+        WindowControlSettings windows {};
         std::vector<HotkeyCommand> commands;
         std::vector<HotkeyCommand> kept;
-        std::vector<HotkeyRegistrationFailure> failures;
+        std::vector<HotkeyRegistrationFailure> failures {};
     };
     HotkeySettings switchLikeTiling;
     switchLikeTiling.screenSwitchModifiers = {option, control};  // the tiling chord in another order
@@ -54,31 +46,31 @@ TEST(HotkeyRegistrationPreflightTest, FirstBindingOfAChordWinsAndLaterOnesAreRef
         HotkeyCommand::tileActiveWindow(down)};
 
     const Case cases[] = {
-        {"default chords share nothing", {}, {}, {}, jumpsAndTiles, jumpsAndTiles, {}},
-        {"screen switch equals tiling", switchLikeTiling, {}, {}, jumpsAndTiles,
-            {jumpsAndTiles.begin(), jumpsAndTiles.begin() + 4},
-            {
+        {.name = "default chords share nothing", .commands = jumpsAndTiles, .kept = jumpsAndTiles},
+        {.name = "screen switch equals tiling", .settings = switchLikeTiling, .commands = jumpsAndTiles,
+            .kept = {jumpsAndTiles.begin(), jumpsAndTiles.begin() + 4},
+            .failures = {
                 duplicate(HotkeyCommand::tileActiveWindow(right), HotkeyCommand::jumpRight()),
                 duplicate(HotkeyCommand::tileActiveWindow(left), HotkeyCommand::jumpLeft()),
                 duplicate(HotkeyCommand::tileActiveWindow(up), HotkeyCommand::jumpUp()),
                 duplicate(HotkeyCommand::tileActiveWindow(down), HotkeyCommand::jumpDown()),
             }},
-        {"App Finder equals screen ID", {}, appFinderLikeScreenID, {},
-            {HotkeyCommand::jumpScreen(1), HotkeyCommand::jumpScreen(2), HotkeyCommand::moveActiveWindow(1),
-                HotkeyCommand::moveActiveWindow(2)},
-            {HotkeyCommand::jumpScreen(1), HotkeyCommand::jumpScreen(2)},
-            {
+        {.name = "App Finder equals screen ID", .appFinder = appFinderLikeScreenID,
+            .commands = {HotkeyCommand::jumpScreen(1), HotkeyCommand::jumpScreen(2),
+                HotkeyCommand::moveActiveWindow(1), HotkeyCommand::moveActiveWindow(2)},
+            .kept = {HotkeyCommand::jumpScreen(1), HotkeyCommand::jumpScreen(2)},
+            .failures = {
                 duplicate(HotkeyCommand::moveActiveWindow(1), HotkeyCommand::jumpScreen(1)),
                 duplicate(HotkeyCommand::moveActiveWindow(2), HotkeyCommand::jumpScreen(2)),
             }},
-        {"maximize equals minimize", {}, {}, sameStateChords,
-            {HotkeyCommand::maximizeActiveWindow(), HotkeyCommand::minimizeActiveWindow()},
-            {HotkeyCommand::maximizeActiveWindow()},
-            {duplicate(HotkeyCommand::minimizeActiveWindow(), HotkeyCommand::maximizeActiveWindow())}},
-        {"a command listed twice", {}, {}, {},
-            {HotkeyCommand::findCursor(), HotkeyCommand::showOverlay(), HotkeyCommand::findCursor()},
-            {HotkeyCommand::findCursor(), HotkeyCommand::showOverlay()},
-            {duplicate(HotkeyCommand::findCursor(), HotkeyCommand::findCursor())}},
+        {.name = "maximize equals minimize", .windows = sameStateChords,
+            .commands = {HotkeyCommand::maximizeActiveWindow(), HotkeyCommand::minimizeActiveWindow()},
+            .kept = {HotkeyCommand::maximizeActiveWindow()},
+            .failures = {duplicate(HotkeyCommand::minimizeActiveWindow(), HotkeyCommand::maximizeActiveWindow())}},
+        {.name = "a command listed twice",
+            .commands = {HotkeyCommand::findCursor(), HotkeyCommand::showOverlay(), HotkeyCommand::findCursor()},
+            .kept = {HotkeyCommand::findCursor(), HotkeyCommand::showOverlay()},
+            .failures = {duplicate(HotkeyCommand::findCursor(), HotkeyCommand::findCursor())}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,21 +1,15 @@
 #include "Settings/HotkeySettings.h"
 #include "Models/JsonCoding.h"
+#include "support/Hotkeys.h"
+#include "support/Json.h"
 
 #include <gtest/gtest.h>
 
 using namespace lumaro;
+using namespace lumaro::testing::modifiers;
+using lumaro::testing::decode;
 
 namespace {
-
-constexpr auto control = HotkeyModifier::control;
-constexpr auto option = HotkeyModifier::option;
-constexpr auto shift = HotkeyModifier::shift;
-constexpr auto command = HotkeyModifier::command;
-
-HotkeySettings decode(const char* text)
-{
-    return HotkeySettings::fromJson(json::parseObject(text));
-}
 
 HotkeySettings allGroups(const ModifierChord& chord)
 {
@@ -92,7 +86,7 @@ TEST(HotkeySettingsTest, DecodingFallsBackToLegacyChordThenDefault)
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.json);
-        EXPECT_EQ(decode(entry.json), entry.expected);
+        EXPECT_EQ(decode<HotkeySettings>(entry.json), entry.expected);
     }
 }
 
@@ -105,13 +99,13 @@ TEST(HotkeySettingsTest, DecodingFailsAsAWholeOnAMalformedKey)
              R"({"screenIDModifiers":["option","shift"],"modifiers":["Control","shift"]})",
          }) {
         SCOPED_TRACE(json);
-        EXPECT_THROW(decode(json), json::DecodingError);
+        EXPECT_THROW(decode<HotkeySettings>(json), json::DecodingError);
     }
 }
 
 TEST(HotkeySettingsTest, EncodingWritesTheThreeGroupKeysOnly)
 {
-    const QJsonObject encoded = decode(R"({"modifiers":["option","shift"]})").toJson();
+    const QJsonObject encoded = decode<HotkeySettings>(R"({"modifiers":["option","shift"]})").toJson();
     EXPECT_EQ(
         encoded.keys(), (QStringList {"overlayModifiers", "screenIDModifiers", "screenSwitchModifiers"}));
     EXPECT_EQ(encoded.value("screenIDModifiers"), QJsonArray({"option", "shift"}));

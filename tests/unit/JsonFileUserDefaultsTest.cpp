@@ -1,4 +1,6 @@
 #include "Settings/UserDefaults.h"
+#include "fakes/FileSizeLimit.h"
+#include "fakes/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,11 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace lumaro;
+using lumaro::testing::fileContents;
+using lumaro::testing::FileSizeLimit;
+using lumaro::testing::putFile;
 
 namespace {
 
@@ -24,43 +27,9 @@ protected:
         return settingsPath() + QStringLiteral(".unreadable-%1").arg(number);
     }
 
-    static QByteArray contents(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void put(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
+    static void put(const QString& path, const QByteArray& bytes) { ASSERT_TRUE(putFile(path, bytes)); }
 
     QTemporaryDir directory;
-};
-
-// Limits the size of any file this process writes, so no copy of a larger file can be made, whatever
-// the user's rights.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_previous {};
-    void (*m_previousHandler)(int) = nullptr;
 };
 
 }  // namespace
@@ -71,11 +40,12 @@ TEST_F(JsonFileUserDefaultsTest, AnUnreadableFileIsKeptUnderTheNextNumberBeforeI
     put(settingsPath(), "{\"appearance\": ");
     {
         JsonFileUserDefaults defaults(directory.path(), domain);
-        EXPECT_EQ(contents(copyPath(2)), "{\"appearance\": ");
+        EXPECT_EQ(fileContents(copyPath(2)), "{\"appearance\": ");
+        EXPECT_EQ(defaults.unreadableFileCopy(), copyPath(2));
         defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
         EXPECT_EQ(defaults.writeError(), std::nullopt);
     }
-    EXPECT_EQ(contents(copyPath(1)), "an older copy");
+    EXPECT_EQ(fileContents(copyPath(1)), "an older copy");
     EXPECT_EQ(JsonFileUserDefaults(directory.path(), domain).string(QStringLiteral("appearance")),
         QStringLiteral("dark"));
 
@@ -85,8 +55,8 @@ TEST_F(JsonFileUserDefaultsTest, AnUnreadableFileIsKeptUnderTheNextNumberBeforeI
     EXPECT_FALSE(QFile::exists(copyPath(3)));
     put(settingsPath(), "garbage");
     JsonFileUserDefaults(directory.path(), domain).setBool(QStringLiteral("hideDockIcon"), true);
-    EXPECT_EQ(contents(copyPath(3)), "garbage");
-    EXPECT_EQ(contents(copyPath(2)), "{\"appearance\": ");
+    EXPECT_EQ(fileContents(copyPath(3)), "garbage");
+    EXPECT_EQ(fileContents(copyPath(2)), "{\"appearance\": ");
 }
 
 TEST_F(JsonFileUserDefaultsTest, AnUnreadableFileThatCannotBeCopiedIsNeverOverwritten)
@@ -104,7 +74,7 @@ TEST_F(JsonFileUserDefaultsTest, AnUnreadableFileThatCannotBeCopiedIsNeverOverwr
     ASSERT_TRUE(defaults.writeError());
     EXPECT_EQ(defaults.writeError()->kind, SettingsWriteError::Kind::unreadableFileKept);
     EXPECT_EQ(defaults.writeError()->filePath, settingsPath());
-    EXPECT_EQ(contents(settingsPath()), unreadable);
+    EXPECT_EQ(fileContents(settingsPath()), unreadable);
 }
 
 TEST_F(JsonFileUserDefaultsTest, SomethingOtherThanAFileAtTheSettingsPathIsNeitherWaitedOnNorReplaced)
@@ -156,8 +126,86 @@ TEST_F(JsonFileUserDefaultsTest, AChangeThatLeavesEveryValueAsItWasWritesNothing
 
     defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
     defaults.setPersistentDomain({{QStringLiteral("appearance"), QStringLiteral("dark")}}, domain);
-    EXPECT_EQ(contents(settingsPath()), byHand);
+    EXPECT_EQ(fileContents(settingsPath()), byHand);
 
     defaults.setString(QStringLiteral("appearance"), QStringLiteral("light"));
-    EXPECT_NE(contents(settingsPath()), byHand);
+    EXPECT_NE(fileContents(settingsPath()), byHand);
+}
+
+TEST_F(JsonFileUserDefaultsTest, AFullDiskLeavesTheSettingsFileAsItWasUntilTheWriteIsTriedAgain)
+{
+    JsonFileUserDefaults defaults(directory.path(), domain);
+    defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+    const QByteArray saved = fileContents(settingsPath());
+    {
+        const FileSizeLimit full(8);
+        defaults.setString(QStringLiteral("language"), QStringLiteral("japanese"));
+    }
+    EXPECT_EQ(fileContents(settingsPath()), saved);
+    ASSERT_TRUE(defaults.writeError());
+    EXPECT_EQ(defaults.writeError()->kind, SettingsWriteError::Kind::writeFailed);
+    EXPECT_FALSE(defaults.writeError()->detail.isEmpty());
+    EXPECT_EQ(defaults.string(QStringLiteral("language")), QStringLiteral("japanese"));
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList {domain + QStringLiteral(".json")});
+
+    defaults.retryWrite();
+    EXPECT_EQ(defaults.writeError(), std::nullopt);
+    EXPECT_EQ(JsonFileUserDefaults(directory.path(), domain).string(QStringLiteral("language")),
+        QStringLiteral("japanese"));
+}
+
+TEST_F(JsonFileUserDefaultsTest, ValuesNoSettingWroteAreWrittenBackByteForByte)
+{
+    const struct {
+        const char* name;
+        QByteArray json;
+    } cases[] = {
+        {"an object a later version wrote", R"({"zoom": 2, "steps": [1, 2.50]})"},
+        {"a list of objects", R"([{"a": 1}, {"b": null}])"},
+        {"a whole number beyond 64 bits", "123456789012345678901234567890"},
+        {"a negative one", "-98765432109876543210"},
+        {"a fraction with more digits than a double holds", "0.1000000000000000055511151231257827"},
+        {"a whole number spelled as a fraction", "1.0"},
+        {"escaped text", R"("caf\u00e9 \/ \t")"},
+        {"null", "null"},
+        {"an object over several lines", "{\n        \"a\": 1\n    }"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray entry = "\"later\": " + c.json;
+        put(settingsPath(), "{\"appearance\": \"dark\", " + entry + "}");
+        JsonFileUserDefaults(directory.path(), domain)
+            .setString(QStringLiteral("appearance"), QStringLiteral("light"));
+        const QByteArray written = fileContents(settingsPath());
+        EXPECT_TRUE(written.contains(entry)) << written.constData();
+        EXPECT_TRUE(written.contains("\"appearance\": \"light\"")) << written.constData();
+    }
+}
+
+TEST_F(JsonFileUserDefaultsTest, ALinkAtTheSettingsPathIsReplacedByAFileAndWhatItLedToIsLeftAsItWas)
+{
+    const struct {
+        const char* name;
+        QByteArray target;
+    } cases[] = {
+        {"a copy of a system file", "root:x:0:0:root:/root:/bin/bash\n"},
+        {"a settings file", "{\"language\": \"korean\"}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        put(target, c.target);
+        QFile::remove(settingsPath());
+        ASSERT_TRUE(QFile::link(target, settingsPath()));
+
+        JsonFileUserDefaults defaults(directory.path(), domain);
+        defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+        EXPECT_EQ(defaults.writeError(), std::nullopt);
+        EXPECT_EQ(fileContents(target), c.target);
+        EXPECT_FALSE(QFileInfo(settingsPath()).isSymLink());
+        EXPECT_EQ(JsonFileUserDefaults(directory.path(), domain).string(QStringLiteral("appearance")),
+            QStringLiteral("dark"));
+    }
 }

@@ -6,6 +6,11 @@ using namespace lumaro;
 
 namespace {
 
+QVariant unreadable(const char* json)
+{
+    return QVariant::fromValue(UnreadableSettingsValue {json});
+}
+
 struct NumberCase {
     const char* name;
     const char* document;
@@ -14,7 +19,7 @@ struct NumberCase {
 
 }  // namespace
 
-TEST(JsonSettingsFormatTest, NumbersDecodeExactlyOrAsInvalidValuesOutsideTheIntegerRange)
+TEST(JsonSettingsFormatTest, NumbersDecodeExactlyOrStayTheirTextOutsideTheIntegerRange)
 {
     const NumberCase cases[] = {
         {"above 2^53", R"({"n": 9007199254740993})", QVariant::fromValue(qint64(9007199254740993))},
@@ -24,9 +29,9 @@ TEST(JsonSettingsFormatTest, NumbersDecodeExactlyOrAsInvalidValuesOutsideTheInte
             QVariant::fromValue(std::numeric_limits<qint64>::min())},
         {"whole in exponent form", R"({"n": 1e3})", QVariant::fromValue(qint64(1000))},
         {"fraction", R"({"n": 1.5})", QVariant(1.5)},
-        {"2^63", R"({"n": 9223372036854775808})", QVariant()},
-        {"far beyond", R"({"n": 1e300})", QVariant()},
-        {"far below", R"({"n": -1e300})", QVariant()},
+        {"2^63", R"({"n": 9223372036854775808})", unreadable("9223372036854775808")},
+        {"far beyond", R"({"n": 1e300})", unreadable("1e300")},
+        {"far below", R"({"n": -1e300})", unreadable("-1e300")},
     };
     for (const auto& [name, document, expected] : cases) {
         SCOPED_TRACE(name);
@@ -45,6 +50,7 @@ TEST(JsonSettingsFormatTest, IntegersAndKindsSurviveARoundTrip)
         {QStringLiteral("flag"), false},
         {QStringLiteral("data"), QByteArray("\x00\x01", 2)},
         {QStringLiteral("map"), QVariantMap {{QStringLiteral("a"), QVariant::fromValue(qint64(-1))}}},
+        {QStringLiteral("later"), unreadable(R"({"a": [1, 18446744073709551616]})")},
     };
     EXPECT_EQ(decodeSettingsDocument(encodeSettingsDocument(values)), values);
     EXPECT_EQ(decodeSettingsDocument("  \n"), QVariantMap());

@@ -22,8 +22,8 @@ QString nameOf(LaunchAtLoginStatus status)
 }
 
 // Service calls and published values in one log, in the order they happen.
-struct RecordedController {
-    explicit RecordedController(
+struct RecordedLaunchAtLogin {
+    explicit RecordedLaunchAtLogin(
         LaunchAtLoginStatus initial, std::function<void(FakeLaunchAtLoginService&)> configure = {})
     {
         auto fake = std::make_unique<FakeLaunchAtLoginService>(log);
@@ -50,7 +50,7 @@ struct RecordedController {
 
 TEST(LaunchAtLoginControllerTest, StartsWithTheServiceStatusAndNoError)
 {
-    RecordedController recorded(LaunchAtLoginStatus::requiresApproval);
+    RecordedLaunchAtLogin recorded(LaunchAtLoginStatus::requiresApproval);
     EXPECT_EQ(recorded.controller->status(), LaunchAtLoginStatus::requiresApproval);
     EXPECT_FALSE(recorded.controller->errorMessage());
 }
@@ -73,7 +73,7 @@ TEST(LaunchAtLoginControllerTest, TheSwitchRegistersUnregistersOrOnlyRereadsBySt
         {LaunchAtLoginStatus::unavailable, false, {"status"}},
     };
     for (const Case& c : cases) {
-        RecordedController recorded(c.initial);
+        RecordedLaunchAtLogin recorded(c.initial);
         recorded.controller->setEnabled(c.turnOn);
         EXPECT_EQ(recorded.log, c.expected) << nameOf(c.initial).toStdString() << " turned " << c.turnOn;
     }
@@ -81,7 +81,7 @@ TEST(LaunchAtLoginControllerTest, TheSwitchRegistersUnregistersOrOnlyRereadsBySt
 
 TEST(LaunchAtLoginControllerTest, AFailedChangePublishesItsDescriptionAndTheRealStatus)
 {
-    RecordedController recorded(LaunchAtLoginStatus::disabled,
+    RecordedLaunchAtLogin recorded(LaunchAtLoginStatus::disabled,
         [](FakeLaunchAtLoginService& service) { service.registerFailure = QStringLiteral("read-only"); });
     recorded.controller->setEnabled(true);
     EXPECT_EQ(recorded.log, (QStringList {"register", "error=read-only", "status"}));
@@ -114,7 +114,7 @@ TEST(LaunchAtLoginControllerTest, RefreshClearsAFailureOnlyOnceTheStatusIsSettle
         {LaunchAtLoginStatus::unavailable, {"status", "status=unavailable"}},
     };
     for (const Case& c : cases) {
-        RecordedController recorded(LaunchAtLoginStatus::disabled,
+        RecordedLaunchAtLogin recorded(LaunchAtLoginStatus::disabled,
             [](FakeLaunchAtLoginService& service) { service.registerFailure = QStringLiteral("denied"); });
         recorded.controller->setEnabled(true);
         recorded.log.clear();
@@ -126,7 +126,7 @@ TEST(LaunchAtLoginControllerTest, RefreshClearsAFailureOnlyOnceTheStatusIsSettle
 
 TEST(LaunchAtLoginControllerTest, BecomingActiveRereadsTheStatusAfterTheCurrentEvent)
 {
-    RecordedController recorded(LaunchAtLoginStatus::disabled);
+    RecordedLaunchAtLogin recorded(LaunchAtLoginStatus::disabled);
     recorded.service->currentStatus = LaunchAtLoginStatus::enabled;
     recorded.controller->applicationBecameActive();
     EXPECT_TRUE(recorded.log.isEmpty());
@@ -142,7 +142,7 @@ TEST(LaunchAtLoginControllerTest, BecomingActiveRereadsTheStatusAfterTheCurrentE
 
 TEST(LaunchAtLoginControllerTest, OpenLoginItemsAsksTheService)
 {
-    RecordedController recorded(LaunchAtLoginStatus::disabled);
+    RecordedLaunchAtLogin recorded(LaunchAtLoginStatus::disabled);
     EXPECT_TRUE(recorded.controller->openSystemSettings());
     EXPECT_EQ(recorded.log, (QStringList {"openSystemSettings"}));
 }

@@ -1,4 +1,4 @@
-#include "Views/SettingsWindow/LumaroQuickTourStep.h"
+#include "Views/SettingsWindow/Tour/LumaroQuickTourStep.h"
 
 #include "Settings/SettingsStore.h"
 #include "fakes/FakeUserDefaults.h"

@@ -23,13 +23,10 @@ const QString separator = QStringLiteral("---");
 
 class MenuBarContentViewTest : public ::testing::Test {
 protected:
-    std::unique_ptr<MenuBarContentView> makeMenu(
-        DistributionChannel channel = DistributionChannel::direct, BundleInfo bundle = {{}, "1.4", "27"})
+    std::unique_ptr<MenuBarContentView> makeMenu(BundleInfo bundle = {{}, "1.4", "27"})
     {
-        DistributionConfiguration distribution;
-        distribution.channel = channel;
         auto menu = std::make_unique<MenuBarContentView>(
-            services, distribution, bundle, language, colorScheme, systemLocalizer);
+            services, DistributionConfiguration {}, bundle, language, colorScheme, systemLocalizer);
         menu->rebuild();
         return menu;
     }
@@ -157,19 +154,17 @@ TEST_F(MenuBarContentViewTest, TheTextsFollowTheLanguageSetting)
 TEST_F(MenuBarContentViewTest, TheCaptionNamesTheChannelAndTheVersion)
 {
     const struct {
-        DistributionChannel channel;
         BundleInfo bundle;
         const char* caption;
     } cases[] = {
-        {DistributionChannel::direct, {{}, "1.4", "27"}, "Direct Version · 1.4 (27) (off)"},
-        {DistributionChannel::direct, {{}, "1.4", ""}, "Direct Version · 1.4 (off)"},
-        {DistributionChannel::direct, {{}, "", "27"}, "Direct Version · \u2014 (27) (off)"},
-        {DistributionChannel::direct, {{}, "", ""}, "Direct Version · \u2014 (off)"},
-        {DistributionChannel::appStore, {{}, "2.0", "3"}, "App Store Version · 2.0 (3) (off)"},
+        {{{}, "1.4", "27"}, "Direct Version · 1.4 (27) (off)"},
+        {{{}, "1.4", ""}, "Direct Version · 1.4 (off)"},
+        {{{}, "", "27"}, "Direct Version · \u2014 (27) (off)"},
+        {{{}, "", ""}, "Direct Version · \u2014 (off)"},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.caption);
-        const auto menu = makeMenu(entry.channel, entry.bundle);
+        const auto menu = makeMenu(entry.bundle);
         EXPECT_EQ(rows(*menu).at(rows(*menu).size() - 2), QString::fromUtf8(entry.caption));
     }
 }

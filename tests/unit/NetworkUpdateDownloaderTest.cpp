@@ -1,5 +1,8 @@
 #include "Services/Updates/NetworkUpdateDownloader.h"
+#include "fakes/FileSizeLimit.h"
+#include "fakes/TestFiles.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QTcpServer>
@@ -10,6 +13,8 @@
 
 using namespace lumaro;
 using namespace std::chrono_literals;
+using lumaro::testing::FileSizeLimit;
+using lumaro::testing::putFile;
 
 namespace {
 
@@ -110,6 +115,21 @@ TEST(NetworkUpdateDownloaderTest, RefusesWhatIsTooLargeMissingCutOffOrNeverAnswe
 
     TestServer silent({}, false);
     EXPECT_EQ(failureOf(transfer(downloader, silent.url(), {4096, 200ms})), UpdateFailure::Kind::timedOut);
+}
+
+TEST(NetworkUpdateDownloaderTest, AFileThatCannotBeWrittenWholeFailsTheDownloadAndIsNotLeftBehind)
+{
+    QTemporaryDir directory;
+    const QString source = directory.filePath(QStringLiteral("update.tar.gz"));
+    ASSERT_TRUE(putFile(source, QByteArray(5000, 'x')));
+    NetworkUpdateDownloader downloader;
+
+    const QString destination = directory.filePath(QStringLiteral("download"));
+    const FileSizeLimit full(1024);
+    EXPECT_EQ(failureOf(transfer(downloader, QUrl::fromLocalFile(source), {8192, 10s}, destination)),
+        UpdateFailure::Kind::installFailed);
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList {QStringLiteral("update.tar.gz")});
 }
 
 TEST(NetworkUpdateDownloaderTest, DroppingTheHandleCancelsWithoutACompletion)

@@ -9,6 +9,8 @@ using namespace lumaro;
 using namespace std::chrono_literals;
 using Log = std::vector<std::string>;
 
+namespace overlay_controller_test {
+
 namespace {
 
 DisplayInfo display(std::uint32_t id, Rect frame, std::optional<int> index, double scale = 1)
@@ -220,26 +222,49 @@ TEST_F(OverlayWindowControllerTest, StatusCardDisplayAndRing)
         ActiveWindowMoveResult result;
         std::optional<DisplayInfo> display;
         std::uint32_t cardDisplayID;
-        std::optional<Point> ring;
-        bool isSuccess;
+        std::optional<Point> ring {};
+        bool isSuccess = true;
     };
     const Case cases[] = {
-        {"pointer landed on the target", movedToScreen(Point {100, 80}), mainDisplay, 1, Point {100, 1000},
-            true},
-        {"pointer landed on another display", movedToScreen(Point {2000, 500}), mainDisplay, 1, std::nullopt,
-            true},
-        {"no display given: the focus point's", movedToScreen(Point {-1000, 900}), std::nullopt, 3,
-            Point {920, 480}, true},
-        {"no focus point: the pointer's", movedToScreen(std::nullopt), std::nullopt, 2, std::nullopt, true},
-        {"failure on the given display", failedScreenMove(), rightDisplay, 2, std::nullopt, false},
-        {"failure under the pointer", failedScreenMove(), std::nullopt, 2, std::nullopt, false},
-        {"a tile that failed",
-            {1, std::nullopt, ActiveWindowMovePlacement::tile(ScreenDirection::left),
+        {.name = "pointer landed on the target",
+            .result = movedToScreen(Point {100, 80}),
+            .display = mainDisplay,
+            .cardDisplayID = 1,
+            .ring = Point {100, 1000}},
+        {.name = "pointer landed on another display",
+            .result = movedToScreen(Point {2000, 500}),
+            .display = mainDisplay,
+            .cardDisplayID = 1},
+        {.name = "no display given: the focus point's",
+            .result = movedToScreen(Point {-1000, 900}),
+            .display = std::nullopt,
+            .cardDisplayID = 3,
+            .ring = Point {920, 480}},
+        {.name = "no focus point: the pointer's",
+            .result = movedToScreen(std::nullopt),
+            .display = std::nullopt,
+            .cardDisplayID = 2},
+        {.name = "failure on the given display",
+            .result = failedScreenMove(),
+            .display = rightDisplay,
+            .cardDisplayID = 2,
+            .isSuccess = false},
+        {.name = "failure under the pointer",
+            .result = failedScreenMove(),
+            .display = std::nullopt,
+            .cardDisplayID = 2,
+            .isSuccess = false},
+        {.name = "a tile that failed",
+            .result = {1, std::nullopt, ActiveWindowMovePlacement::tile(ScreenDirection::left),
                 ActiveWindowMoveOutcome::failed(ActiveWindowMoveFailure::noWindow)},
-            mainDisplay, 1, std::nullopt, false},
-        {"minimized counts as success",
-            {1, std::nullopt, ActiveWindowMovePlacement::screen(), ActiveWindowMoveOutcome::minimized()},
-            mainDisplay, 1, std::nullopt, true},
+            .display = mainDisplay,
+            .cardDisplayID = 1,
+            .isSuccess = false},
+        {.name = "minimized counts as success",
+            .result
+            = {1, std::nullopt, ActiveWindowMovePlacement::screen(), ActiveWindowMoveOutcome::minimized()},
+            .display = mainDisplay,
+            .cardDisplayID = 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -282,3 +307,5 @@ TEST(OverlayPresentationTest, ResolutionIsThePixelSizeRoundedHalfAwayFromZero)
             QString::fromUtf8(c.expected));
     }
 }
+
+}  // namespace overlay_controller_test

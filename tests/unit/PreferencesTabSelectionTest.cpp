@@ -1,19 +1,15 @@
 #include "Views/SettingsWindow/PreferencesTabSelection.h"
 
 #include "fakes/FakeUserDefaults.h"
+#include "support/SettingsKeys.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 using namespace lumaro;
-
-namespace {
-
-const QString tabKey = QStringLiteral("selectedPreferencesTab");
-const QString workflowKey = QStringLiteral("selectedWorkflowPage");
-
-}  // namespace
+using lumaro::testing::tabKey;
+using lumaro::testing::workflowKey;
 
 TEST(PreferencesTabSelectionTest, StoredIdentifiersOfEveryReleaseMapToATab)
 {

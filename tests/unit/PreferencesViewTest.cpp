@@ -2,6 +2,7 @@
 
 #include "fakes/FakeUserDefaults.h"
 #include "fakes/SettingsWindowServices.h"
+#include "support/SettingsKeys.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -13,11 +14,10 @@
 #include <gtest/gtest.h>
 
 using namespace lumaro;
+using lumaro::testing::tabKey;
+using lumaro::testing::workflowKey;
 
 namespace {
-
-const QString tabKey = QStringLiteral("selectedPreferencesTab");
-const QString workflowKey = QStringLiteral("selectedWorkflowPage");
 
 class PreferencesViewTest : public ::testing::Test {
 protected:

@@ -1,4 +1,4 @@
-#include "Views/SettingsWindow/QuickTourPlayback.h"
+#include "Views/SettingsWindow/Tour/QuickTourPlayback.h"
 
 #include "fakes/ManualScheduler.h"
 

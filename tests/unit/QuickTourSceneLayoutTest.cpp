@@ -1,4 +1,4 @@
-#include "Views/SettingsWindow/LumaroQuickTourScene.h"
+#include "Views/SettingsWindow/Tour/LumaroQuickTourScene.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +28,18 @@ struct Case {
     Step step;
     double progress;
     QRectF textEditFrame;
-    double textEditOpacity;
-    double textEditScale;
-    std::optional<QPointF> pointer;
-    std::optional<double> arrowOpacity;
+    double textEditOpacity = 1;
+    double textEditScale = 1;
+    std::optional<QPointF> pointer {};
+    std::optional<double> arrowOpacity {};
     double screen1Activity;
     double screen2Activity;
+    // None while the calculator is not in the scene.
+    std::optional<QRectF> calculatorFrame {};
+    std::optional<double> calculatorOpacity {};
 };
 
-void expectCase(const Case& entry, QSizeF size, std::optional<QRectF> calculatorFrame,
-    std::optional<double> calculatorOpacity)
+void expectCase(const Case& entry, QSizeF size)
 {
     SCOPED_TRACE(std::to_string(rawValue(entry.step)) + " at " + std::to_string(entry.progress));
     const auto layout = QuickTourSceneLayout::of(entry.step, entry.progress, size);
@@ -46,11 +48,11 @@ void expectCase(const Case& entry, QSizeF size, std::optional<QRectF> calculator
     expectRect(layout.windows[0].frame, entry.textEditFrame);
     EXPECT_NEAR(layout.windows[0].opacity, entry.textEditOpacity, tolerance);
     EXPECT_NEAR(layout.windows[0].scale, entry.textEditScale, tolerance);
-    if (calculatorFrame) {
+    if (entry.calculatorFrame) {
         ASSERT_EQ(layout.windows.size(), 2u);
         EXPECT_EQ(layout.windows[1].imageName, QStringLiteral("GuideCalculator"));
-        expectRect(layout.windows[1].frame, *calculatorFrame);
-        EXPECT_NEAR(layout.windows[1].opacity, *calculatorOpacity, tolerance);
+        expectRect(layout.windows[1].frame, *entry.calculatorFrame);
+        EXPECT_NEAR(layout.windows[1].opacity, *entry.calculatorOpacity, tolerance);
     } else {
         EXPECT_EQ(layout.windows.size(), 1u);
     }
@@ -86,19 +88,70 @@ TEST(QuickTourSceneLayoutTest, WideSceneGeometryOfEveryStepInBothPoses)
     const QRectF rightHalf(538.5, 30, 149.16, 114);
     const QRectF calculator(565.62, 41.08, 54.7008, 97.68);
 
-    expectCase({Step::jumpCursor, 0, onScreen1, 1, 1, QPointF(140.82, 92.88), 1, 1, 0}, size, calculator, 1);
-    expectCase({Step::jumpCursor, 1, onScreen1, 1, 1, QPointF(592.74, 91.4), 1, 0, 1}, size, calculator, 1);
-    expectCase(
-        {Step::findApp, 0, onScreen1, 0.52, 0.96, std::nullopt, std::nullopt, 1, 0}, size, calculator, 0.58);
-    expectCase({Step::findApp, 1, onScreen1, 1, 1, std::nullopt, std::nullopt, 1, 0}, size, calculator, 0.58);
-    expectCase(
-        {Step::moveWindow, 0, onScreen1, 1, 1, QPointF(181.5, 96.44), 1, 0, 1}, size, std::nullopt, {});
-    expectCase(
-        {Step::moveWindow, 1, onScreen2, 1, 1, QPointF(538.5, 96.44), 0, 0, 1}, size, std::nullopt, {});
-    expectCase({Step::finish, 0, onScreen2, 1, 1, QPointF(538.5, 88.44), std::nullopt, 0, 1}, size,
-        std::nullopt, {});
-    expectCase(
-        {Step::finish, 1, rightHalf, 1, 1, QPointF(613.08, 87), std::nullopt, 0, 1}, size, std::nullopt, {});
+    const Case cases[] = {
+        {.step = Step::jumpCursor,
+            .progress = 0,
+            .textEditFrame = onScreen1,
+            .pointer = QPointF(140.82, 92.88),
+            .arrowOpacity = 1,
+            .screen1Activity = 1,
+            .screen2Activity = 0,
+            .calculatorFrame = calculator,
+            .calculatorOpacity = 1},
+        {.step = Step::jumpCursor,
+            .progress = 1,
+            .textEditFrame = onScreen1,
+            .pointer = QPointF(592.74, 91.4),
+            .arrowOpacity = 1,
+            .screen1Activity = 0,
+            .screen2Activity = 1,
+            .calculatorFrame = calculator,
+            .calculatorOpacity = 1},
+        {.step = Step::findApp,
+            .progress = 0,
+            .textEditFrame = onScreen1,
+            .textEditOpacity = 0.52,
+            .textEditScale = 0.96,
+            .screen1Activity = 1,
+            .screen2Activity = 0,
+            .calculatorFrame = calculator,
+            .calculatorOpacity = 0.58},
+        {.step = Step::findApp,
+            .progress = 1,
+            .textEditFrame = onScreen1,
+            .screen1Activity = 1,
+            .screen2Activity = 0,
+            .calculatorFrame = calculator,
+            .calculatorOpacity = 0.58},
+        {.step = Step::moveWindow,
+            .progress = 0,
+            .textEditFrame = onScreen1,
+            .pointer = QPointF(181.5, 96.44),
+            .arrowOpacity = 1,
+            .screen1Activity = 0,
+            .screen2Activity = 1},
+        {.step = Step::moveWindow,
+            .progress = 1,
+            .textEditFrame = onScreen2,
+            .pointer = QPointF(538.5, 96.44),
+            .arrowOpacity = 0,
+            .screen1Activity = 0,
+            .screen2Activity = 1},
+        {.step = Step::finish,
+            .progress = 0,
+            .textEditFrame = onScreen2,
+            .pointer = QPointF(538.5, 88.44),
+            .screen1Activity = 0,
+            .screen2Activity = 1},
+        {.step = Step::finish,
+            .progress = 1,
+            .textEditFrame = rightHalf,
+            .pointer = QPointF(613.08, 87),
+            .screen1Activity = 0,
+            .screen2Activity = 1},
+    };
+    for (const Case& entry : cases)
+        expectCase(entry, size);
 
     for (double progress : {0.0, 1.0}) {
         const auto findApp = QuickTourSceneLayout::of(Step::findApp, progress, size);
@@ -127,18 +180,70 @@ TEST(QuickTourSceneLayoutTest, SmallSceneGeometryOfEveryStepInBothPoses)
     const QPointF center1 = onScreen1.center();
     const QPointF center2 = onScreen2.center();
 
-    expectCase({Step::jumpCursor, 0, onScreen1, 1, 1, QPointF(61.02, 76.08), 1, 1, 0}, size, calculator, 1);
-    expectCase({Step::jumpCursor, 1, onScreen1, 1, 1, QPointF(244.14, 74.9), 1, 0, 1}, size, calculator, 1);
-    expectCase(
-        {Step::findApp, 0, onScreen1, 0.52, 0.96, std::nullopt, std::nullopt, 1, 0}, size, calculator, 0.58);
-    expectCase({Step::findApp, 1, onScreen1, 1, 1, std::nullopt, std::nullopt, 1, 0}, size, calculator, 0.58);
-    expectCase(
-        {Step::moveWindow, 0, onScreen1, 1, 1, center1 + QPointF(0, 8), 1, 0, 1}, size, std::nullopt, {});
-    expectCase(
-        {Step::moveWindow, 1, onScreen2, 1, 1, center2 + QPointF(0, 8), 0, 0, 1}, size, std::nullopt, {});
-    expectCase({Step::finish, 0, onScreen2, 1, 1, center2, std::nullopt, 0, 1}, size, std::nullopt, {});
-    expectCase(
-        {Step::finish, 1, rightHalf, 1, 1, rightHalf.center(), std::nullopt, 0, 1}, size, std::nullopt, {});
+    const Case cases[] = {
+        {.step = Step::jumpCursor,
+            .progress = 0,
+            .textEditFrame = onScreen1,
+            .pointer = QPointF(61.02, 76.08),
+            .arrowOpacity = 1,
+            .screen1Activity = 1,
+            .screen2Activity = 0,
+            .calculatorFrame = calculator,
+            .calculatorOpacity = 1},
+        {.step = Step::jumpCursor,
+            .progress = 1,
+            .textEditFrame = onScreen1,
+            .pointer = QPointF(244.14, 74.9),
+            .arrowOpacity = 1,
+            .screen1Activity = 0,
+            .screen2Activity = 1,
+            .calculatorFrame = calculator,
+            .calculatorOpacity = 1},
+        {.step = Step::findApp,
+            .progress = 0,
+            .textEditFrame = onScreen1,
+            .textEditOpacity = 0.52,
+            .textEditScale = 0.96,
+            .screen1Activity = 1,
+            .screen2Activity = 0,
+            .calculatorFrame = calculator,
+            .calculatorOpacity = 0.58},
+        {.step = Step::findApp,
+            .progress = 1,
+            .textEditFrame = onScreen1,
+            .screen1Activity = 1,
+            .screen2Activity = 0,
+            .calculatorFrame = calculator,
+            .calculatorOpacity = 0.58},
+        {.step = Step::moveWindow,
+            .progress = 0,
+            .textEditFrame = onScreen1,
+            .pointer = center1 + QPointF(0, 8),
+            .arrowOpacity = 1,
+            .screen1Activity = 0,
+            .screen2Activity = 1},
+        {.step = Step::moveWindow,
+            .progress = 1,
+            .textEditFrame = onScreen2,
+            .pointer = center2 + QPointF(0, 8),
+            .arrowOpacity = 0,
+            .screen1Activity = 0,
+            .screen2Activity = 1},
+        {.step = Step::finish,
+            .progress = 0,
+            .textEditFrame = onScreen2,
+            .pointer = center2,
+            .screen1Activity = 0,
+            .screen2Activity = 1},
+        {.step = Step::finish,
+            .progress = 1,
+            .textEditFrame = rightHalf,
+            .pointer = rightHalf.center(),
+            .screen1Activity = 0,
+            .screen2Activity = 1},
+    };
+    for (const Case& entry : cases)
+        expectCase(entry, size);
     EXPECT_NEAR(
         QuickTourSceneLayout::of(Step::findApp, 0, size).appFinderPanel->width, 0.92 * 129, tolerance);
 }

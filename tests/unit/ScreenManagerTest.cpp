@@ -14,6 +14,8 @@ using namespace lumaro;
 using lumaro::testing::FakeScreenProvider;
 using lumaro::testing::FakeUserDefaults;
 
+namespace screen_manager_test {
+
 namespace {
 
 DisplayInfo makeDisplay(std::uint32_t id, Rect frame)
@@ -399,3 +401,5 @@ TEST_F(ScreenManagerTest, NotificationPendingWhenTheManagerGoesAwayDoesNothing)
 }
 
 }  // namespace
+
+}  // namespace screen_manager_test

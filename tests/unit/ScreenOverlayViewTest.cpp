@@ -122,17 +122,22 @@ TEST_F(ScreenOverlayViewTest, AViewFilledAgainShowsOnlyTheNewPresentation)
     // Card centre, card edge (a status card is wider than a badge), ring before and after.
     struct Case {
         OverlayPresentation shown;
-        QString name;
-        bool cardCentre;
-        bool statusEdge;
-        bool ring;
-        bool otherRing;
+        QString name {};
+        bool cardCentre = false;
+        bool statusEdge = false;
+        bool ring = false;
+        bool otherRing = false;
     };
     const Case cases[] = {
-        {presentation(status, std::nullopt), status.message, true, true, false, false},
-        {presentation(CursorLocatorContent {}, Point {500, 300}), {}, false, false, false, true},
-        {presentation(badge), QStringLiteral("Screen 3, Studio Display, 5120 × 2880"), true, false, true,
-            false},
+        {.shown = presentation(status, std::nullopt),
+            .name = status.message,
+            .cardCentre = true,
+            .statusEdge = true},
+        {.shown = presentation(CursorLocatorContent {}, Point {500, 300}), .otherRing = true},
+        {.shown = presentation(badge),
+            .name = QStringLiteral("Screen 3, Studio Display, 5120 × 2880"),
+            .cardCentre = true,
+            .ring = true},
     };
     for (const Case& shown : cases) {
         SCOPED_TRACE(shown.name.toStdString());

@@ -1,5 +1,6 @@
-#include "Views/SettingsWindow/DisplaySettingsView.h"
-#include "Views/SettingsWindow/GeneralSettingsView.h"
+#include "Views/SettingsWindow/Controls/SymbolLabel.h"
+#include "Views/SettingsWindow/Pages/DisplaySettingsView.h"
+#include "Views/SettingsWindow/Pages/GeneralSettingsView.h"
 #include "Views/SettingsWindow/PreferencesView.h"
 
 #include "fakes/FakeUserDefaults.h"
@@ -131,6 +132,18 @@ TEST_F(SettingsPagesTest, TheLaunchSwitchShowsWhatTheDesktopReports)
     EXPECT_TRUE(launchAtLogin.isChecked());
 }
 
+TEST_F(SettingsPagesTest, TheLaunchNoteSaysWhyLaunchAtLoginCannotBeUsed)
+{
+    const QString reason = QStringLiteral("The folder /home/u/.config/autostart cannot be written to.");
+    services.launchAtLoginService.currentStatus = LaunchAtLoginStatus::unavailable;
+    services.launchAtLoginService.reasonUnavailable = reason;
+    open<GeneralSettingsView>(PlainTabBinding(selection));
+    EXPECT_FALSE(child<QCheckBox>("launchAtLoginToggle").isEnabled());
+    auto& note = child<SymbolLabel>("launchAtLoginNote");
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_EQ(note.text(), reason);
+}
+
 TEST_F(SettingsPagesTest, TheWindowSaysWhileTheSettingsCannotBeSaved)
 {
     open<PreferencesView>();
@@ -151,6 +164,33 @@ TEST_F(SettingsPagesTest, TheWindowSaysWhileTheSettingsCannotBeSaved)
     defaults.failure.reset();
     services.settingsStore.setAppearance(AppearanceMode::light);
     EXPECT_FALSE(banner.isVisible());
+}
+
+TEST(SettingsWindowNoticeTest, TheFirstWindowAfterAnUnreadableSettingsFileSaysWhereItsCopyIs)
+{
+    lumaro::testing::FakeUserDefaults defaults;
+    defaults.unreadableCopy = QStringLiteral("/home/u/.config/lumaro.json.unreadable-1");
+    lumaro::testing::SettingsWindowServices services {defaults};
+    const auto notice = [](const PreferencesView& view) {
+        return view.findChild<QWidget*>(QStringLiteral("unreadableSettingsNotice"));
+    };
+    {
+        PreferencesView first(services.environment());
+        first.show();
+        ASSERT_TRUE(notice(first));
+        EXPECT_TRUE(notice(first)->isVisible());
+        QStringList texts;
+        for (const QLabel* label : notice(first)->findChildren<QLabel*>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(QStringLiteral(
+            "Your settings file could not be read, so Lumaro started with default settings. A copy "
+            "was kept at /home/u/.config/lumaro.json.unreadable-1.")))
+            << texts.join(u'|').toStdString();
+    }
+    PreferencesView second(services.environment());
+    second.show();
+    ASSERT_TRUE(notice(second));
+    EXPECT_FALSE(notice(second)->isVisible());
 }
 
 }  // namespace

@@ -1,23 +1,26 @@
 #include "Settings/SettingsStore.h"
 
 #include "Models/JsonCoding.h"
+#include "Platform/JsonSettingsFormat.h"
 #include "fakes/FakeUserDefaults.h"
+#include "fakes/FileSizeLimit.h"
+#include "fakes/TestFiles.h"
+#include "support/Hotkeys.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace lumaro;
+using namespace lumaro::testing::modifiers;
 using lumaro::testing::FakeUserDefaults;
+using lumaro::testing::FileSizeLimit;
+using lumaro::testing::putFile;
 
 namespace {
-
-constexpr auto control = HotkeyModifier::control;
-constexpr auto option = HotkeyModifier::option;
-constexpr auto shift = HotkeyModifier::shift;
-constexpr auto command = HotkeyModifier::command;
 
 QByteArray jsonData(const char* text)
 {
@@ -285,6 +288,79 @@ TEST(SettingsStoreTest, AFailedWriteIsPublishedOnceUntilAWriteSucceeds)
     EXPECT_EQ(store.writeError(), std::nullopt);
     ASSERT_EQ(changes.size(), 2);
     EXPECT_EQ(changes.last().first().value<std::optional<SettingsWriteError>>(), std::nullopt);
+}
+
+TEST(SettingsStoreTest, AChangeAFullDiskKeptInMemoryIsWrittenOnceThereIsRoomWithoutAnotherChange)
+{
+    QTemporaryDir directory;
+    const QString domain = QStringLiteral("com.velderan.lumaro");
+    JsonFileUserDefaults defaults(directory.path(), domain);
+    SettingsStore store(defaults, std::chrono::milliseconds(10));
+    QSignalSpy changes(&store, &SettingsStore::writeErrorChanged);
+    {
+        const FileSizeLimit full(8);
+        store.setAppearance(AppearanceMode::dark);
+        ASSERT_TRUE(store.writeError());
+        EXPECT_EQ(store.writeError()->kind, SettingsWriteError::Kind::writeFailed);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !store.writeError(); }));
+    EXPECT_EQ(changes.size(), 2);
+    EXPECT_EQ(JsonFileUserDefaults(directory.path(), domain).string(QStringLiteral("appearance")),
+        QStringLiteral("dark"));
+}
+
+TEST(SettingsStoreTest, AStoredValueThisVersionCannotReadIsKeptUnderANumberedKeyBeforeItsSettingIsWritten)
+{
+    const struct {
+        const char* key;
+        QByteArray json;
+        std::function<void(SettingsStore&)> change;
+    } cases[] = {
+        {"appearance", R"({"mode": "dark"})",
+            [](SettingsStore& store) { store.setAppearance(AppearanceMode::dark); }},
+        {"language", "123456789012345678901234567890",
+            [](SettingsStore& store) { store.setLanguage(AppLanguage::japanese); }},
+        {"displayPreferences", R"({"7": {"displayID": 7, "isManaged": true}})",
+            [](SettingsStore& store) {
+                store.setDisplayPreferences({{QStringLiteral("12"),
+                    DisplayPreference {12, std::nullopt, 1, true, JumpPoint::screenCenter}}});
+            }},
+        {"windowControlSettings", R"({"data": "bm90IEpTT04="})",
+            [](SettingsStore& store) { store.setWindowMoveFeedbackEnabled(false); }},
+        {"hideDockIcon", R"("yes")", [](SettingsStore& store) { store.setHideDockIcon(false); }},
+    };
+    const QString domain = QStringLiteral("com.velderan.lumaro");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QString key = QString::fromLatin1(c.key);
+        const QByteArray document = "{\"" + QByteArray(c.key) + "\": " + c.json + "}";
+        QTemporaryDir directory;
+        ASSERT_TRUE(putFile(directory.filePath(domain + QStringLiteral(".json")), document));
+
+        JsonFileUserDefaults defaults(directory.path(), domain);
+        SettingsStore store(defaults);
+        c.change(store);
+        EXPECT_EQ(store.writeError(), std::nullopt);
+        const JsonFileUserDefaults written(directory.path(), domain);
+        EXPECT_EQ(written.object(key + QStringLiteral(".unreadable-1")),
+            SettingsDocument::parse(document)->value(key));
+        EXPECT_NE(written.object(key), defaults.object(key + QStringLiteral(".unreadable-1")));
+    }
+}
+
+TEST(SettingsStoreTest, ASettingHeldBackUntilTheValueItReplacesIsKeptFollowsWhenTheWriteIsTriedAgain)
+{
+    FakeUserDefaults defaults;
+    defaults.setString(QStringLiteral("appearance"), QStringLiteral("Dark"));
+    SettingsStore store(defaults);
+    defaults.failure = SettingsWriteError {};
+    store.setAppearance(AppearanceMode::light);
+    EXPECT_EQ(defaults.string(QStringLiteral("appearance")), QStringLiteral("Dark"));
+
+    defaults.failure.reset();
+    store.retryFailedWrite();
+    EXPECT_EQ(defaults.string(QStringLiteral("appearance.unreadable-1")), QStringLiteral("Dark"));
+    EXPECT_EQ(defaults.string(QStringLiteral("appearance")), QStringLiteral("light"));
 }
 
 TEST(SettingsStoreTest, AnUnparseableDisplayMapIsKeptUnderANumberedKeyBeforeItIsReplaced)

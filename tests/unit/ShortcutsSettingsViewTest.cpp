@@ -1,11 +1,13 @@
-#include "Views/SettingsWindow/ShortcutsSettingsView.h"
+#include "Views/SettingsWindow/Pages/ShortcutsSettingsView.h"
 
 #include "Platform/Localizer.h"
-#include "Views/SettingsWindow/ModifierPicker.h"
-#include "Views/SettingsWindow/ShortcutChip.h"
-#include "Views/SettingsWindow/SymbolLabel.h"
+#include "Views/SettingsWindow/Controls/ModifierPicker.h"
+#include "Views/SettingsWindow/Controls/ShortcutChip.h"
+#include "Views/SettingsWindow/Controls/SymbolLabel.h"
 #include "fakes/FakeUserDefaults.h"
 #include "fakes/SettingsWindowServices.h"
+#include "support/English.h"
+#include "support/Hotkeys.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,21 +18,10 @@
 namespace lumaro {
 namespace {
 
+using testing::english;
+using testing::refused;
+
 using M = HotkeyModifier;
-
-// Made on first use: the translations load once the application's resources are in place.
-const Localizer& english()
-{
-    static const Localizer localizer(QLocale(QStringLiteral("en_US")));
-    return localizer;
-}
-
-HotkeyRegistrationFailure refused(std::optional<HotkeyCommand> command,
-    std::int32_t status = hotkey_status::hotKeyExists,
-    std::optional<HotkeyConflictSource> source = std::nullopt)
-{
-    return {std::move(command), status, std::move(source)};
-}
 
 TEST(ModifierPickerTest, OffersEveryModifierButThoseOfTheOtherPositionsAlwaysItsOwnInFixedOrder)
 {

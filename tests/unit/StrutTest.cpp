@@ -1,4 +1,4 @@
-#include "Platform/Strut.h"
+#include "Platform/Ewmh/Strut.h"
 
 #include <gtest/gtest.h>
 

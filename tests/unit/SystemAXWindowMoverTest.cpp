@@ -10,6 +10,33 @@ using namespace lumaro;
 using lumaro::testing::FakeWindowSystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+namespace lumaro {
+
+void PrintTo(const Rect& rect, std::ostream* out)
+{
+    *out << "(" << rect.x << ", " << rect.y << ", " << rect.w << ", " << rect.h << ")";
+}
+
+void PrintTo(const AXWindowMoveResolution& resolution, std::ostream* out)
+{
+    if (const auto target = resolution.target()) {
+        *out << "moved ";
+        PrintTo(target->frame, out);
+    } else {
+        *out << "failed " << int(*resolution.failure());
+    }
+}
+
+void PrintTo(const AXWindowStateResolution& resolution, std::ostream* out)
+{
+    *out << (resolution.failure() ? "failed " + std::to_string(int(*resolution.failure())) : "changed");
+}
+
+}  // namespace lumaro
+
+namespace ax_window_mover_test {
+
 using Failure = ActiveWindowMoveFailure;
 using Writes = std::vector<std::string>;
 
@@ -71,30 +98,6 @@ public:
 };
 
 }  // namespace
-
-namespace lumaro {
-
-void PrintTo(const Rect& rect, std::ostream* out)
-{
-    *out << "(" << rect.x << ", " << rect.y << ", " << rect.w << ", " << rect.h << ")";
-}
-
-void PrintTo(const AXWindowMoveResolution& resolution, std::ostream* out)
-{
-    if (const auto target = resolution.target()) {
-        *out << "moved ";
-        PrintTo(target->frame, out);
-    } else {
-        *out << "failed " << int(*resolution.failure());
-    }
-}
-
-void PrintTo(const AXWindowStateResolution& resolution, std::ostream* out)
-{
-    *out << (resolution.failure() ? "failed " + std::to_string(int(*resolution.failure())) : "changed");
-}
-
-}  // namespace lumaro
 
 TEST_F(SystemAXWindowMoverTest, RefusesBeforeWritingAnything)
 {
@@ -288,13 +291,30 @@ TEST_F(SystemAXWindowMoverTest, TilesPinTheSettledSizeToTheTilesCorner)
         Writes expected;
         Rect result;
     } cases[] = {
-        {"left", leftHalf, ScreenDirection::left, {1, 1}, {"setSize 960x1080", "setTopLeft 0,1080"},
-            leftHalf},
-        {"top", topHalf, ScreenDirection::up, {1, 1}, {"setSize 1920x540", "setTopLeft 0,1080"}, topHalf},
-        {"right, wider than the tile", rightHalf, ScreenDirection::right, {1100, 1},
-            {"setSize 960x1080", "setTopLeft 820,1080"}, {820, 0, 1100, 1080}},
-        {"bottom, taller than the tile", {0, 0, 1920, 540}, ScreenDirection::down, {1, 600},
-            {"setSize 1920x540", "setTopLeft 0,600"}, {0, 0, 1920, 600}},
+        {.name = "left",
+            .target = leftHalf,
+            .direction = ScreenDirection::left,
+            .minimumSize = {1, 1},
+            .expected = {"setSize 960x1080", "setTopLeft 0,1080"},
+            .result = leftHalf},
+        {.name = "top",
+            .target = topHalf,
+            .direction = ScreenDirection::up,
+            .minimumSize = {1, 1},
+            .expected = {"setSize 1920x540", "setTopLeft 0,1080"},
+            .result = topHalf},
+        {.name = "right, wider than the tile",
+            .target = rightHalf,
+            .direction = ScreenDirection::right,
+            .minimumSize = {1100, 1},
+            .expected = {"setSize 960x1080", "setTopLeft 820,1080"},
+            .result = {820, 0, 1100, 1080}},
+        {.name = "bottom, taller than the tile",
+            .target = {0, 0, 1920, 540},
+            .direction = ScreenDirection::down,
+            .minimumSize = {1, 600},
+            .expected = {"setSize 1920x540", "setTopLeft 0,600"},
+            .result = {0, 0, 1920, 600}},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.name);
@@ -468,3 +488,5 @@ TEST_F(SystemAXWindowMoverTest, ReadsTheFirstCandidatesFrame)
     windows->processes.clear();
     EXPECT_EQ(mover.activeWindowFrame(process), std::nullopt);
 }
+
+}  // namespace ax_window_mover_test

@@ -12,10 +12,6 @@ using lumaro::testing::FakeAccessibilityTree;
 using lumaro::testing::FakeWindowSystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Node = FakeAccessibilityTree::Node;
-using Outcome = ActiveWindowFocusOutcome;
-using Landing = ActiveWindowFocusLanding;
-using Trigger = ActiveWindowFocusTrigger;
 
 namespace lumaro {
 
@@ -29,6 +25,13 @@ static void PrintTo(const ActiveWindowFocusResolution& resolution, std::ostream*
 }
 
 }  // namespace lumaro
+
+namespace focus_performer_test {
+
+using Node = FakeAccessibilityTree::Node;
+using Outcome = ActiveWindowFocusOutcome;
+using Landing = ActiveWindowFocusLanding;
+using Trigger = ActiveWindowFocusTrigger;
 
 namespace {
 
@@ -446,3 +449,5 @@ TEST_F(SystemActiveWindowFocusPerformerTest, TheSearchExaminesAtMostTheNodeLimit
     configuration.maximumTraversalNodes = 241;
     EXPECT_EQ(resolve(), focusedElementAt(upperLeft));
 }
+
+}  // namespace focus_performer_test

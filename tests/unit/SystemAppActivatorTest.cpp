@@ -4,6 +4,8 @@
 
 using namespace lumaro;
 
+namespace app_activator_test {
+
 namespace {
 
 constexpr qint32 process = 100;
@@ -65,3 +67,5 @@ TEST(SystemAppActivatorTest, TargetsTheTopmostOrdinaryWindowPreferringOnesOnScre
         EXPECT_EQ(SystemAppActivator::target(item.frontToBack, process), item.expected);
     }
 }
+
+}  // namespace app_activator_test

@@ -9,6 +9,8 @@
 
 using namespace lumaro;
 
+namespace app_candidate_provider_test {
+
 namespace {
 
 constexpr std::int32_t ownProcess = 10;
@@ -179,3 +181,5 @@ TEST_F(SystemAppCandidateProviderTest, FramesAreOuterFramesInDesktopCoordinates)
     EXPECT_TRUE(candidates(snapshot, "en_US", DesktopCoordinates(RootRect {0, 0, 1920, 0})).empty())
         << "a main display without height yields no candidates";
 }
+
+}  // namespace app_candidate_provider_test

@@ -4,6 +4,8 @@
 
 using namespace lumaro;
 
+namespace window_locator_test {
+
 namespace {
 
 constexpr int32_t ownProcess = 100;
@@ -121,3 +123,5 @@ TEST(SystemWindowLocatorTest, FindsNothingWithoutAPositiveMainDisplayHeight)
     EXPECT_FALSE(
         SystemWindowLocator::firstEligible({window({100, 100, 400, 300})}, flat, mainFrame, ownProcess));
 }
+
+}  // namespace window_locator_test

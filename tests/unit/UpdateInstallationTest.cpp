@@ -1,4 +1,5 @@
 #include "Services/Updates/UpdateInstallation.h"
+#include "fakes/FileSizeLimit.h"
 #include "fakes/TarGzBuilder.h"
 #include "fakes/TestSigningKey.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace lumaro;
+using lumaro::testing::FileSizeLimit;
 using lumaro::testing::TarGzBuilder;
 using lumaro::testing::TestSigningKey;
 
@@ -138,7 +140,7 @@ TEST_F(Installation, AnythingWrongLeavesTheInstalledTreeAsItWas)
                 return t.request(
                     TarGzBuilder().file("Lumaro-2.0.0-Linux/.lumaro-installation", "mark").build());
             },
-            UpdateFailure::Kind::unsafeArchive},
+            UpdateFailure::Kind::notAnInstallation},
     };
     for (const Case& c : cases) {
         const auto outcome = UpdateInstallation::install(c.request(*this));
@@ -160,4 +162,16 @@ TEST_F(Installation, AnInstallationThatIsNotOursToReplaceKeepsTheVerifiedArchive
     EXPECT_EQ(outcome.path, root.path() + QStringLiteral("/kept/Lumaro-2.0.0-20.tar.gz"));
     EXPECT_EQ(readFile(outcome.path), archive);
     EXPECT_EQ(readFile(installation() + QStringLiteral("/bin/lumaro")), oldProgram);
+}
+
+TEST_F(Installation, AnArchiveThatCannotBeKeptWholeIsAFailureNotAKeptArchive)
+{
+    QFile::remove(installation() + QStringLiteral("/.lumaro-installation"));
+    const auto kept = request(newTree().build());
+    const FileSizeLimit full(64);
+    const auto outcome = UpdateInstallation::install(kept);
+    EXPECT_EQ(outcome.kind, UpdateInstallation::Outcome::Kind::failed);
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_EQ(outcome.failure->kind, UpdateFailure::Kind::installFailed);
+    EXPECT_TRUE(QDir(root.path() + QStringLiteral("/kept")).isEmpty());
 }

@@ -1,21 +1,15 @@
 #include "Settings/WindowControlSettings.h"
 #include "Models/JsonCoding.h"
+#include "support/Hotkeys.h"
+#include "support/Json.h"
 
 #include <gtest/gtest.h>
 
 using namespace lumaro;
+using namespace lumaro::testing::modifiers;
+using lumaro::testing::decode;
 
 namespace {
-
-constexpr auto control = HotkeyModifier::control;
-constexpr auto option = HotkeyModifier::option;
-constexpr auto shift = HotkeyModifier::shift;
-constexpr auto command = HotkeyModifier::command;
-
-WindowControlSettings decode(const char* text)
-{
-    return WindowControlSettings::fromJson(json::parseObject(text));
-}
 
 WindowControlSettings withChords(ModifierChord tiling, ModifierChord maximize, ModifierChord minimize)
 {
@@ -104,7 +98,7 @@ TEST(WindowControlSettingsTest, DecodingDefaultsEachMissingKey)
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.json);
-        EXPECT_EQ(decode(entry.json), entry.expected);
+        EXPECT_EQ(decode<WindowControlSettings>(entry.json), entry.expected);
     }
 }
 
@@ -117,13 +111,14 @@ TEST(WindowControlSettingsTest, DecodingFailsAsAWholeOnAMalformedKey)
              R"({"tilingModifiers":"control"})",
          }) {
         SCOPED_TRACE(json);
-        EXPECT_THROW(decode(json), json::DecodingError);
+        EXPECT_THROW(decode<WindowControlSettings>(json), json::DecodingError);
     }
 }
 
 TEST(WindowControlSettingsTest, EncodingWritesAllSixKeys)
 {
-    const QJsonObject encoded = decode(R"({"isEnabled":false,"showsMoveFeedback":false})").toJson();
+    const QJsonObject encoded
+        = decode<WindowControlSettings>(R"({"isEnabled":false,"showsMoveFeedback":false})").toJson();
     EXPECT_EQ(encoded.value("isEnabled"), QJsonValue(true));
     EXPECT_EQ(encoded.value("isTilingEnabled"), QJsonValue(true));
     EXPECT_EQ(encoded.value("showsMoveFeedback"), QJsonValue(false));

@@ -1,11 +1,10 @@
-#include "Views/SettingsWindow/WindowControlSettingsView.h"
+#include "Views/SettingsWindow/Pages/WindowControlSettingsView.h"
 
-#include "Platform/Localizer.h"
-#include "Views/SettingsWindow/AccessibilityPermissionGuideView.h"
-#include "Views/SettingsWindow/ShortcutChip.h"
-#include "Views/SettingsWindow/SymbolLabel.h"
-#include "Views/SettingsWindow/ToggleSwitch.h"
-#include "Views/SettingsWindow/WarningLabel.h"
+#include "Views/SettingsWindow/Controls/ShortcutChip.h"
+#include "Views/SettingsWindow/Controls/SymbolLabel.h"
+#include "Views/SettingsWindow/Controls/ToggleSwitch.h"
+#include "Views/SettingsWindow/Controls/WarningLabel.h"
+#include "Views/SettingsWindow/Pages/AccessibilityPermissionGuideView.h"
 #include "fakes/FakeUserDefaults.h"
 #include "fakes/SettingsWindowServices.h"
 
@@ -19,101 +18,10 @@
 namespace lumaro {
 namespace {
 
-using M = HotkeyModifier;
-using Permission = AccessibilityPermissionStatus;
-
-// Made on first use: the translations load once the application's resources are in place.
-const Localizer& english()
-{
-    static const Localizer localizer(QLocale(QStringLiteral("en_US")));
-    return localizer;
-}
-
 HotkeyRegistrationFailure refused(
     std::optional<HotkeyCommand> command, std::int32_t status = hotkey_status::hotKeyExists)
 {
     return {std::move(command), status, std::nullopt};
-}
-
-TEST(WindowControlSettingsViewTest, TheStatusReportsAFailureBeforeTheMissingPermission)
-{
-    const std::vector<HotkeyCommand> windowCommands {HotkeyCommand::moveActiveWindow(1),
-        HotkeyCommand::maximizeActiveWindow(), HotkeyCommand::minimizeActiveWindow()};
-    const HotkeyRegistrationState allRegistered {windowCommands, {}};
-    const HotkeyRegistrationState twoRefused {{HotkeyCommand::moveActiveWindow(1)},
-        {refused(HotkeyCommand::maximizeActiveWindow()), refused(HotkeyCommand::minimizeActiveWindow()),
-            refused(HotkeyCommand::jumpLeft())}};
-    const HotkeyRegistrationState notStarted {{}, {refused(std::nullopt, -1)}};
-    const HotkeyRegistrationState pointerRefused {windowCommands, {refused(HotkeyCommand::jumpLeft())}};
-    const struct {
-        HotkeyRegistrationState state;
-        Permission permission;
-        bool conflict;
-        const char* text;
-        const char* symbol;
-        bool warns;
-    } cases[] = {
-        {notStarted, Permission::notAuthorized, false, "Window shortcuts could not start (-1)",
-            "exclamationmark.triangle.fill", true},
-        {twoRefused, Permission::notAuthorized, false, "2 window shortcut(s) unavailable",
-            "exclamationmark.triangle.fill", true},
-        {allRegistered, Permission::notAuthorized, true,
-            "Shortcuts are active; permission will be requested when used", "lock.fill", true},
-        {HotkeyRegistrationState::inactive(), Permission::notAuthorized, false,
-            "Shortcuts are active; permission will be requested when used", "lock.fill", true},
-        {allRegistered, Permission::authorized, true,
-            "Window shortcuts are active; screen reader conflict detected", "exclamationmark.triangle.fill",
-            true},
-        {allRegistered, Permission::authorized, false, "Window shortcuts are active", "checkmark.circle",
-            false},
-        {pointerRefused, Permission::authorized, false, "Window shortcuts are active", "checkmark.circle",
-            false},
-        {HotkeyRegistrationState::inactive(), Permission::authorized, false,
-            "Registering window shortcuts...", "checkmark.circle", false},
-    };
-    for (const auto& c : cases) {
-        const auto status = WindowControlSettingsView::registrationStatus(
-            c.state, windowCommands, c.permission, c.conflict, english());
-        EXPECT_EQ(status,
-            (WindowControlSettingsView::Status {
-                QString::fromUtf8(c.text), QString::fromLatin1(c.symbol), c.warns}))
-            << c.text;
-    }
-
-    EXPECT_EQ(WindowControlSettingsView::registrationWarning(notStarted, windowCommands, english()),
-        QStringLiteral("Global shortcut monitoring could not start (-1)."));
-    EXPECT_EQ(WindowControlSettingsView::registrationWarning(twoRefused, windowCommands, english()),
-        QStringLiteral("2 shortcut(s) are already in use. The marked shortcuts were not registered."));
-    EXPECT_EQ(WindowControlSettingsView::registrationWarning(pointerRefused, windowCommands, english()),
-        std::nullopt);
-}
-
-TEST(WindowControlSettingsViewTest, ChipAndRangeTextsFollowTheChordsAndTheHighestScreenNumber)
-{
-    EXPECT_EQ(WindowControlSettingsView::targetRange({}), QStringLiteral("1-N"));
-    EXPECT_EQ(WindowControlSettingsView::targetRange({1}), QStringLiteral("1"));
-    EXPECT_EQ(WindowControlSettingsView::targetRange({1, 2, 3}), QStringLiteral("1-3"));
-    EXPECT_EQ(WindowControlSettingsView::targetRange({2, 5}), QStringLiteral("1-5"));
-
-    const ModifierChord appFinder {M::control, M::option};
-    WindowControlSettings settings;
-    settings.tilingModifiers = {M::control, M::option, M::shift};
-    settings.maximizeModifiers = {M::option, M::command};
-    settings.minimizeModifiers = {M::command};
-    const struct {
-        HotkeyCommand command;
-        const char* text;
-    } cases[] = {
-        {HotkeyCommand::moveActiveWindow(5), "⌃⌥5"},
-        {HotkeyCommand::cycleActiveWindow(ScreenDirection::right), "⌃⌥→"},
-        {HotkeyCommand::cycleActiveWindow(ScreenDirection::up), "⌃⌥↑"},
-        {HotkeyCommand::tileActiveWindow(ScreenDirection::left), "⌃⌥⇧←"},
-        {HotkeyCommand::maximizeActiveWindow(), "⌥⌘W"},
-        {HotkeyCommand::minimizeActiveWindow(), "⌘W"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(WindowControlSettingsView::shortcutText(appFinder, settings, c.command),
-            QString::fromUtf8(c.text));
 }
 
 class WindowsPageTest : public ::testing::Test {

@@ -35,6 +35,24 @@ struct FillCase {
 
 }  // namespace
 
+TEST(HalfScreenWindowGeometryTest, TileFramesAreExactHalves)
+{
+    const struct {
+        ScreenDirection direction;
+        Rect visible;
+        Rect expected;
+    } cases[] = {
+        {ScreenDirection::up, {0, 25, 1440, 875}, {0, 462.5, 1440, 437.5}},
+        {ScreenDirection::down, {0, 25, 1440, 875}, {0, 25, 1440, 437.5}},
+        {ScreenDirection::left, {0, 0, 1439, 900}, {0, 0, 719.5, 900}},
+        {ScreenDirection::right, {0, 0, 1439, 900}, {719.5, 0, 719.5, 900}},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(rawValue(item.direction).toStdString());
+        EXPECT_EQ(HalfScreenWindowGeometry::tileFrame(item.direction, item.visible), item.expected);
+    }
+}
+
 TEST(HalfScreenWindowGeometryTest, ApproximatelyMatchesWithinTwoPoints)
 {
     const Rect base {0, 0, 720, 900};

@@ -1,4 +1,4 @@
-#include "Platform/X11KeyGrabber.h"
+#include "Platform/X11/X11KeyGrabber.h"
 
 #include <gtest/gtest.h>
 

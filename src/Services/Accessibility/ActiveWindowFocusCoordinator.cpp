@@ -1,8 +1,8 @@
 #include "Services/Accessibility/ActiveWindowFocusCoordinator.h"
 
+#include "Services/Accessibility/ActiveWindowFocusPerforming.h"
 #include "Services/Accessibility/AppActivating.h"
-#include "Services/Accessibility/SystemActiveWindowFocusPerformer.h"
-#include "Services/Displays/CursorMover.h"
+#include "Services/Displays/CursorControlling.h"
 
 namespace lumaro {
 

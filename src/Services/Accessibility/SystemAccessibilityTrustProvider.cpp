@@ -1,7 +1,6 @@
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 
-#include "Platform/DBusHandshakeProbe.h"
-#include "Platform/DesktopSettingsProgram.h"
+#include "Platform/Xdg/DesktopSettingsProgram.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -78,7 +77,7 @@ AccessibilityTrust SystemAccessibilityTrustProvider::trustOf(const std::optional
 {
     if (!reading)
         return {};
-    return {(reading->isEnabled || reading->screenReaderEnabled) && reading->busAnswers,
+    return {(reading->isEnabled || reading->screenReaderEnabled) && reading->hasBus,
         reading->screenReaderEnabled};
 }
 
@@ -121,8 +120,7 @@ std::optional<SystemAccessibilityTrustProvider::Reading> SystemAccessibilityTrus
     message << statusInterface;
     // Both questions go out at once, so the reading waits for one answer of the launcher, not two.
     QDBusPendingCall switchesCall = sessionBus.asyncCall(message, static_cast<int>(callTimeout.count()));
-    // The launcher hands out the address while the bus it started runs, even when that bus hangs; the
-    // bus itself has to answer the start of a connection too.
+    // The launcher hands out the address while the bus it started runs.
     QDBusPendingCall addressCall
         = sessionBus.asyncCall(QDBusMessage::createMethodCall(launcherService, launcherPath, launcherService,
                                    QStringLiteral("GetAddress")),
@@ -136,8 +134,8 @@ std::optional<SystemAccessibilityTrustProvider::Reading> SystemAccessibilityTrus
         properties.value(QStringLiteral("ScreenReaderEnabled")).toBool()};
     addressCall.waitForFinished();
     const QDBusMessage address = addressCall.reply();
-    reading.busAnswers = isReply(address) && !address.arguments().isEmpty()
-        && dbusBusAnswers(address.arguments().constFirst().toString(), callTimeout);
+    reading.hasBus = isReply(address) && !address.arguments().isEmpty()
+        && !address.arguments().constFirst().toString().isEmpty();
     return reading;
 }
 

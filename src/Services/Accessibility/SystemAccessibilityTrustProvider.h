@@ -10,8 +10,10 @@
 
 namespace lumaro {
 
-// Access to other applications' controls on a Linux desktop: granted while the accessibility bus
-// answers and the desktop's accessibility switch (or its screen-reader switch) is on. The D-Bus work runs
+// Access to other applications' controls on a Linux desktop: granted while the desktop's accessibility
+// switch (or its screen-reader switch) is on and its launcher hands out the accessibility bus. Whether that
+// bus answers at the moment is no part of it: a hung bus is a passing fault, which the focus return rides
+// out within its own deadline, not a permission the user could give. The D-Bus work runs
 // on a thread of its own and the caller waits for it at most `answerDeadline`: Qt's D-Bus thread, which
 // every connection of the process shares, may itself be held up by a hung bus. Unanswered in time means
 // not granted; while an earlier read is still stuck, no new one starts. There is no per-application
@@ -36,7 +38,7 @@ private:
     struct Reading {
         bool isEnabled = false;
         bool screenReaderEnabled = false;
-        bool busAnswers = false;
+        bool hasBus = false;
     };
     struct PendingReading;
 

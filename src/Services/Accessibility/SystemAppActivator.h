@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/EwmhActivation.h"
-#include "Platform/EwmhWindowList.h"
-#include "Platform/X11ServerClock.h"
+#include "Platform/Ewmh/EwmhActivation.h"
+#include "Platform/Ewmh/EwmhWindowList.h"
+#include "Platform/X11/X11ServerClock.h"
 #include "Services/Accessibility/AppActivating.h"
 
 #include <QtGlobal>

@@ -77,7 +77,6 @@ private:
     AppCandidate cycledCandidate(QChar initial, const std::vector<AppCandidate>& candidates,
         const QString& preferredBundleIdentifier, AppFinderCycleDirection direction);
     bool continuesCycle(QChar initial, const std::vector<QString>& identifiers, TimePoint now) const;
-    bool handOffFocus(const AppCandidate& candidate);
     void finishFocus(const AppCandidate& candidate, const ActiveWindowFocusResult& result,
         const std::shared_ptr<FocusHandoff>& handoff);
     bool moveCursorToWindowCenter(const AppCandidate& candidate);

@@ -2,11 +2,11 @@
 
 #include "Platform/ApplicationIdentity.h"
 #include "Platform/DesktopCoordinates.h"
-#include "Platform/DesktopEntryCatalog.h"
-#include "Platform/EwmhWindowList.h"
-#include "Platform/RandrMonitors.h"
-#include "Platform/X11Connection.h"
-#include "Platform/X11WindowIdentityReader.h"
+#include "Platform/Ewmh/EwmhWindowList.h"
+#include "Platform/Randr/RandrMonitors.h"
+#include "Platform/X11/X11Connection.h"
+#include "Platform/X11/X11WindowIdentityReader.h"
+#include "Platform/Xdg/DesktopEntryCatalog.h"
 #include "Services/AppFinder/AppCandidateProviding.h"
 
 #include <cstdint>

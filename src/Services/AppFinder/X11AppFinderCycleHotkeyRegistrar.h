@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/X11KeyGrabber.h"
+#include "Platform/X11/X11KeyGrabber.h"
 #include "Services/AppFinder/AppFinderCycleHotkeyRegistering.h"
 #include "Services/Timing/Scheduler.h"
 

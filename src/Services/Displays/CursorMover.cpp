@@ -126,13 +126,7 @@ std::optional<DisplayInfo> CursorMover::directionalTarget(
 
 std::optional<DisplayInfo> CursorMover::displayUnderPointer() const
 {
-    const Point pointer = m_cursorController.location();
-    const auto& displays = m_screenManager.displays();
-    const auto display = std::find_if(displays.begin(), displays.end(),
-        [pointer](const DisplayInfo& display) { return display.frame.contains(pointer); });
-    if (display == displays.end())
-        return std::nullopt;
-    return *display;
+    return displayContaining(m_screenManager.displays(), m_cursorController.location());
 }
 
 CursorMoveResult CursorMover::moveTo(const DisplayInfo& display)

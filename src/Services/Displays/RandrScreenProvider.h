@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/RandrMonitors.h"
-#include "Services/Displays/ScreenManager.h"
+#include "Platform/Randr/RandrMonitors.h"
+#include "Services/Displays/ScreenProviding.h"
 
 namespace lumaro {
 

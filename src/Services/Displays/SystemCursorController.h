@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/RandrMonitors.h"
-#include "Platform/X11Pointer.h"
-#include "Services/Displays/CursorMover.h"
+#include "Platform/Randr/RandrMonitors.h"
+#include "Platform/X11/X11Pointer.h"
+#include "Services/Displays/CursorControlling.h"
 
 #include <optional>
 

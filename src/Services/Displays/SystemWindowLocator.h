@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Platform/DesktopCoordinates.h"
-#include "Platform/EwmhWindowList.h"
-#include "Platform/RandrMonitors.h"
-#include "Services/Displays/CursorMover.h"
+#include "Platform/Ewmh/EwmhWindowList.h"
+#include "Platform/Randr/RandrMonitors.h"
+#include "Services/Displays/WindowLocating.h"
 
 #include <cstdint>
 #include <vector>

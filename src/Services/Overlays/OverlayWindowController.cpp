@@ -13,15 +13,6 @@ Point localPosition(Point point, const Rect& frame)
     return {point.x - frame.minX(), frame.maxY() - point.y};
 }
 
-std::optional<DisplayInfo> displayContaining(const std::vector<DisplayInfo>& displays, Point point)
-{
-    const auto found = std::find_if(displays.begin(), displays.end(),
-        [&](const DisplayInfo& display) { return display.frame.contains(point); });
-    if (found == displays.end())
-        return std::nullopt;
-    return *found;
-}
-
 }  // namespace
 
 OverlayWindowController::OverlayWindowController(DisplaysProvider displaysProvider,

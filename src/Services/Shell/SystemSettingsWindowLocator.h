@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/EwmhActivation.h"
-#include "Platform/EwmhTaskbarState.h"
-#include "Platform/X11ServerClock.h"
+#include "Platform/Ewmh/EwmhActivation.h"
+#include "Platform/Ewmh/EwmhTaskbarState.h"
+#include "Platform/X11/X11ServerClock.h"
 #include "Services/Shell/SettingsWindowLocating.h"
 
 #include <functional>

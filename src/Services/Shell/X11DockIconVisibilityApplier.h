@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/EwmhTaskbarState.h"
+#include "Platform/Ewmh/EwmhTaskbarState.h"
 #include "Services/Shell/DockIconVisibilityApplying.h"
 
 #include <QObject>

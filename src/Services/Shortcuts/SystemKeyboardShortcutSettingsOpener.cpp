@@ -1,6 +1,6 @@
 #include "Services/Shortcuts/SystemKeyboardShortcutSettingsOpener.h"
 
-#include "Platform/DesktopSettingsProgram.h"
+#include "Platform/Xdg/DesktopSettingsProgram.h"
 
 #include <array>
 

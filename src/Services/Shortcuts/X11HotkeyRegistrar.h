@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/X11KeyGrabber.h"
+#include "Platform/X11/X11KeyGrabber.h"
 #include "Services/Shortcuts/HotkeyRegistering.h"
 
 #include <QLoggingCategory>

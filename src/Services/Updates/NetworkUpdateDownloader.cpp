@@ -1,6 +1,7 @@
 #include "Services/Updates/NetworkUpdateDownloader.h"
 
-#include <QFile>
+#include "Platform/AtomicFile.h"
+
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -20,18 +21,20 @@ public:
         : m_limits(limits)
         , m_progress(std::move(progress))
         , m_completion(std::move(completion))
-        , m_file(destinationFile)
     {
         m_deadline.setSingleShot(true);
         connect(&m_deadline, &QTimer::timeout, this, [this] {
             finish(UpdateFailure {UpdateFailure::Kind::timedOut, {}});
         });
         m_deadline.start(limits.timeout);
-        if (!destinationFile.isEmpty() && !m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            QTimer::singleShot(0, this, [this] {
-                finish(UpdateFailure {UpdateFailure::Kind::installFailed, m_file.errorString()});
-            });
-            return;
+        if (!destinationFile.isEmpty()) {
+            m_file.emplace(destinationFile);
+            if (auto failure = m_file->open()) {
+                QTimer::singleShot(0, this, [this, failure = *failure] {
+                    finish(UpdateFailure {UpdateFailure::Kind::installFailed, failure});
+                });
+                return;
+            }
         }
         QNetworkRequest request(url);
         request.setAttribute(
@@ -63,9 +66,9 @@ private:
         const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (m_received > m_limits.maximumBytes || announced > m_limits.maximumBytes)
             return finish(UpdateFailure {UpdateFailure::Kind::tooLarge, {}});
-        if (m_file.isOpen()) {
-            if (m_file.write(bytes) != bytes.size())
-                return finish(UpdateFailure {UpdateFailure::Kind::installFailed, m_file.errorString()});
+        if (m_file) {
+            if (auto failure = m_file->write(bytes))
+                return finish(UpdateFailure {UpdateFailure::Kind::installFailed, *failure});
         } else {
             m_bytes += bytes;
         }
@@ -82,9 +85,10 @@ private:
             return;
         if (m_reply->error() != QNetworkReply::NoError)
             return finish(UpdateFailure {UpdateFailure::Kind::downloadFailed, m_reply->errorString()});
-        if (m_file.isOpen() && !m_file.flush())
-            return finish(UpdateFailure {UpdateFailure::Kind::installFailed, m_file.errorString()});
-        m_file.close();
+        if (m_file) {
+            if (auto failure = m_file->commit())
+                return finish(UpdateFailure {UpdateFailure::Kind::installFailed, *failure});
+        }
         finish(std::move(m_bytes));
     }
 
@@ -95,7 +99,8 @@ private:
         m_done = true;
         m_deadline.stop();
         dropReply();
-        m_file.close();
+        // A file that is not complete goes before anyone can take it for the download.
+        m_file.reset();
         // The completion may drop the handle, which only schedules this object's deletion.
         auto completion = std::move(m_completion);
         completion(std::move(result));
@@ -115,7 +120,8 @@ private:
     UpdateDownloading::Limits m_limits;
     UpdateDownloading::Progress m_progress;
     UpdateDownloading::Completion m_completion;
-    QFile m_file;
+    // The destination file, written beside it and put in its place once complete.
+    std::optional<AtomicFile> m_file;
     QTimer m_deadline;
     QPointer<QNetworkReply> m_reply;
     QByteArray m_bytes;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/BackgroundRunner.h"
+#include "Platform/Process/BackgroundRunner.h"
 #include "Services/Updates/UpdateInstalling.h"
 
 namespace lumaro {

@@ -36,7 +36,8 @@ public:
     virtual ~UpdateDownloading() = default;
 
     // More than maximumBytes, or no end within the timeout, fails the transfer. destinationFile empty:
-    // the bytes come with the completion.
+    // the bytes come with the completion; else the file appears only once every byte is on the disk, and a
+    // failed transfer leaves nothing there.
     virtual std::unique_ptr<UpdateDownload> download(const QUrl& url, Limits limits,
         const QString& destinationFile, Progress progress, Completion completion)
         = 0;

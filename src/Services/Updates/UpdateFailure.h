@@ -15,7 +15,14 @@ struct UpdateFailure {
         malformedFeed,
         incompatible,  // the update cannot be installed over this build
         damagedArchive,  // wrong length, digest or signature
-        unsafeArchive,  // paths or links leading out of the archive's folder, or entries we never ship
+        unsafeArchive,  // paths or links leading out of the archive's folder, or entries below a link
+        tooManyEntries,
+        tooLargeUnpacked,
+        hardLink,
+        deviceFile,
+        unsupportedEntry,  // an entry of a kind Lumaro never ships: a named pipe, a nameless entry, ...
+        duplicateEntry,  // the same path twice, as two entries or as a file and a folder
+        notAnInstallation,  // no program or no installation mark in the unpacked tree
         programCheckFailed,  // the new program did not report the feed's version
         installFailed,  // detail: what went wrong
     };

@@ -1,5 +1,6 @@
 #include "Services/Updates/UpdateInstallation.h"
 
+#include "Platform/AtomicFile.h"
 #include "Services/Updates/Ed25519Verifier.h"
 #include "Services/Updates/UpdateArchive.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -29,19 +29,6 @@ Outcome failed(UpdateFailure::Kind kind, const QString& detail = {})
 bool isWritableFolder(const QString& path)
 {
     return ::access(QFile::encodeName(path).constData(), W_OK | X_OK) == 0;
-}
-
-// The unpacked tree: the archive's single top-level folder, or the destination itself.
-QString treeRoot(const QString& destination)
-{
-    const QStringList entries
-        = QDir(destination).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    if (entries.size() == 1) {
-        const QFileInfo only(destination + u'/' + entries.first());
-        if (only.isDir() && !only.isSymLink())
-            return only.filePath();
-    }
-    return destination;
 }
 
 std::optional<UpdateFailure> checkProgram(const QString& program, const UpdateFeed& feed)
@@ -89,13 +76,22 @@ Outcome keepArchive(const UpdateInstallation::Request& request)
               .filePath(
                   QStringLiteral("Lumaro-%1-%2.tar.gz").arg(request.feed.version).arg(request.feed.build));
     QFile source(request.archivePath);
-    QSaveFile copy(kept);
-    if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly))
-        return failed(UpdateFailure::Kind::installFailed, copy.errorString());
-    while (!source.atEnd())
-        copy.write(source.read(qint64 {1024} * 1024));
-    if (!copy.commit())
-        return failed(UpdateFailure::Kind::installFailed, copy.errorString());
+    if (!source.open(QIODevice::ReadOnly))
+        return failed(UpdateFailure::Kind::installFailed, source.errorString());
+    AtomicFile copy(kept);
+    if (auto failure = copy.open())
+        return failed(UpdateFailure::Kind::installFailed, *failure);
+    for (;;) {
+        const QByteArray chunk = source.read(qint64 {1024} * 1024);
+        if (source.error() != QFileDevice::NoError)
+            return failed(UpdateFailure::Kind::installFailed, source.errorString());
+        if (chunk.isEmpty())
+            break;
+        if (auto failure = copy.write(chunk))
+            return failed(UpdateFailure::Kind::installFailed, *failure);
+    }
+    if (auto failure = copy.commit())
+        return failed(UpdateFailure::Kind::installFailed, *failure);
     return {Outcome::Kind::archiveKept, kept, std::nullopt};
 }
 
@@ -148,11 +144,11 @@ UpdateInstallation::Outcome UpdateInstallation::install(const Request& request, 
         return failed(UpdateFailure::Kind::installFailed, staging.errorString());
     if (auto failure = UpdateArchive::extract(request.archivePath, staging.path(), stop))
         return {Outcome::Kind::failed, {}, failure};
-    const QString tree = treeRoot(staging.path());
+    const QString tree = UpdateArchive::treeRoot(staging.path());
     const QString program = tree + QStringLiteral("/bin/") + request.programName;
     if (!QFileInfo(program).isExecutable() || QFileInfo(program).isSymLink()
         || !QFileInfo::exists(tree + u'/' + QLatin1String(markerFileName)))
-        return failed(UpdateFailure::Kind::unsafeArchive, QStringLiteral("not a Lumaro installation"));
+        return failed(UpdateFailure::Kind::notAnInstallation, tree);
     if (auto failure = checkProgram(program, request.feed))
         return {Outcome::Kind::failed, {}, failure};
     if (stop.stop_requested())

@@ -1,8 +1,9 @@
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 
+#include "Models/HalfScreenWindowGeometry.h"
 #include "Services/Accessibility/ActiveWindowFocusing.h"
 #include "Services/Displays/ScreenManager.h"
-#include "Services/WindowControl/SystemAXWindowMover.h"
+#include "Services/WindowControl/AXWindowMoving.h"
 
 #include <QPointer>
 
@@ -160,8 +161,9 @@ void ActiveWindowMoveManager::runMove(const Request& request, const DisplayInfo&
         [&mover = m_windowMover, processIdentifier = request.application.processIdentifier, placement,
             visibleFrame = display.visibleFrame](std::stop_token stop) {
             if (const auto direction = placement.direction())
-                return mover.arrangeActiveWindow(
-                    processIdentifier, tileFrame(*direction, visibleFrame), *direction, std::move(stop));
+                return mover.arrangeActiveWindow(processIdentifier,
+                    HalfScreenWindowGeometry::tileFrame(*direction, visibleFrame), *direction,
+                    std::move(stop));
             if (placement.kind() == ActiveWindowMovePlacement::Kind::maximize)
                 return mover.fillActiveWindow(processIdentifier, visibleFrame, std::move(stop));
             return mover.moveActiveWindow(processIdentifier, visibleFrame, std::move(stop));
@@ -235,18 +237,6 @@ std::optional<DisplayInfo> ActiveWindowMoveManager::adjacentDisplay(
     const auto count = std::ptrdiff_t(managedDisplays.size());
     const std::ptrdiff_t step = isForwardCycle(direction) ? 1 : -1;
     return managedDisplays[std::size_t((position - managedDisplays.begin() + step + count) % count)];
-}
-
-Rect ActiveWindowMoveManager::tileFrame(ScreenDirection direction, const Rect& visibleFrame)
-{
-    const Rect& frame = visibleFrame;
-    switch (direction) {
-    case ScreenDirection::left: return {frame.minX(), frame.minY(), frame.width() * 0.5, frame.height()};
-    case ScreenDirection::right: return {frame.midX(), frame.minY(), frame.width() * 0.5, frame.height()};
-    case ScreenDirection::up: return {frame.minX(), frame.midY(), frame.width(), frame.height() * 0.5};
-    case ScreenDirection::down: return {frame.minX(), frame.minY(), frame.width(), frame.height() * 0.5};
-    }
-    return frame;
 }
 
 }  // namespace lumaro

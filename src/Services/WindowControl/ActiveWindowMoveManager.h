@@ -5,7 +5,7 @@
 #include "Models/DisplayInfo.h"
 #include "Models/Geometry.h"
 #include "Models/ScreenDirection.h"
-#include "Platform/BackgroundRunner.h"
+#include "Platform/Process/BackgroundRunner.h"
 #include "Services/WindowControl/ActiveApplicationProviding.h"
 
 #include <QLoggingCategory>
@@ -62,8 +62,6 @@ public:
     // the frame.
     static std::optional<DisplayInfo> adjacentDisplay(
         const Rect& frame, ScreenDirection direction, const std::vector<DisplayInfo>& managedDisplays);
-    // The half of a visible frame a tile covers, in exact fractions.
-    static Rect tileFrame(ScreenDirection direction, const Rect& visibleFrame);
 
 signals:
     void lastResultChanged(const lumaro::ActiveWindowMoveResult& result);

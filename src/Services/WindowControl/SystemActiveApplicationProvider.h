@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Platform/ApplicationIdentity.h"
-#include "Platform/DesktopEntryCatalog.h"
-#include "Platform/X11Connection.h"
-#include "Platform/X11WindowIdentityReader.h"
-#include "Services/WindowControl/ActiveWindowMoveManager.h"
+#include "Platform/X11/X11Connection.h"
+#include "Platform/X11/X11WindowIdentityReader.h"
+#include "Platform/Xdg/DesktopEntryCatalog.h"
+#include "Services/WindowControl/ActiveApplicationProviding.h"
 
 #include <QString>
 

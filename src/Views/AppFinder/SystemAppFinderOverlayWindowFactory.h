@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Services/AppFinder/AppFinderOverlayWindowBuilding.h"
-#include "Services/Overlays/PanelEnvironment.h"
 #include "Services/Timing/AnimationClock.h"
+#include "Views/Overlays/PanelEnvironment.h"
 
 #include <functional>
 #include <memory>

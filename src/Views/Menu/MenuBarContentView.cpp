@@ -58,8 +58,10 @@ QString MenuBarContentView::versionSummary(const BundleInfo& bundle)
 
 const char* MenuBarContentView::channelLabelKey(DistributionChannel channel)
 {
-    return channel == DistributionChannel::appStore ? QT_TRANSLATE_NOOP("Lumaro", "App Store Version")
-                                                    : QT_TRANSLATE_NOOP("Lumaro", "Direct Version");
+    switch (channel) {
+    case DistributionChannel::direct: return QT_TRANSLATE_NOOP("Lumaro", "Direct Version");
+    }
+    return "";
 }
 
 void MenuBarContentView::rebuild()

@@ -31,7 +31,7 @@ public:
 
     // The version and build of the caption: "1.4 (27)", "1.4" without a build, "—" without a version.
     static QString versionSummary(const BundleInfo& bundle);
-    // The localization key of the channel: "Direct Version" or "App Store Version".
+    // The localization key of the channel: "Direct Version".
     static const char* channelLabelKey(DistributionChannel channel);
 
     // Builds the rows from the services as they are now; runs each time the menu is about to open.

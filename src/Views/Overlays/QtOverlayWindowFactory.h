@@ -2,8 +2,8 @@
 
 #include "Models/AppearanceMode.h"
 #include "Services/Overlays/OverlayWindowBuilding.h"
-#include "Services/Overlays/PanelEnvironment.h"
 #include "Services/Timing/AnimationClock.h"
+#include "Views/Overlays/PanelEnvironment.h"
 
 #include <functional>
 #include <memory>

@@ -1,11 +1,12 @@
 #include "Views/SettingsWindow/PreferencesView.h"
 
-#include "Views/SettingsWindow/DisplaySettingsView.h"
-#include "Views/SettingsWindow/GeneralSettingsView.h"
+#include "Views/SettingsWindow/Pages/DisplaySettingsView.h"
+#include "Views/SettingsWindow/Pages/GeneralSettingsView.h"
+#include "Views/SettingsWindow/Pages/ShortcutsSettingsView.h"
+#include "Views/SettingsWindow/Pages/StartHereSettingsView.h"
+#include "Views/SettingsWindow/Pages/WindowActionsSettingsView.h"
 #include "Views/SettingsWindow/SettingsWriteErrorBanner.h"
-#include "Views/SettingsWindow/ShortcutsSettingsView.h"
-#include "Views/SettingsWindow/StartHereSettingsView.h"
-#include "Views/SettingsWindow/WindowActionsSettingsView.h"
+#include "Views/SettingsWindow/UnreadableSettingsNotice.h"
 #include "Views/Shell/NamedImages.h"
 #include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"
@@ -91,6 +92,7 @@ PreferencesView::PreferencesView(const SettingsWindowEnvironment& environment, Q
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 6, 0, 0);
     layout->addWidget(new SettingsWriteErrorBanner(environment, this));
+    layout->addWidget(new UnreadableSettingsNotice(environment, this));
     layout->addWidget(m_tabs);
 
     // The usual way to close a window from the keyboard.

@@ -2,8 +2,8 @@
 
 #include "Platform/Localizer.h"
 #include "Settings/SettingsStore.h"
-#include "Views/SettingsWindow/PageStyle.h"
-#include "Views/SettingsWindow/SymbolLabel.h"
+#include "Views/SettingsWindow/Controls/PageStyle.h"
+#include "Views/SettingsWindow/Controls/SymbolLabel.h"
 #include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"
 

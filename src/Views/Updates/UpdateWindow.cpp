@@ -230,6 +230,34 @@ QString UpdateWindow::describe(const Localizer& localizer, const UpdateFailure& 
         reason = localizer.text(QT_TRANSLATE_NOOP(
             "Lumaro", "The downloaded update holds files outside its own folder and was refused."));
         break;
+    case UpdateFailure::Kind::tooManyEntries:
+        reason = localizer.text(
+            QT_TRANSLATE_NOOP("Lumaro", "The downloaded update holds too many entries and was refused."));
+        break;
+    case UpdateFailure::Kind::tooLargeUnpacked:
+        reason = localizer.text(QT_TRANSLATE_NOOP(
+            "Lumaro", "The downloaded update would be too large unpacked and was refused."));
+        break;
+    case UpdateFailure::Kind::hardLink:
+        reason = localizer.text(
+            QT_TRANSLATE_NOOP("Lumaro", "The downloaded update holds a hard link and was refused."));
+        break;
+    case UpdateFailure::Kind::deviceFile:
+        reason = localizer.text(
+            QT_TRANSLATE_NOOP("Lumaro", "The downloaded update holds a device file and was refused."));
+        break;
+    case UpdateFailure::Kind::unsupportedEntry:
+        reason = localizer.text(QT_TRANSLATE_NOOP(
+            "Lumaro", "The downloaded update holds an entry of a kind Lumaro never ships and was refused."));
+        break;
+    case UpdateFailure::Kind::duplicateEntry:
+        reason = localizer.text(
+            QT_TRANSLATE_NOOP("Lumaro", "The downloaded update holds the same path twice and was refused."));
+        break;
+    case UpdateFailure::Kind::notAnInstallation:
+        reason = localizer.text(QT_TRANSLATE_NOOP(
+            "Lumaro", "The downloaded update is not a Lumaro installation and was refused."));
+        break;
     case UpdateFailure::Kind::programCheckFailed:
         reason = localizer.text(QT_TRANSLATE_NOOP(
             "Lumaro", "The downloaded program did not start correctly and was not installed."));

@@ -19,12 +19,14 @@ public:
     std::optional<QString> registerFailure;
     std::optional<QString> unregisterFailure;
     LaunchAtLoginStatus statusAfterRegister = LaunchAtLoginStatus::enabled;
+    std::optional<QString> reasonUnavailable;
 
     LaunchAtLoginStatus status() const override
     {
         m_log << QStringLiteral("status");
         return currentStatus;
     }
+    std::optional<QString> unavailableReason() const override { return reasonUnavailable; }
     std::optional<QString> registerLoginItem() override
     {
         m_log << QStringLiteral("register");

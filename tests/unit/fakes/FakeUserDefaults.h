@@ -35,11 +35,16 @@ public:
     }
 
     std::optional<SettingsWriteError> writeError() const override { return failure; }
+    // Nothing is written anywhere: a failure lasts until the test clears it.
+    void retryWrite() override { }
+    std::optional<QString> unreadableFileCopy() const override { return unreadableCopy; }
 
     void removeDomain(const QString& domain) { m_domains.remove(domain); }
 
     // What every write reports while set; the values are kept in memory all the same.
     std::optional<SettingsWriteError> failure;
+    // Where the file that could not be read was copied at start, as the test sets it.
+    std::optional<QString> unreadableCopy;
 
     QStringList writtenKeys;
     QStringList writtenDomains;

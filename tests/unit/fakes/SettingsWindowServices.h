@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/DesktopPortalSettings.h"
+#include "Platform/DBus/DesktopPortalSettings.h"
 #include "Services/Accessibility/AccessibilityPermissionController.h"
 #include "Services/Displays/CursorMover.h"
 #include "Services/Displays/ScreenManager.h"
@@ -90,8 +90,15 @@ public:
         [](const HotkeyCommand&) {}};
     // Calls to the login-item service, in order.
     QStringList launchAtLoginLog;
-    LaunchAtLoginController launchAtLoginController {
-        std::make_unique<FakeLaunchAtLoginService>(launchAtLoginLog)};
+
+private:
+    std::unique_ptr<FakeLaunchAtLoginService> m_ownedLaunchAtLoginService
+        = std::make_unique<FakeLaunchAtLoginService>(launchAtLoginLog);
+
+public:
+    // The login-item service behind the controller, for the test to steer.
+    FakeLaunchAtLoginService& launchAtLoginService = *m_ownedLaunchAtLoginService;
+    LaunchAtLoginController launchAtLoginController {std::move(m_ownedLaunchAtLoginService)};
     ManualScheduler scheduler;
     // A build without an update feed: checks are never possible.
     QStringList updateLog;

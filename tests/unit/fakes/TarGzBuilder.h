@@ -48,7 +48,9 @@ public:
     }
 
     // The archive with its end marker, gzip-compressed.
-    QByteArray build() const { return gzip(m_tar + QByteArray(1024, '\0')); }
+    QByteArray build() const { return gzip(tar()); }
+    // The same, uncompressed.
+    QByteArray tar() const { return m_tar + QByteArray(1024, '\0'); }
     // Cut before the end marker, as a transfer cut off half-way would leave it.
     QByteArray buildTruncated() const { return gzip(m_tar.left(m_tar.size() / 2)); }
 

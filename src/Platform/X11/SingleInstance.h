@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Platform/X11/X11Connection.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QSocketNotifier;
+
+namespace lumaro {
+
+// One Lumaro per display and user, whatever the session bus: the instance owns a selection on the X
+// server, named after the identifier and the user, which the server frees by itself when the owner's
+// connection ends. A second launch finds the owner, asks it to come forward with a client message to the
+// owner's window, and leaves; the running instance tells that through activationRequested. The session-bus
+// name of the identifier is taken too when free, for the programs that look Lumaro up there.
+class SingleInstance final : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Claim { claimed, alreadyRunning, noDisplay };
+
+    // `display` as for xcb_connect: none means $DISPLAY.
+    explicit SingleInstance(QString identifier, const char* display = nullptr, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    // Once alreadyRunning is answered, the running instance has been asked to come forward.
+    Claim claim();
+    // Gives the claim up early, so a program started now (after an update) can take it.
+    void release();
+
+signals:
+    // A second launch on this display asked this instance to come forward.
+    void activationRequested();
+
+private:
+    void readEvents();
+    void takeBusName();
+
+    QString m_identifier;
+    std::unique_ptr<X11Connection> m_x11;
+    xcb_window_t m_window = XCB_WINDOW_NONE;
+    xcb_atom_t m_selection = XCB_ATOM_NONE;
+    xcb_atom_t m_activate = XCB_ATOM_NONE;
+    QSocketNotifier* m_notifier = nullptr;
+    bool m_ownsBusName = false;
+};
+
+}  // namespace lumaro

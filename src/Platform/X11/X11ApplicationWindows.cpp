@@ -1,0 +1,93 @@
+#include "Platform/X11/X11ApplicationWindows.h"
+
+#include "Platform/X11/X11Screen.h"
+#include "Platform/X11/XcbReply.h"
+
+#include <QGuiApplication>
+
+#include <iterator>
+#include <string>
+
+namespace lumaro {
+
+namespace {
+
+xcb_connection_t* applicationConnection()
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The screen Qt's connection took: the one DISPLAY names.
+int defaultScreenNumber()
+{
+    char* host = nullptr;
+    int display = 0;
+    int screen = 0;
+    if (xcb_parse_display(nullptr, &host, &display, &screen))
+        xcbReply(host);
+    return screen;
+}
+
+}  // namespace
+
+X11ApplicationWindows::X11ApplicationWindows()
+    : m_connection(applicationConnection())
+    , m_screenNumber(defaultScreenNumber())
+    , m_atoms(m_connection)
+{
+    if (const xcb_screen_t* screen = m_connection ? x11Screen(m_connection, m_screenNumber) : nullptr)
+        m_root = screen->root;
+}
+
+bool X11ApplicationWindows::isCompositing()
+{
+    if (!m_connection)
+        return false;
+    const xcb_atom_t selection = m_atoms.atom("_NET_WM_CM_S" + std::to_string(m_screenNumber));
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    const auto owner = xcbReply(xcb_get_selection_owner_reply(
+        m_connection, xcb_get_selection_owner(m_connection, selection), nullptr));
+    return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+void X11ApplicationWindows::keepOnEveryWorkspace(xcb_window_t window)
+{
+    if (!m_connection)
+        return;
+    m_atoms.prefetch({"_NET_WM_DESKTOP", "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
+        "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_STICKY"});
+    const uint32_t allDesktops = 0xFFFFFFFF;
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms.atom("_NET_WM_DESKTOP"),
+        XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
+    const xcb_atom_t states[] = {m_atoms.atom("_NET_WM_STATE_SKIP_TASKBAR"),
+        m_atoms.atom("_NET_WM_STATE_SKIP_PAGER"), m_atoms.atom("_NET_WM_STATE_STICKY")};
+    xcb_change_property(m_connection, XCB_PROP_MODE_APPEND, window, m_atoms.atom("_NET_WM_STATE"),
+        XCB_ATOM_ATOM, 32, uint32_t(std::size(states)), states);
+    xcb_flush(m_connection);
+}
+
+bool X11ApplicationWindows::activate(xcb_window_t window, xcb_timestamp_t userTime)
+{
+    const xcb_atom_t activeWindow
+        = m_connection ? m_atoms.atom("_NET_ACTIVE_WINDOW") : xcb_atom_t(XCB_ATOM_NONE);
+    if (activeWindow == XCB_ATOM_NONE || m_root == XCB_WINDOW_NONE)
+        return false;
+    // The stamp of the user's key press makes the request the user's own; a pager's source indication (2)
+    // says so to window managers that would otherwise weigh it against the focused window's last input.
+    constexpr uint32_t sourceIndicationPager = 2;
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = activeWindow;
+    event.data.data32[0] = sourceIndicationPager;
+    event.data.data32[1] = userTime;
+    xcb_send_event(m_connection, 0, m_root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&event));
+    return xcb_flush(m_connection) > 0;
+}
+
+}  // namespace lumaro

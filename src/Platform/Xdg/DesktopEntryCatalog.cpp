@@ -1,0 +1,144 @@
+#include "Platform/Xdg/DesktopEntryCatalog.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace lumaro {
+
+namespace {
+
+// Larger files are not desktop entries of applications.
+constexpr qint64 maximumDesktopEntrySize = qint64 {256} * 1024;
+
+// Undoes the escapes of a desktop-entry string value.
+QString unescaped(const QString& value)
+{
+    QString result;
+    result.reserve(value.size());
+    for (qsizetype index = 0; index < value.size(); ++index) {
+        const QChar character = value[index];
+        if (character != QLatin1Char('\\') || index + 1 == value.size()) {
+            result.append(character);
+            continue;
+        }
+        switch (value[++index].unicode()) {
+        case 's': result.append(QLatin1Char(' ')); break;
+        case 'n': result.append(QLatin1Char('\n')); break;
+        case 't': result.append(QLatin1Char('\t')); break;
+        case 'r': result.append(QLatin1Char('\r')); break;
+        default: result.append(value[index]); break;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+DesktopEntryCatalog::DesktopEntryCatalog(QStringList directories, const QLocale& locale)
+    : m_directories(std::move(directories))
+    , m_locale(locale)
+{
+}
+
+DesktopEntryCatalog DesktopEntryCatalog::system()
+{
+    return DesktopEntryCatalog(
+        QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation), QLocale::system());
+}
+
+std::optional<DesktopEntry> DesktopEntryCatalog::entry(const QString& id) const
+{
+    const auto& all = records();
+    const auto found = all.find(id);
+    if (found == all.end() || !found->second.isUsable)
+        return std::nullopt;
+    return found->second.entry;
+}
+
+std::optional<DesktopEntry> DesktopEntryCatalog::entryForWindowClass(
+    const QString& windowClass, const QString& instance) const
+{
+    for (const QString& name : {windowClass, instance}) {
+        if (name.isEmpty())
+            continue;
+        for (const auto& [id, record] : records())
+            if (record.isUsable && record.entry.startupWMClass == name)
+                return record.entry;
+    }
+    return std::nullopt;
+}
+
+const std::map<QString, DesktopEntryCatalog::Record>& DesktopEntryCatalog::records() const
+{
+    if (m_loadedStamps != directoryStamps())
+        load();
+    return m_records;
+}
+
+std::vector<QDateTime> DesktopEntryCatalog::directoryStamps() const
+{
+    std::vector<QDateTime> stamps;
+    for (const QString& directory : m_directories)
+        stamps.push_back(QFileInfo(directory).lastModified());
+    return stamps;
+}
+
+void DesktopEntryCatalog::load() const
+{
+    m_loadedStamps = directoryStamps();
+    m_records.clear();
+    for (const QString& directory : m_directories) {
+        const QDir base(directory);
+        QDirIterator files(
+            directory, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            // Entries in subdirectories have ids with a dash for each slash.
+            const QString id = base.relativeFilePath(path).replace(QLatin1Char('/'), QLatin1Char('-'));
+            if (!m_records.count(id))
+                m_records.emplace(id, read(path, id));
+        }
+    }
+}
+
+DesktopEntryCatalog::Record DesktopEntryCatalog::read(const QString& path, const QString& id) const
+{
+    QFile file(path);
+    if (file.size() > maximumDesktopEntrySize || !file.open(QIODevice::ReadOnly))
+        return {{id, {}, {}}, false};
+    const QString language = m_locale.name().section(QLatin1Char('_'), 0, 0);
+    const QString localizedKeys[] = {QStringLiteral("Name[%1]").arg(m_locale.name()),
+        QStringLiteral("Name[%1]").arg(language), QStringLiteral("Name")};
+    std::map<QString, QString> values;
+    bool inMainGroup = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            // The groups after it (actions) are not the application's.
+            if (inMainGroup)
+                break;
+            inMainGroup = line == QStringLiteral("[Desktop Entry]");
+            continue;
+        }
+        const auto separator = line.indexOf(QLatin1Char('='));
+        if (!inMainGroup || separator <= 0)
+            continue;
+        values.emplace(line.left(separator).trimmed(), unescaped(line.mid(separator + 1).trimmed()));
+    }
+
+    Record record {{id, {}, values[QStringLiteral("StartupWMClass")], values[QStringLiteral("Icon")]}, false};
+    for (const QString& key : localizedKeys) {
+        if (!values[key].isEmpty()) {
+            record.entry.name = values[key];
+            break;
+        }
+    }
+    record.isUsable
+        = !record.entry.name.isEmpty() && values[QStringLiteral("Hidden")] != QStringLiteral("true");
+    return record;
+}
+
+}  // namespace lumaro

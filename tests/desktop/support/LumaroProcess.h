@@ -1,0 +1,90 @@
+#pragma once
+
+#include "DesktopTest.h"
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <ostream>
+
+namespace lumaro {
+
+// The real lumaro program as a child process on the test desktop, with a settings directory of its own
+// (XDG_CONFIG_HOME) that lives as long as this object. The program claims a session-bus name, so a run
+// is always stopped (at the latest by the destructor) and the name awaited free before the next start.
+class LumaroProcess {
+public:
+    LumaroProcess();
+    ~LumaroProcess();
+    LumaroProcess(const LumaroProcess&) = delete;
+    LumaroProcess& operator=(const LumaroProcess&) = delete;
+
+    // Where the program reads and writes its settings file.
+    QString settingsFilePath() const;
+    // Stores a structured setting as the program does: JSON text in a {"data": base64} value.
+    bool writeSetting(const QString& key, const QByteArray& jsonText);
+
+    // Stores a boolean or text setting as the program does: a plain JSON value.
+    bool writePlainSetting(const QString& key, const QJsonValue& value);
+
+    // Launch arguments of the next start.
+    void setArguments(const QStringList& arguments) { m_process.setArguments(arguments); }
+    // Starts the program and waits until it has registered its global shortcuts. On failure the
+    // returned text says why, with the program's log.
+    std::optional<QString> start();
+    // The same while the test has stopped the session bus (BusStopped): only the X server is asked whether
+    // another lumaro still runs, as the bus would answer nothing.
+    std::optional<QString> startWithSessionBusStopped();
+    // SIGTERM, reap, and wait until the session-bus name is free again.
+    void stop();
+    // SIGTERM and the exit status, or none when the program did not end by itself in time (it is then
+    // killed).
+    std::optional<int> terminate();
+
+    // Runs the program a second time with the same settings and display, to its end: its exit status, or
+    // none when it did not end in time.
+    std::optional<int> launchAgain();
+
+    qint64 processId() const { return m_process.processId(); }
+    // The exit status once the program has ended by itself; none while it still runs after a while, or
+    // when it crashed.
+    std::optional<int> waitForExit();
+
+    // Everything the program wrote to stderr so far.
+    QString log();
+    // Lines of the log that contain `text`.
+    int countLogLines(const QString& text);
+    // Waits until the log has at least `count` lines that contain `text`.
+    bool waitForLogLines(const QString& text, int count = 1);
+
+private:
+    std::optional<QString> launch();
+    bool waitForNameReleased();
+    bool writeSettings(const std::function<void(QJsonObject&)>& change);
+
+    QTemporaryDir m_configDirectory;
+    QProcess m_process;
+    QString m_log;
+};
+
+// A desktop test of the real program, which is stopped when the test ends.
+class ProgramDesktopTest : public DesktopTest {
+protected:
+    void TearDown() override { program.stop(); }
+
+    // Starts the program with the launch arguments; a fatal failure, with the program's log, when it does
+    // not come up.
+    void startProgram(const QStringList& arguments = {});
+    // Presses keys as the user does, with xdotool's names: "ctrl+super+2".
+    static void press(const char* keys);
+
+    LumaroProcess program;
+};
+
+}  // namespace lumaro
