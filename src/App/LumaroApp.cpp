@@ -33,6 +33,8 @@ namespace {
 constexpr int managedDisplayLimit = 8;
 constexpr std::chrono::milliseconds overlayDismissDelay {1500};
 constexpr std::chrono::milliseconds appFinderOverlayDismissDelay {1500};
+// The focus listener's requests wait as long as a focus return's.
+constexpr std::chrono::milliseconds focusListenerTimeout {200};
 
 // The later of two X server times (0: no press yet); they wrap around every 49.7 days.
 std::uint32_t laterServerTime(std::uint32_t first, std::uint32_t second)
@@ -109,11 +111,14 @@ LumaroApp::LumaroApp(
           std::make_unique<QtOverlayWindowFactory>(
               panelEnvironment(), [] { return std::make_unique<FrameAnimationClock>(); }),
           overlayDismissDelay, m_scheduler)
+    , m_focusListener(m_accessibleFocus, focusListenerTimeout)
     , m_focusPerformer(
           {}, [this](std::chrono::milliseconds timeout) { return m_windowSystems.open(timeout); },
           [this](std::chrono::milliseconds messageTimeout, std::stop_token stop) {
+              // The bus may have come up or restarted since the listener last subscribed.
+              m_focusListener.listen();
               return std::make_shared<AtSpiAccessibilityTree>(
-                  m_accessibilityBus, messageTimeout, std::move(stop));
+                  m_accessibilityBus, m_accessibleFocus, messageTimeout, std::move(stop));
           },
           m_clock)
     , m_appActivator(std::move(connections.activation),
@@ -268,6 +273,9 @@ void LumaroApp::start()
             PreferencesTabSelection(m_defaults).setStoredTab(PreferencesTabSelection::settings);
             m_menuBarServices->openPreferences();
         }});
+    // Last: the subscription's handshake with the accessibility bus holds up the process's other D-Bus
+    // connections while it lasts.
+    m_focusListener.listen();
 }
 
 }  // namespace lumaro
