@@ -213,6 +213,7 @@ std::unique_ptr<ChildProcess> Bench::startLumaro(const std::map<std::string, std
 
 void Bench::measureStartups(BenchResults& results)
 {
+    writeJumpBindings();
     for (int run = 0; run < m_options.startups;) {
         m_observer->warpPointer(m_targets[0].point);
         std::unique_ptr<ChildProcess> lumaro = launchLumaro();
@@ -229,10 +230,23 @@ void Bench::measureStartups(BenchResults& results)
         lumaro->stop();
         // A start right after a stop competes with the session still tidying up after the old run.
         std::this_thread::sleep_for(restartPause);
+
+        // The alternative's start in turn with the program's, timed the same way.
+        m_observer->warpPointer(m_targets[0].point);
+        ChildProcess xbindkeys({"xbindkeys", "--nodaemon"}, {{"HOME", m_options.home.string()}});
+        const auto alternativeJumped
+            = probeUntilJump(xbindkeys.started() + startTimeout, [&] { return xbindkeys.isRunning(); });
+        if (!alternativeJumped)
+            throw std::runtime_error("no jump after xbindkeys started:\n" + xbindkeys.output());
+        results.alternativeStartupToFirstJump.samples.push_back(
+            between(xbindkeys.started(), *alternativeJumped));
+        xbindkeys.stop();
+        std::this_thread::sleep_for(restartPause);
         ++run;
-        progress("start-up %d: log line %.1f ms, first jump %.1f ms", run,
+        progress("start-up %d: log line %.1f ms, first jump %.1f ms; xbindkeys first jump %.1f ms", run,
             results.startupToLogLine.samples.back().count() / 1000,
-            results.startupToFirstJump.samples.back().count() / 1000);
+            results.startupToFirstJump.samples.back().count() / 1000,
+            results.alternativeStartupToFirstJump.samples.back().count() / 1000);
     }
 }
 
@@ -406,7 +420,7 @@ void Bench::measureFindSeries(
         app->stop();
 }
 
-void Bench::measureAlternative(BenchResults& results)
+void Bench::writeJumpBindings() const
 {
     std::ofstream bindings(m_options.home / ".xbindkeysrc");
     for (const std::string digit : {"1", "2"}) {
@@ -414,7 +428,11 @@ void Bench::measureAlternative(BenchResults& results)
         bindings << "\"xdotool mousemove " << point.x << ' ' << point.y << "\"\n    control+mod4 + " << digit
                  << "\n";
     }
-    bindings.close();
+}
+
+void Bench::measureAlternative(BenchResults& results)
+{
+    writeJumpBindings();
     ChildProcess xbindkeys({"xbindkeys", "--nodaemon"}, {{"HOME", m_options.home.string()}});
     m_observer->warpPointer(m_targets[0].point);
     if (!probeUntilJump(Clock::now() + startTimeout, [&] { return xbindkeys.isRunning(); }))

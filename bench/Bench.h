@@ -27,7 +27,7 @@ struct BenchOptions {
     // Jumps after which the resident memory is the base that must stay flat.
     int warmUpJumps = 10;
     int overlayPresses = 50;
-    int startups = 5;
+    int startups = 10;
     // Tiles of the other process's window, alternating between the left and the right half.
     int tiles = 50;
     // App Finder chords, alternating between two applications with one match each.
@@ -61,6 +61,7 @@ struct BenchResults {
     LatencySeries badges;
     LatencySeries startupToLogLine;
     LatencySeries startupToFirstJump;
+    LatencySeries alternativeStartupToFirstJump;
     LatencySeries tileToFrame;
     LatencySeries alternativeTileToFrame;
     // To the published result, which follows the focus return.
@@ -119,7 +120,10 @@ private:
     // Launches the program until it has registered its shortcuts.
     std::unique_ptr<ChildProcess> startLumaro(const std::map<std::string, std::string>& storedSettings = {});
     static bool isSecondInstance(ChildProcess& lumaro);
+    // Starts of the program and of the alternative in turn, each timed to its first working shortcut.
     void measureStartups(BenchResults& results);
+    // The alternative's bindings of the two jump chords, in the throwaway home.
+    void writeJumpBindings() const;
     void measureLumaro(BenchResults& results);
     void measureTiles(BenchResults& results);
     void measureAlternative(BenchResults& results);
