@@ -114,14 +114,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Lumaro"));
     QApplication::setApplicationVersion(QStringLiteral(LUMARO_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumaro.svg")));
     // Our own light and dark palettes are made for Fusion, whatever the desktop's style.
     QApplication::setStyle(QStringLiteral("Fusion"));
     terminationSignals.startNotifying();
     QObject::connect(
         &terminationSignals, &TerminationSignals::terminationRequested, &application, &QApplication::quit);
-
-    instance.listen();
 
     const QString domain = bundle.identifier.value_or(QString());
     JsonFileUserDefaults defaults(JsonFileUserDefaults::standardConfigDirectory(), domain);
@@ -132,8 +129,12 @@ int main(int argc, char** argv)
     LumaroApp app(defaults, std::move(*connections), distribution);
     QObject::connect(
         &instance, &SingleInstance::activationRequested, &application, [&app] { app.openPreferences(); });
-    // The event loop has made Qt's bridge by its first turn.
-    QTimer::singleShot(0, &application, [&app, &sessionBus, &accessibilityBridge] {
+    // The shortcuts work from the event loop's first turn; what they do not need comes after the key
+    // presses that turn serves. The event loop has made Qt's bridge by then.
+    QTimer::singleShot(0, &application, [&app, &instance, &sessionBus, &accessibilityBridge] {
+        // The icon's picture is read through the SVG plugin, which loads on first use.
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumaro.svg")));
+        instance.listen();
         sessionBus.restoreEnvironment();
         accessibilityBridge.restoreEnvironment();
         app.start();
