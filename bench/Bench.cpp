@@ -183,6 +183,12 @@ std::unique_ptr<ChildProcess> Bench::launchLumaro(const std::map<std::string, st
     std::filesystem::create_directories(settings);
     if (!storedSettings.empty())
         std::ofstream(settings / settingsFile) << settingsFileText(storedSettings);
+    return relaunchLumaro();
+}
+
+std::unique_ptr<ChildProcess> Bench::relaunchLumaro()
+{
+    const auto settings = settingsDirectory();
     return std::make_unique<ChildProcess>(std::vector<std::string> {m_options.lumaroBinary},
         std::map<std::string, std::string> {
             {"XDG_CONFIG_HOME", settings.string()}, {"QT_LOGGING_RULES", windowControlLogging}});
@@ -214,9 +220,14 @@ std::unique_ptr<ChildProcess> Bench::startLumaro(const std::map<std::string, std
 void Bench::measureStartups(BenchResults& results)
 {
     writeJumpBindings();
+    // The start of every day, as the alternative's, which reads the bindings it was given: on the
+    // settings an earlier start wrote (the first one ever also writes what it found, each write
+    // waiting for the disk).
+    startLumaro()->stop();
+    std::this_thread::sleep_for(restartPause);
     for (int run = 0; run < m_options.startups;) {
         m_observer->warpPointer(m_targets[0].point);
-        std::unique_ptr<ChildProcess> lumaro = launchLumaro();
+        std::unique_ptr<ChildProcess> lumaro = relaunchLumaro();
         // Probing from the fork on dates the moment the shortcuts began to work, seen from outside.
         const auto jumped
             = probeUntilJump(lumaro->started() + startTimeout, [&] { return lumaro->isRunning(); });

@@ -117,6 +117,8 @@ private:
     std::filesystem::path settingsDirectory() const;
     // `storedSettings`: settings keys and the JSON text each holds before the start.
     std::unique_ptr<ChildProcess> launchLumaro(const std::map<std::string, std::string>& storedSettings = {});
+    // Launches the program on the settings directory as it stands.
+    std::unique_ptr<ChildProcess> relaunchLumaro();
     // Launches the program until it has registered its shortcuts.
     std::unique_ptr<ChildProcess> startLumaro(const std::map<std::string, std::string>& storedSettings = {});
     static bool isSecondInstance(ChildProcess& lumaro);
