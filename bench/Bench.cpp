@@ -253,6 +253,9 @@ void Bench::measureStartups(BenchResults& results)
             between(xbindkeys.started(), *alternativeJumped));
         xbindkeys.stop();
         std::this_thread::sleep_for(restartPause);
+        results.versionRun.samples.push_back(runToEnd({m_options.lumaroBinary, "--version"}));
+        results.qtStartRun.samples.push_back(runToEnd({m_options.qtStartBinary}));
+        std::this_thread::sleep_for(restartPause);
         ++run;
         progress("start-up %d: log line %.1f ms, first jump %.1f ms; xbindkeys first jump %.1f ms", run,
             results.startupToLogLine.samples.back().count() / 1000,
@@ -429,6 +432,15 @@ void Bench::measureFindSeries(
         std::filesystem::remove(desktopEntry(m_options.home, target));
     for (const auto& app : apps)
         app->stop();
+}
+
+Microseconds Bench::runToEnd(const std::vector<std::string>& arguments)
+{
+    ChildProcess program(arguments, {});
+    const auto ended = program.waitForExit(program.started() + startTimeout);
+    if (!ended || program.stop() != 0)
+        throw std::runtime_error(arguments.front() + " did not run to its end:\n" + program.output());
+    return between(program.started(), *ended);
 }
 
 void Bench::writeJumpBindings() const

@@ -20,6 +20,8 @@ struct BenchOptions {
     std::string lumaroBinary;
     // The tests' application, whose window the window commands act on.
     std::string testAppBinary;
+    // A program that only makes Qt's application object, for scale.
+    std::string qtStartBinary;
     // Where the alternative's key bindings are written: the test desktop's throwaway home.
     std::filesystem::path home;
     DesktopObserver::PointerObservation observation = DesktopObserver::PointerObservation::motionEvents;
@@ -62,6 +64,10 @@ struct BenchResults {
     LatencySeries startupToLogLine;
     LatencySeries startupToFirstJump;
     LatencySeries alternativeStartupToFirstJump;
+    // For scale, each from right before its fork to its end: the program printing its version (loading it,
+    // no display), and a program that only makes Qt's application object on the display.
+    LatencySeries versionRun;
+    LatencySeries qtStartRun;
     LatencySeries tileToFrame;
     LatencySeries alternativeTileToFrame;
     // To the published result, which follows the focus return.
@@ -126,6 +132,8 @@ private:
     void measureStartups(BenchResults& results);
     // The alternative's bindings of the two jump chords, in the throwaway home.
     void writeJumpBindings() const;
+    // Runs the program to its end: from right before its fork to its end.
+    static Microseconds runToEnd(const std::vector<std::string>& arguments);
     void measureLumaro(BenchResults& results);
     void measureTiles(BenchResults& results);
     void measureAlternative(BenchResults& results);

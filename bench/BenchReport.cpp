@@ -182,6 +182,18 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         milliseconds(startupJump.median) + " / " + milliseconds(startupJump.max),
         milliseconds(alternativeStartupJump.median) + " / " + milliseconds(alternativeStartupJump.max),
         "median at or below the alternative's", met(startupJump.median <= alternativeStartupJump.median));
+    for (const auto& [measure, series] :
+        {std::pair {
+             "For scale: `lumaro --version` from its fork to its end (loading the program, no display)",
+             &results.versionRun},
+            std::pair {
+                "For scale: a Qt Widgets program that only makes its application object on the display, "
+                "from its fork to its end",
+                &results.qtStartRun}}) {
+        const LatencySummary summary = LatencySummary::of(series->samples);
+        out << row(printed("%s, median / max of %zu", measure, summary.count),
+            milliseconds(summary.median) + " / " + milliseconds(summary.max), "", "", "");
+    }
     out << row("Window commands: tile command to verified frame, median / p90 / p99",
         spread(results.tileToFrame), spread(results.alternativeTileToFrame) + " (xbindkeys + wmctrl)", "",
         "");
