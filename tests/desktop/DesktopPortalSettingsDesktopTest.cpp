@@ -130,8 +130,11 @@ TEST_F(DesktopPortalSettingsDesktopTest, AChangeAnnouncedBeforeTheAnswerIsKept)
     DesktopPortalSettings settings(QDBusConnection::sessionBus());
     ASSERT_TRUE(waitUntil([&] { return portal.waiting().size() == 2; }));
 
-    portal.announce(appearance, colorScheme, 1u);
-    ASSERT_TRUE(waitUntil([&] { return settings.colorScheme() == ColorScheme::dark; }));
+    // The bus passes the change on once it has the subscription, which may still be on its way.
+    ASSERT_TRUE(waitUntil([&] {
+        portal.announce(appearance, colorScheme, 1u);
+        return settings.colorScheme() == ColorScheme::dark;
+    }));
     // The answer to the Read asked at start is older than the change.
     portal.answer(appearance, colorScheme, 0u);
     portal.answer(desktopInterface, animations, false);

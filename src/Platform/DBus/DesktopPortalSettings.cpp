@@ -33,6 +33,9 @@ DesktopPortalSettings::DesktopPortalSettings(const QDBusConnection& bus, QObject
 {
     if (!m_bus.isConnected())
         return;
+    // QtDBus matches the slot's arguments by type name, which is known only once the type is registered:
+    // without it the subscription fails and the desktop's changes go unheard.
+    qRegisterMetaType<QDBusVariant>();
     m_bus.connect(service, path, interface, QStringLiteral("SettingChanged"), this,
         SLOT(settingChanged(QString, QString, QDBusVariant)));
     // Asked without waiting: at login the bus may still be starting the portal, which can take longer
