@@ -148,8 +148,8 @@
         <translation>한국어</translation>
     </message>
     <message>
-        <source>No tray was found on this desktop, so Lumaro shows no icon. Launching Lumaro again opens this window.</source>
-        <translation>このデスクトップにはトレイが見つからないため、Lumaro はアイコンを表示しません。Lumaro をもう一度起動すると、このウインドウが開きます。</translation>
+        <source>No tray was found on this desktop. Launching Lumaro again opens this window.</source>
+        <translation>トレイが見つかりません。Lumaro をもう一度起動すると、このウインドウが開きます。</translation>
     </message>
     <message>
         <source>Without the tray icon, launching Lumaro again opens this window.</source>

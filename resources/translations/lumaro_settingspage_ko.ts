@@ -148,8 +148,8 @@
         <translation>한국어</translation>
     </message>
     <message>
-        <source>No tray was found on this desktop, so Lumaro shows no icon. Launching Lumaro again opens this window.</source>
-        <translation>이 데스크톱에서 트레이를 찾지 못해 Lumaro 아이콘이 표시되지 않습니다. Lumaro를 다시 실행하면 이 창이 열립니다.</translation>
+        <source>No tray was found on this desktop. Launching Lumaro again opens this window.</source>
+        <translation>이 데스크톱에서 트레이를 찾지 못했습니다. Lumaro를 다시 실행하면 이 창이 열립니다.</translation>
     </message>
     <message>
         <source>Without the tray icon, launching Lumaro again opens this window.</source>

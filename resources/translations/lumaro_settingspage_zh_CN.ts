@@ -148,8 +148,8 @@
         <translation>한국어</translation>
     </message>
     <message>
-        <source>No tray was found on this desktop, so Lumaro shows no icon. Launching Lumaro again opens this window.</source>
-        <translation>此桌面上未找到托盘，因此 Lumaro 不显示图标。再次启动 Lumaro 会打开此窗口。</translation>
+        <source>No tray was found on this desktop. Launching Lumaro again opens this window.</source>
+        <translation>此桌面上未找到托盘。再次启动 Lumaro 会打开此窗口。</translation>
     </message>
     <message>
         <source>Without the tray icon, launching Lumaro again opens this window.</source>

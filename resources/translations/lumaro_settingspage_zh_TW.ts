@@ -148,8 +148,8 @@
         <translation>한국어</translation>
     </message>
     <message>
-        <source>No tray was found on this desktop, so Lumaro shows no icon. Launching Lumaro again opens this window.</source>
-        <translation>此桌面上找不到系統匣，因此 Lumaro 不會顯示圖示。再次啟動 Lumaro 會開啟此視窗。</translation>
+        <source>No tray was found on this desktop. Launching Lumaro again opens this window.</source>
+        <translation>此桌面上找不到系統匣。再次啟動 Lumaro 會開啟此視窗。</translation>
     </message>
     <message>
         <source>Without the tray icon, launching Lumaro again opens this window.</source>

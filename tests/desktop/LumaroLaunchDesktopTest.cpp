@@ -14,8 +14,8 @@ namespace lumaro_launch_desktop_test {
 
 const QString settingsTitle = QStringLiteral("Lumaro Settings");
 const QString comeForward = QStringLiteral("Another launch asked this Lumaro to come forward.");
-const QString noTrayNote = QStringLiteral(
-    "No tray was found on this desktop, so Lumaro shows no icon. Launching Lumaro again opens this window.");
+const QString noTrayNote
+    = QStringLiteral("No tray was found on this desktop. Launching Lumaro again opens this window.");
 
 // A run of the program to its end.
 struct Run {

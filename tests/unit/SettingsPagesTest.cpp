@@ -120,9 +120,7 @@ TEST_F(SettingsPagesTest, TheTrayNoteSaysHowToReachTheWindowWithoutTheTrayIcon)
         const char* note;
     } cases[] = {
         {true, true, nullptr},
-        {true, false,
-            "No tray was found on this desktop, so Lumaro shows no icon. Launching Lumaro again opens this "
-            "window."},
+        {true, false, "No tray was found on this desktop. Launching Lumaro again opens this window."},
         {false, true, "Without the tray icon, launching Lumaro again opens this window."},
         {false, false, "Without the tray icon, launching Lumaro again opens this window."},
     };

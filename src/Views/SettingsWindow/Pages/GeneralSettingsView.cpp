@@ -352,9 +352,8 @@ GeneralSettingsView::TrayNote GeneralSettingsView::trayNote(
         return {Kind::iconOff, trayIconHelp(localizer)};
     if (!hasTrayHost)
         return {Kind::noTray,
-            localizer.text(QT_TRANSLATE_NOOP("Lumaro",
-                "No tray was found on this desktop, so Lumaro shows no icon. Launching Lumaro again opens "
-                "this window."))};
+            localizer.text(QT_TRANSLATE_NOOP(
+                "Lumaro", "No tray was found on this desktop. Launching Lumaro again opens this window."))};
     return {};
 }
 
