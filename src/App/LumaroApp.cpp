@@ -55,7 +55,7 @@ std::vector<Rect> screenFrames(const std::vector<DisplayInfo>& displays)
 
 // Whether the desktop runs a tray that shows the tray icon: a StatusNotifierItem host, as Qt found one or
 // not when it first looked, or an XEmbed system tray now.
-bool hasTrayHost()
+bool trayHostRuns()
 {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
@@ -169,7 +169,7 @@ LumaroApp::LumaroApp(
     , m_settingsWindowLocator(std::move(connections.settingsWindow),
           [this]() -> QWidget* { return m_settingsWindowHost ? m_settingsWindowHost->window() : nullptr; })
     , m_settingsWindowActivator(m_dockIconApplier, m_settingsWindowLocator, m_scheduler)
-    , m_launchWindowGate([this] { return m_settingsStore.showMenuBarIcon(); }, hasTrayHost)
+    , m_launchWindowGate([this] { return m_settingsStore.showMenuBarIcon(); }, trayHostRuns)
 {
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &m_launchAtLoginController,
         [this](Qt::ApplicationState state) {
@@ -256,7 +256,7 @@ void LumaroApp::start()
         m_settingsStore, m_screenManager, m_cursorMover, *m_hotkeyManager, m_launchAtLoginController,
         *m_appUpdateController, m_permissionController, m_windowMoveManager, m_keyboardShortcutSettings,
         m_sceneLanguage, m_sceneColorScheme, m_desktopSettings, m_scheduler,
-        [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments(), hasTrayHost});
+        [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments(), trayHostRuns});
     m_menuBarServices = std::make_unique<MenuBarServices>(m_screenManager, m_cursorMover, *m_hotkeyManager,
         m_settingsStore, m_settingsWindowActivator,
         MenuBarServices::Actions {[this] { m_settingsWindowHost->open(); },

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace lumaro {
-namespace {
+namespace command_line_test {
 
 using testing::english;
 using Request = CommandLine::Request;
@@ -70,5 +70,5 @@ TEST(CommandLineTest, TheUsageListsTheOptionsUnderTheNameTheProgramWasStartedBy)
                     .startsWith(QStringLiteral("使い方: lumaro [オプション]\n")));
 }
 
-}  // namespace
+}  // namespace command_line_test
 }  // namespace lumaro
