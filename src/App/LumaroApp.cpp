@@ -59,8 +59,8 @@ AutostartEntry launchAtLoginEntry()
         SystemLaunchAtLoginService::entryFileName(QStringLiteral(LUMARO_APPLICATION_ID)),
         QCoreApplication::applicationFilePath());
     if (const AutostartEntry::Result result = entry.followProgram(); !result.ok()) {
-        qWarning("The startup entry %s still starts another copy of Lumaro: %s", qUtf8Printable(entry.filePath()),
-            qUtf8Printable(result.detail));
+        qWarning("The startup entry %s still starts another copy of Lumaro: %s",
+            qUtf8Printable(entry.filePath()), qUtf8Printable(result.detail));
     }
     return entry;
 }
@@ -91,8 +91,8 @@ LumaroApp::LumaroApp(
     , m_defaults(defaults)
     , m_distribution(distribution)
     , m_settingsStore(defaults)
-    , m_launchAtLoginController(std::make_unique<SystemLaunchAtLoginService>(launchAtLoginEntry(),
-          [this]() -> const Localizer& { return m_sceneLanguage.localizer(); }))
+    , m_launchAtLoginController(std::make_unique<SystemLaunchAtLoginService>(
+          launchAtLoginEntry(), [this]() -> const Localizer& { return m_sceneLanguage.localizer(); }))
     , m_permissionController(
           std::make_unique<SystemAccessibilityTrustProvider>(), BundleInfo::fromBuild().identifier)
     , m_permissionPromptController(

@@ -152,8 +152,8 @@ protected:
 
 }  // namespace release_update_desktop_test
 
-using release_update_desktop_test::ReleaseUpdateDesktopTest;
 using release_update_desktop_test::programOf;
+using release_update_desktop_test::ReleaseUpdateDesktopTest;
 using release_update_desktop_test::runningLumaro;
 using release_update_desktop_test::versionOf;
 

@@ -185,7 +185,8 @@ TEST_F(AutostartFolder, TheServiceReportsOurEntryAsEnabledAndSomeoneElsesAsUnava
 
 TEST_F(AutostartFolder, OurEntryFollowsTheProgramThatRunsNowAndNothingElseIsTouched)
 {
-    const QByteArray movedCopy = AutostartEntry::contents(QStringLiteral("/opt/Lumaro-0.1.0-Linux/bin/lumaro")).toUtf8();
+    const QByteArray movedCopy
+        = AutostartEntry::contents(QStringLiteral("/opt/Lumaro-0.1.0-Linux/bin/lumaro")).toUtf8();
     const QByteArray thisCopy = AutostartEntry::contents(QStringLiteral("/opt/Lumaro Test/lumaro")).toUtf8();
     const QByteArray switchedOff = QByteArray(movedCopy).replace(
         "X-GNOME-Autostart-enabled=true", "Icon=lumaro\nX-GNOME-Autostart-enabled=false");

@@ -237,8 +237,8 @@ protected:
         write("notes.txt", "Fixed \"quotes\" and back\\slashes.\nSecond line.");
         write("Lumaro/.lumaro-installation", "mark");
         write("Lumaro/bin/lumaro", "#!/bin/sh\necho 'Lumaro 1.4.2 (42)'\n");
-        ASSERT_TRUE(QFile::setPermissions(directory.filePath("Lumaro/bin/lumaro"),
-            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ASSERT_TRUE(QFile::setPermissions(
+            directory.filePath("Lumaro/bin/lumaro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QProcess tar;
         tar.setWorkingDirectory(directory.path());
         tar.start(QStringLiteral("tar"), {"-czf", "archive.tar.gz", "Lumaro"});
@@ -308,7 +308,8 @@ TEST_F(SigningScript, RefusesAVersionOrBuildTheArchivesProgramDoesNotAnswer)
     } cases[] = {{"1.4.3", "42"}, {"1.4.2", "43"}, {"1.4", "42"}};
     for (const auto& c : cases) {
         EXPECT_NE(sign(c.version, c.build), 0) << c.version << " " << c.build;
-        EXPECT_TRUE(script.readAllStandardError().contains("Lumaro 1.4.2 (42)")) << c.version << " " << c.build;
+        EXPECT_TRUE(script.readAllStandardError().contains("Lumaro 1.4.2 (42)"))
+            << c.version << " " << c.build;
         EXPECT_FALSE(QFile::exists(directory.filePath("feed/feed.json"))) << c.version << " " << c.build;
     }
 }
