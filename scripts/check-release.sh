@@ -55,7 +55,7 @@ publish() {
 
 release 1.0.0 10
 archive=$build_dir/Lumaro-1.0.0-Linux.tar.gz
-shipped=$(printf '%s\n' Lumaro/ Lumaro/.lumaro-installation Lumaro/bin/ Lumaro/bin/lumaro Lumaro/install.sh \
+shipped=$(printf '%s\n' Lumaro/.lumaro-installation Lumaro/bin/ Lumaro/bin/lumaro Lumaro/install.sh \
     Lumaro/share/ Lumaro/share/applications/ Lumaro/share/applications/com.velderan.lumaro.desktop \
     Lumaro/share/icons/ Lumaro/share/icons/hicolor/ Lumaro/share/icons/hicolor/scalable/ \
     Lumaro/share/icons/hicolor/scalable/apps/ Lumaro/share/icons/hicolor/scalable/apps/com.velderan.lumaro.svg)
