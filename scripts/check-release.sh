@@ -86,11 +86,13 @@ owner() {
     for path in "$1" "$(realpath "$1")"; do
         dpkg-query -S "$path" 2>/dev/null | sed -n '1s/:.*//p' | grep . && return
     done
+    true
 }
-named=$(sed -n '/^runtime_packages=(/,/)/p' "$apps/Lumaro/install.sh" | sed 's/^runtime_packages=//' | tr -d '()' | tr ' ' '\n' |
-    sed -n '/^[a-z0-9]/p')
+named=$(sed -n '/^runtime_packages=(/,/)/p' "$apps/Lumaro/install.sh" | sed 's/^runtime_packages=//' |
+    tr -d '()' | tr ' ' '\n' | sed -n '/^[a-z0-9]/p')
+libraries=$(ldd "$apps/Lumaro/bin/lumaro")
 for library in $(readelf -d "$apps/Lumaro/bin/lumaro" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    package=$(owner "$(ldconfig -p | awk -v name="$library" '$1 == name { print $NF; exit }')")
+    package=$(owner "$(awk -v name="$library" '$1 == name { print $3; exit }' <<<"$libraries")")
     case $package in
     libc6 | libgcc-s1 | libstdc++6) ;;
     *) grep -qxF "$package" <<<"$named" || fail "install.sh does not name ${package:-the package} that holds $library" ;;
