@@ -20,35 +20,35 @@ using namespace std::chrono_literals;
 
 namespace release_update_desktop_test {
 
-// The running lumaro's process: the owner of its session-bus name.
-std::optional<qint64> runningLumaro()
-{
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    const QString name = QStringLiteral(LUMARO_APPLICATION_ID);
-    if (!bus.interface()->isServiceRegistered(name).value())
-        return std::nullopt;
-    const auto pid = bus.interface()->servicePid(name);
-    return pid.isValid() ? std::optional<qint64>(pid.value()) : std::nullopt;
-}
-
-QString programOf(qint64 pid)
-{
-    return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-}
-
-QString versionOf(const QString& program)
-{
-    QProcess process;
-    process.start(program, {QStringLiteral("--version")});
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 // What scripts/check-release.sh left in LUMARO_RELEASE_CHECK: a release installed as docs/updates.md says,
 // for a user whose home is WORK/home, and a newer one published in the file:// feed it was built with. The
 // test updates that installed copy, so it runs once per run of the script.
 class ReleaseUpdateDesktopTest : public DesktopTest {
 protected:
+    // The running lumaro's process: the owner of its session-bus name.
+    static std::optional<qint64> runningLumaro()
+    {
+        const QDBusConnection bus = QDBusConnection::sessionBus();
+        const QString name = QStringLiteral(LUMARO_APPLICATION_ID);
+        if (!bus.interface()->isServiceRegistered(name).value())
+            return std::nullopt;
+        const auto pid = bus.interface()->servicePid(name);
+        return pid.isValid() ? std::optional<qint64>(pid.value()) : std::nullopt;
+    }
+
+    static QString programOf(qint64 pid)
+    {
+        return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    }
+
+    static QString versionOf(const QString& program)
+    {
+        QProcess process;
+        process.start(program, {QStringLiteral("--version")});
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+
     void SetUp() override
     {
         DesktopTest::SetUp();
@@ -152,10 +152,7 @@ protected:
 
 }  // namespace release_update_desktop_test
 
-using release_update_desktop_test::programOf;
 using release_update_desktop_test::ReleaseUpdateDesktopTest;
-using release_update_desktop_test::runningLumaro;
-using release_update_desktop_test::versionOf;
 
 TEST_F(ReleaseUpdateDesktopTest, TheInstalledReleaseStartsFromItsMenuEntryAndUpdatesItselfInPlace)
 {
