@@ -68,8 +68,8 @@ in_background run-build bash -c 'scripts/check-run-build.sh "$1/build" && script
 step "desktop tests" tests/desktop/run.sh build
 step "sanitizer build" finish sanitizer-build
 step "run build and release recipe" finish run-build
-step "release update" env LUMARO_RELEASE_CHECK="$release_check" \
-    tests/desktop/test-desktop.sh run ctest --test-dir build -L desktop -R '^ReleaseUpdateDesktopTest\.' --output-on-failure
+step "release update" env LUMARO_RELEASE_CHECK="$release_check" tests/desktop/test-desktop.sh run \
+    ctest --test-dir build -L desktop -R '^ReleaseUpdateDesktopTest\.' --output-on-failure
 rm -rf "$release_check"
 
 # Any report fails the test that caused it: memory errors, leaks (none from Qt, D-Bus or X11 needs
