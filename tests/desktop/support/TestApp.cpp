@@ -91,15 +91,17 @@ QByteArray TestApp::ask(const QByteArray& command)
     return readLine(answerTimeoutMilliseconds);
 }
 
-bool TestApp::pointerReachesFocused(const QByteArray& widget)
+bool TestApp::pointerReachesFocused(const QByteArray& widget, std::chrono::milliseconds timeout)
 {
-    return waitUntil([&] {
-        const QByteArray focused = ask("focus?");
-        const auto field = answeredRect(focused);
-        const auto pointer = pointerPosition();
-        return focused.startsWith("focus " + widget + ' ') && field && pointer && pointer->x >= field->x
-            && pointer->x < field->right() && pointer->y >= field->y && pointer->y < field->bottom();
-    });
+    return waitUntil(
+        [&] {
+            const QByteArray focused = ask("focus?");
+            const auto field = answeredRect(focused);
+            const auto pointer = pointerPosition();
+            return focused.startsWith("focus " + widget + ' ') && field && pointer && pointer->x >= field->x
+                && pointer->x < field->right() && pointer->y >= field->y && pointer->y < field->bottom();
+        },
+        timeout);
 }
 
 std::optional<RootRect> TestApp::answeredRect(const QByteArray& answer)
