@@ -213,8 +213,9 @@ TEST_F(AutostartFolder, OurEntryFollowsTheProgramThatRunsNowAndNothingElseIsTouc
 
         EXPECT_TRUE(entry().followProgram().ok()) << c.name;
         EXPECT_EQ(QFile::exists(entry().filePath()), c.after.has_value()) << c.name;
-        if (c.after)
+        if (c.after) {
             EXPECT_EQ(contents(), *c.after) << c.name;
+        }
         EXPECT_EQ(entry().state(), state) << c.name;
     }
 }
