@@ -44,22 +44,6 @@
         <translation>グローバルショートカット</translation>
     </message>
     <message>
-        <source>Global shortcuts are inactive</source>
-        <translation>グローバルショートカットは無効です</translation>
-    </message>
-    <message>
-        <source>%lld global shortcuts active</source>
-        <translation>%lld 個のグローバルショートカットが有効</translation>
-    </message>
-    <message>
-        <source>Global shortcut monitoring could not start (%d).</source>
-        <translation>グローバルショートカットの監視を開始できませんでした（%d）。</translation>
-    </message>
-    <message>
-        <source>%lld active, %lld unavailable</source>
-        <translation>%lld 個有効、%lld 個使用不可</translation>
-    </message>
-    <message>
         <source>Startup &amp; Visibility</source>
         <translation>起動と表示</translation>
     </message>

@@ -44,22 +44,6 @@
         <translation>전역 단축키</translation>
     </message>
     <message>
-        <source>Global shortcuts are inactive</source>
-        <translation>전역 단축키가 비활성 상태임</translation>
-    </message>
-    <message>
-        <source>%lld global shortcuts active</source>
-        <translation>전역 단축키 %lld개 활성</translation>
-    </message>
-    <message>
-        <source>Global shortcut monitoring could not start (%d).</source>
-        <translation>전역 단축키 감시를 시작할 수 없음(%d).</translation>
-    </message>
-    <message>
-        <source>%lld active, %lld unavailable</source>
-        <translation>%lld개 활성, %lld개 사용 불가</translation>
-    </message>
-    <message>
         <source>Startup &amp; Visibility</source>
         <translation>시작 및 표시</translation>
     </message>

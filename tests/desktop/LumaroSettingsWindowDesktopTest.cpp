@@ -367,16 +367,16 @@ TEST_F(LumaroSettingsWindowDesktopTest, APointerChordChangedToAltSuperJumpsWithA
     ASSERT_NO_FATAL_FAILURE(startProgram());
     const auto window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
-    // A picker is read by the modifier it shows; the topmost Control is the Screen ID chord's first.
+    // A picker is read by the modifier it shows; the topmost Ctrl is the Screen ID chord's first.
     std::vector<AccessibleNode> controls;
     ASSERT_TRUE(waitUntil([&] {
-        controls = allShowing(*window, QStringLiteral("combo box"), QStringLiteral("⌃  Control"));
+        controls = allShowing(*window, QStringLiteral("combo box"), QStringLiteral("Ctrl"));
         return !controls.empty();
     }));
     const QString registered = QStringLiteral("global shortcuts");
     const int registrations = program.countLogLines(registered);
-    // Control, Option, Shift: the second modifier's Command is not offered; Option is one step down.
-    ASSERT_TRUE(pick(controls.front(), QStringLiteral("⌥  Option")));
+    // Ctrl, Alt, Shift: the second modifier's Super is not offered; Alt is one step down.
+    ASSERT_TRUE(pick(controls.front(), QStringLiteral("Alt")));
     ASSERT_TRUE(program.waitForLogLines(registered, registrations + 1)) << program.log().toStdString();
 
     xdotool({QStringLiteral("key"), QStringLiteral("alt+super+2")});

@@ -173,7 +173,7 @@ TEST_F(ShortcutPagesDesktopTest, AChordAnotherClientHoldsShowsAsTakenAndRetrySuc
     ASSERT_NE(shortcuts.findChild<QWidget*>(failureRow), nullptr);
     EXPECT_EQ(
         shortcuts.findChild<QWidget*>(failureRow)->findChild<SymbolLabel*>(QStringLiteral("message"))->text(),
-        QStringLiteral("⌃⌘2 is reserved by another app or the system; the owner is not exposed."));
+        QStringLiteral("Ctrl+Super+2 is reserved by another app or the system; the owner is not exposed."));
 
     releaseAsAnotherClient(two);
     auto* retry = shortcuts.findChild<QToolButton*>(QStringLiteral("shortcuts.retry"));

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace lumaro;
@@ -81,6 +82,75 @@ TEST(LocalizerTest, UntranslatedKeysReadAsThemselves)
 {
     const Localizer localizer(QLocale(QStringLiteral("de_DE")));
     EXPECT_EQ(localizer.text("Screen %lld", {4}), QStringLiteral("Screen 4"));
+}
+
+namespace localizer_test {
+
+// Compiles a translation file of the given language and messages into the directory.
+void compile(const QTemporaryDir& directory, const QString& language,
+    const std::vector<std::pair<const char*, const char*>>& messages)
+{
+    QString ts
+        = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" "
+                         "language=\"%1\">\n<context>\n<name>Lumaro</name>\n")
+              .arg(language);
+    for (const auto& [source, translation] : messages)
+        ts += QStringLiteral("<message><source>%1</source><translation>%2</translation></message>\n")
+                  .arg(QString::fromUtf8(source), QString::fromUtf8(translation));
+    ts += QStringLiteral("</context>\n</TS>\n");
+    const QString path = directory.filePath(QStringLiteral("lumaro_test_%1.ts").arg(language));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ts.toUtf8());
+    file.close();
+    QProcess lrelease;
+    lrelease.start(QStringLiteral(LUMARO_LRELEASE), {QStringLiteral("-silent"), path});
+    ASSERT_TRUE(lrelease.waitForFinished(60000));
+    ASSERT_EQ(lrelease.exitCode(), 0) << lrelease.readAllStandardError().toStdString();
+}
+
+}  // namespace localizer_test
+
+// A language that lacks a text, or left it blank, shows it as English does: the words for this platform where
+// the English files have them, else the key; never an empty label.
+TEST(LocalizerTest, ATextALanguageLacksReadsAsInEnglish)
+{
+    const QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    localizer_test::compile(directory, QStringLiteral("ja"),
+        {{"Cancel", "キャンセル"}, {"Show Menu Bar Icon", " "}, {"Screen %lld", ""}});
+    localizer_test::compile(directory, QStringLiteral("en"),
+        {{"Hide Dock Icon", "Hide Taskbar Entry"}, {"Show Menu Bar Icon", "Show Tray Icon"}});
+    const Localizer japanese(QLocale(QStringLiteral("ja_JP")), directory.path());
+    const struct {
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"Cancel", "キャンセル"},
+        {"Hide Dock Icon", "Hide Taskbar Entry"},
+        {"Show Menu Bar Icon", "Show Tray Icon"},
+        {"Screen %lld", "Screen 4"},
+        {"Launch at Login", "Launch at Login"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(japanese.text(c.key, {4}), QString::fromUtf8(c.expected)) << c.key;
+}
+
+TEST(LocalizerTest, NestedTextsArePutIntoTheSameLanguage)
+{
+    const LocalizableText moved {
+        QStringLiteral("Maximized %@"), {LocalizableText::argument({QStringLiteral("Window"), {}})}};
+    const LocalizableText text {
+        QStringLiteral("%@; cursor focus unavailable"), {LocalizableText::argument(moved)}};
+    EXPECT_EQ(Localizer::untranslated(text), QStringLiteral("Maximized Window; cursor focus unavailable"));
+    const Localizer japanese(QLocale(QStringLiteral("ja_JP")));
+    EXPECT_EQ(japanese.text(text),
+        japanese.text(
+            "%@; cursor focus unavailable", {japanese.text("Maximized %@", {japanese.text("Window")})}));
+    EXPECT_FALSE(japanese.text(text).contains(QStringLiteral("Window")));
+    // A name from another program is never looked up, even when it reads like a key.
+    EXPECT_EQ(japanese.text(LocalizableText {QStringLiteral("Maximized %@"), {QStringLiteral("Cancel")}}),
+        japanese.text("Maximized %@", {QStringLiteral("Cancel")}));
 }
 
 namespace {

@@ -122,16 +122,16 @@ TEST(WindowControlStatusTest, ShortcutTextsUseTheChordOfTheirCommand)
         HotkeyCommand command;
         const char* text;
     } cases[] = {
-        {HotkeyCommand::moveActiveWindow(5), "⌃⌥5"},
-        {HotkeyCommand::cycleActiveWindow(ScreenDirection::right), "⌃⌥→"},
-        {HotkeyCommand::cycleActiveWindow(ScreenDirection::up), "⌃⌥↑"},
-        {HotkeyCommand::tileActiveWindow(ScreenDirection::left), "⌃⌥⇧←"},
-        {HotkeyCommand::maximizeActiveWindow(), "⌥⌘W"},
-        {HotkeyCommand::minimizeActiveWindow(), "⌘W"},
+        {HotkeyCommand::moveActiveWindow(5), "Ctrl+Alt+5"},
+        {HotkeyCommand::cycleActiveWindow(ScreenDirection::right), "Ctrl+Alt+→"},
+        {HotkeyCommand::cycleActiveWindow(ScreenDirection::up), "Ctrl+Alt+↑"},
+        {HotkeyCommand::tileActiveWindow(ScreenDirection::left), "Ctrl+Alt+Shift+←"},
+        {HotkeyCommand::maximizeActiveWindow(), "Alt+Super+W"},
+        {HotkeyCommand::minimizeActiveWindow(), "Super+W"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(status.shortcutText(c.command), QString::fromUtf8(c.text));
+        EXPECT_EQ(status.shortcutText(c.command, english()), QString::fromUtf8(c.text));
     }
 }
 

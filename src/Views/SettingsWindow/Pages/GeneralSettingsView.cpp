@@ -310,18 +310,7 @@ GeneralSettingsView::SetupStatus GeneralSettingsView::shortcutsStatus(
 QString GeneralSettingsView::globalShortcutStatus(
     const HotkeyRegistrationState& state, const Localizer& localizer)
 {
-    if (state.registeredCommands.empty() && state.failures.empty())
-        return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Global shortcuts are inactive"));
-    if (state.failures.empty())
-        return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%lld global shortcuts active"),
-            {qlonglong(state.registeredCommands.size())});
-    const auto handlerFailure = std::find_if(state.failures.begin(), state.failures.end(),
-        [](const HotkeyRegistrationFailure& failure) { return !failure.command; });
-    if (handlerFailure != state.failures.end())
-        return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Global shortcut monitoring could not start (%d)."),
-            {handlerFailure->status});
-    return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%lld active, %lld unavailable"),
-        {qlonglong(state.registeredCommands.size()), qlonglong(state.failures.size())});
+    return localizer.text(state.message());
 }
 
 GeneralSettingsView::LaunchAtLoginNote GeneralSettingsView::launchAtLoginNote(LaunchAtLoginStatus status,

@@ -1,6 +1,7 @@
 #include "Views/SettingsWindow/Pages/WindowControlStatus.h"
 
 #include "Platform/Localizer.h"
+#include "Settings/ShortcutText.h"
 
 #include <algorithm>
 
@@ -93,16 +94,16 @@ bool WindowControlStatus::tilingConflict() const
     return m_screenReaderOn && holdsScreenReaderKeys(m_settings.tilingModifiers);
 }
 
-QString WindowControlStatus::shortcutText(const HotkeyCommand& command) const
+QString WindowControlStatus::shortcutText(const HotkeyCommand& command, const Localizer& localizer) const
 {
     switch (command.kind()) {
     case HotkeyCommand::Kind::tileActiveWindow:
-        return chordSymbols(m_settings.tilingModifiers) + command.triggerSymbol();
+        return ShortcutText::command(m_settings.tilingModifiers, command, localizer);
     case HotkeyCommand::Kind::maximizeActiveWindow:
-        return chordSymbols(m_settings.maximizeModifiers) + command.triggerSymbol();
+        return ShortcutText::command(m_settings.maximizeModifiers, command, localizer);
     case HotkeyCommand::Kind::minimizeActiveWindow:
-        return chordSymbols(m_settings.minimizeModifiers) + command.triggerSymbol();
-    default: return chordSymbols(m_appFinderChord) + command.triggerSymbol();
+        return ShortcutText::command(m_settings.minimizeModifiers, command, localizer);
+    default: return ShortcutText::command(m_appFinderChord, command, localizer);
     }
 }
 

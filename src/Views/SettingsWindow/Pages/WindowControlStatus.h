@@ -35,12 +35,12 @@ public:
     Line registration(const Localizer& localizer) const;
     // The warning under the switch, if any.
     std::optional<QString> registrationWarning(const Localizer& localizer) const;
-    // While the screen reader runs, it may take the chords that hold both Control and Option, its own
+    // While the screen reader runs, it may take the chords that hold both Ctrl and Alt, its own
     // keys: the App Finder's, which the find-then-move shortcuts share, and the tiling one.
     bool findThenMoveConflict() const;
     bool tilingConflict() const;
-    // The keys of a window command: the chord it uses, then its key ("⌃⌥←").
-    QString shortcutText(const HotkeyCommand& command) const;
+    // The keys of a window command: the chord it uses, then its key ("Ctrl+Alt+←").
+    QString shortcutText(const HotkeyCommand& command, const Localizer& localizer) const;
 
     // The screen numbers the move shortcuts reach ("1-3", "1", "1-N" with none).
     static QString targetRange(const std::vector<int>& managedScreenIndices);
