@@ -131,5 +131,13 @@
         <source>한국어</source>
         <translation>한국어</translation>
     </message>
+    <message>
+        <source>This build does not update itself. Install new versions the way you installed this one.</source>
+        <translation>このビルドは自動ではアップデートしません。新しいバージョンは、このビルドと同じ方法でインストールしてください。</translation>
+    </message>
+    <message>
+        <source>This build has no update source, so there is nothing to check.</source>
+        <translation>このビルドにはアップデートの取得元がないため、確認するものはありません。</translation>
+    </message>
 </context>
 </TS>

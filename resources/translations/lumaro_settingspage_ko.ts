@@ -131,5 +131,13 @@
         <source>한국어</source>
         <translation>한국어</translation>
     </message>
+    <message>
+        <source>This build does not update itself. Install new versions the way you installed this one.</source>
+        <translation>이 빌드는 스스로 업데이트하지 않습니다. 이 빌드를 설치한 방법으로 새 버전을 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>This build has no update source, so there is nothing to check.</source>
+        <translation>이 빌드에는 업데이트 출처가 없어 확인할 것이 없습니다.</translation>
+    </message>
 </context>
 </TS>

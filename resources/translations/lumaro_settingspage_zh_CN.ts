@@ -131,5 +131,13 @@
         <source>한국어</source>
         <translation>한국어</translation>
     </message>
+    <message>
+        <source>This build does not update itself. Install new versions the way you installed this one.</source>
+        <translation>此版本不会自行更新。请用安装此版本的方式安装新版本。</translation>
+    </message>
+    <message>
+        <source>This build has no update source, so there is nothing to check.</source>
+        <translation>此版本没有更新来源，因此无需检查。</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,13 @@
         <source>한국어</source>
         <translation>한국어</translation>
     </message>
+    <message>
+        <source>This build does not update itself. Install new versions the way you installed this one.</source>
+        <translation>此版本不會自行更新。請以安裝此版本的方式安裝新版本。</translation>
+    </message>
+    <message>
+        <source>This build has no update source, so there is nothing to check.</source>
+        <translation>此版本沒有更新來源，因此無需檢查。</translation>
+    </message>
 </context>
 </TS>

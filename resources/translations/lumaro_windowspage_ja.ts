@@ -260,6 +260,10 @@
         <translation>修飾キー %lld</translation>
     </message>
     <message>
+        <source>Window shortcuts are active; permission will be requested when used</source>
+        <translation>ウインドウのショートカットは有効です。使用時に許可を求めます</translation>
+    </message>
+    <message>
         <source>Window</source>
         <translation>ウインドウ</translation>
     </message>
@@ -362,10 +366,6 @@
     <message>
         <source>No other managed screen is available</source>
         <translation>ほかに管理対象の画面がありません</translation>
-    </message>
-    <message>
-        <source>Shortcuts are active; permission will be requested when used</source>
-        <translation>ショートカットは有効です。使用時に許可を求めます</translation>
     </message>
 </context>
 </TS>

@@ -260,6 +260,10 @@
         <translation>보조 키 %lld</translation>
     </message>
     <message>
+        <source>Window shortcuts are active; permission will be requested when used</source>
+        <translation>윈도우 단축키가 활성 상태입니다. 사용할 때 권한을 요청합니다</translation>
+    </message>
+    <message>
         <source>Window</source>
         <translation>윈도우</translation>
     </message>
@@ -362,10 +366,6 @@
     <message>
         <source>No other managed screen is available</source>
         <translation>관리되는 다른 화면이 없습니다</translation>
-    </message>
-    <message>
-        <source>Shortcuts are active; permission will be requested when used</source>
-        <translation>단축키가 활성 상태입니다. 사용할 때 권한을 요청합니다</translation>
     </message>
 </context>
 </TS>

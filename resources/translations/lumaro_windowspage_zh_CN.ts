@@ -260,6 +260,10 @@
         <translation>修饰键 %lld</translation>
     </message>
     <message>
+        <source>Window shortcuts are active; permission will be requested when used</source>
+        <translation>窗口快捷键已启用；使用时将请求权限</translation>
+    </message>
+    <message>
         <source>Window</source>
         <translation>窗口</translation>
     </message>
@@ -362,10 +366,6 @@
     <message>
         <source>No other managed screen is available</source>
         <translation>没有其他受管理的屏幕可用</translation>
-    </message>
-    <message>
-        <source>Shortcuts are active; permission will be requested when used</source>
-        <translation>快捷键已启用；使用时将请求权限</translation>
     </message>
 </context>
 </TS>

@@ -260,6 +260,10 @@
         <translation>變更鍵 %lld</translation>
     </message>
     <message>
+        <source>Window shortcuts are active; permission will be requested when used</source>
+        <translation>視窗快速鍵已啟用；使用時將要求權限</translation>
+    </message>
+    <message>
         <source>Window</source>
         <translation>視窗</translation>
     </message>
@@ -362,10 +366,6 @@
     <message>
         <source>No other managed screen is available</source>
         <translation>沒有其他受管理的螢幕可用</translation>
-    </message>
-    <message>
-        <source>Shortcuts are active; permission will be requested when used</source>
-        <translation>快速鍵已啟用；使用時將要求權限</translation>
     </message>
 </context>
 </TS>

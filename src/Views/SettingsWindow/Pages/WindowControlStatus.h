@@ -30,8 +30,8 @@ public:
         AccessibilityPermissionStatus permission, bool screenReaderOn, ModifierChord appFinderChord,
         WindowControlSettings settings);
 
-    // The window-shortcut status. A registration failure wins over the missing permission: shortcuts
-    // that could not be installed are never reported as merely waiting for the permission.
+    // The window-shortcut status. Shortcuts are called active only once every window shortcut is
+    // registered: a failure, or a registration still under way, wins over the missing permission.
     Line registration(const Localizer& localizer) const;
     // The warning under the switch, if any.
     std::optional<QString> registrationWarning(const Localizer& localizer) const;
