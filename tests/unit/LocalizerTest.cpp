@@ -69,6 +69,24 @@ TEST(LocalizerTest, EnglishNamesThisPlatformAndReadsOtherKeysAsThemselves)
         EXPECT_EQ(localizer.text("macOS could not move the cursor"),
             QStringLiteral("The system could not move the cursor"));
         EXPECT_EQ(localizer.text("Cancel"), QStringLiteral("Cancel"));
+        EXPECT_EQ(localizer.text("Open System Settings"), QStringLiteral("Open Accessibility Settings"));
+        EXPECT_EQ(localizer.text("Control + Option may conflict with macOS VoiceOver shortcuts."),
+            QStringLiteral("Ctrl+Alt may conflict with the screen reader's shortcuts."));
+    }
+}
+
+// The tab's own name, wherever a text sends the user to it.
+TEST(LocalizerTest, TextsThatSendTheUserToATabNameItAsTheTabDoes)
+{
+    for (const char* locale : {"en_US", "ja_JP", "ko_KR", "zh_CN", "zh_TW"}) {
+        const Localizer localizer {QLocale(QString::fromLatin1(locale))};
+        const QString tab = localizer.text("Cursor & Apps");
+        EXPECT_TRUE(
+            localizer
+                .text("Configured under Cursor & Apps. Find an app by letter, then use the same modifiers "
+                      "with a screen number or arrow.")
+                .contains(tab))
+            << locale << ": " << tab.toStdString();
     }
 }
 
