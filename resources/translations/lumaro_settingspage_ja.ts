@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>This build does not update itself. Install new versions the way you installed this one.</source>
-        <translation>このビルドは自動ではアップデートしません。新しいバージョンは、このビルドと同じ方法でインストールしてください。</translation>
+        <translation>このビルドは自動アップデートしません。新しい版は入手元から取得してください。</translation>
     </message>
     <message>
         <source>This build has no update source, so there is nothing to check.</source>

@@ -248,8 +248,8 @@ TEST_F(ShortcutPagesDesktopTest, Screenshots)
     };
     services->hotkeyManager.start();
     const SettingsWindowEnvironment shared = services->environment();
-    for (auto [language, languageName] :
-        {std::pair {AppLanguage::english, "en"}, std::pair {AppLanguage::japanese, "ja"}}) {
+    for (auto [language, languageName] : {std::pair {AppLanguage::english, "en"},
+             std::pair {AppLanguage::japanese, "ja"}, std::pair {AppLanguage::simplifiedChinese, "zh_CN"}}) {
         for (auto [appearance, appearanceName] :
             {std::pair {AppearanceMode::light, "light"}, std::pair {AppearanceMode::dark, "dark"}}) {
             services->settingsStore.setLanguage(language);
