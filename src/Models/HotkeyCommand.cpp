@@ -151,7 +151,7 @@ QString HotkeyCommand::logIdentifier() const
 }
 
 namespace {
-const char* tileTitle(ScreenDirection direction)
+const char* tileCommandTitle(ScreenDirection direction)
 {
     switch (direction) {
     case ScreenDirection::left: return QT_TRANSLATE_NOOP("Lumaro", "Tile Active Window Left Half");
@@ -182,7 +182,7 @@ LocalizableText HotkeyCommand::title() const
         return {isForwardCycle(m_direction) ? QT_TRANSLATE_NOOP("Lumaro", "Next Screen (%@)")
                                             : QT_TRANSLATE_NOOP("Lumaro", "Previous Screen (%@)"),
             {arrowSymbol(m_direction)}};
-    case Kind::tileActiveWindow: return {tileTitle(m_direction), {}};
+    case Kind::tileActiveWindow: return {tileCommandTitle(m_direction), {}};
     case Kind::maximizeActiveWindow: return {QT_TRANSLATE_NOOP("Lumaro", "Maximize Active Window"), {}};
     case Kind::minimizeActiveWindow: return {QT_TRANSLATE_NOOP("Lumaro", "Minimize Active Window"), {}};
     }

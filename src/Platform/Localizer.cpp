@@ -77,7 +77,7 @@ QString Localizer::translationName(const QLocale& locale)
 QString Localizer::pattern(const char* key) const
 {
     for (const auto& translator : m_translators) {
-        const QString translation = translator->translate(translationContext, key);
+        QString translation = translator->translate(translationContext, key);
         if (!translation.trimmed().isEmpty())
             return translation;
     }
@@ -115,7 +115,7 @@ QString Localizer::fill(const QString& pattern, const QVariantList& values)
     static const QRegularExpression placeholder(QStringLiteral(R"(%(?:(\d+)\$)?(lld|ld|d|@)|%%)"));
     QString result;
     qsizetype copied = 0;
-    std::size_t nextArgument = 0;
+    qsizetype nextArgument = 0;
     auto match = placeholder.globalMatch(pattern);
     while (match.hasNext()) {
         const QRegularExpressionMatch found = match.next();
@@ -125,8 +125,8 @@ QString Localizer::fill(const QString& pattern, const QVariantList& values)
             result += QLatin1Char('%');
             continue;
         }
-        const std::size_t index = found.hasCaptured(1) ? found.captured(1).toULongLong() - 1 : nextArgument++;
-        result += index < std::size_t(values.size()) ? argumentText(values[index]) : found.captured(0);
+        const qsizetype index = found.hasCaptured(1) ? found.captured(1).toLongLong() - 1 : nextArgument++;
+        result += index >= 0 && index < values.size() ? argumentText(values[index]) : found.captured(0);
     }
     result += QStringView(pattern).mid(copied);
     return result;

@@ -504,7 +504,8 @@ TEST_F(LumaroSettingsWindowDesktopTest, InChineseEveryPageNamesTheKeysAsAPcKeybo
                 EXPECT_FALSE(name.contains(word)) << name.toStdString();
         }
         // The pickers are read by the key they show.
-        if (QString::fromLatin1(page.tab) == QStringLiteral("cursorAndApps"))
+        if (QString::fromLatin1(page.tab) == QStringLiteral("cursorAndApps")) {
             EXPECT_TRUE(std::ranges::count(names, QStringLiteral("Ctrl")) > 0);
+        }
     }
 }
