@@ -327,6 +327,7 @@ TEST_F(UpdateWindowScreenshots, SavesTheOfferAndTheRefusal)
         {"light", "english", QStringLiteral("Software Update"), "update-window-light"},
         {"dark", "english", QStringLiteral("Software Update"), "update-window-dark"},
         {"light", "japanese", QStringLiteral("ソフトウェア・アップデート"), "update-window-ja"},
+        {"light", "simplifiedChinese", QStringLiteral("软件更新"), "update-window-zh_CN"},
     };
     for (const auto& offer : offers) {
         const auto window = startWith(offer.appearance, offer.language, offer.title);

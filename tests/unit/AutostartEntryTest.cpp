@@ -82,6 +82,21 @@ TEST_F(AutostartFolder, WritesReadsAndRemovesOurEntry)
     EXPECT_TRUE(entry().remove().ok());
 }
 
+// Session managers and startup settings show the entry with the icon of the installed desktop entry.
+TEST_F(AutostartFolder, OurEntryCarriesTheIconOfTheInstalledDesktopEntry)
+{
+    QFile installed(QStringLiteral(LUMARO_SOURCE_DIR "/resources/com.velderan.lumaro.desktop"));
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    QByteArray icon;
+    for (const QByteArray& line : installed.readAll().split('\n')) {
+        if (line.startsWith("Icon="))
+            icon = line;
+    }
+    ASSERT_FALSE(icon.isEmpty());
+    ASSERT_TRUE(entry().write().ok());
+    EXPECT_TRUE(contents().contains('\n' + icon + '\n')) << contents().toStdString();
+}
+
 TEST_F(AutostartFolder, AFullDiskLeavesTheEntryAsItWas)
 {
     put(AutostartEntry::contents(QStringLiteral("/opt/Lumaro Old/lumaro")).toUtf8());

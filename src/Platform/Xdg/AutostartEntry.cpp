@@ -191,10 +191,11 @@ QString AutostartEntry::contents(const QString& programPath)
                           "Name=Lumaro\n"
                           "Comment=Pointer jumps, screen badges and window control for several monitors\n"
                           "Exec=%1\n"
+                          "Icon=%2\n"
                           "Terminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n"
-                          "%2=true\n")
-        .arg(escapeValue(quoteExecArgument(programPath)), markerKey);
+                          "%3=true\n")
+        .arg(escapeValue(quoteExecArgument(programPath)), QStringLiteral(LUMARO_APPLICATION_ID), markerKey);
 }
 
 QString AutostartEntry::quoteExecArgument(const QString& argument)
