@@ -4,6 +4,7 @@
 #include "Models/BundleInfo.h"
 #include "Platform/AtSpi/AtSpiAccessibilityTree.h"
 #include "Platform/PrimaryScreenGeometry.h"
+#include "Platform/Xdg/AutostartEntry.h"
 #include "Platform/Xdg/DesktopEntryCatalog.h"
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 #include "Services/AppFinder/AppFinderOverlayWindowController.h"
@@ -60,6 +61,20 @@ bool trayHostRuns()
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
+// The login entry of this copy of the program. An entry written by a copy that has since moved, or by
+// another copy, would start nothing or an old version, so ours follows the program that runs now.
+AutostartEntry launchAtLoginEntry()
+{
+    AutostartEntry entry(AutostartEntry::standardDirectory(),
+        SystemLaunchAtLoginService::entryFileName(QStringLiteral(LUMARO_APPLICATION_ID)),
+        QCoreApplication::applicationFilePath());
+    if (const AutostartEntry::Result result = entry.followProgram(); !result.ok()) {
+        qWarning("The startup entry %s still starts another copy of Lumaro: %s",
+            qUtf8Printable(entry.filePath()), qUtf8Printable(result.detail));
+    }
+    return entry;
+}
+
 std::int32_t ownProcessIdentifier()
 {
     return static_cast<std::int32_t>(QCoreApplication::applicationPid());
@@ -90,10 +105,7 @@ LumaroApp::LumaroApp(
     , m_hotkeyManager(makeStartedHotkeyManager())
     , m_desktopSettings(QDBusConnection::sessionBus())
     , m_launchAtLoginController(std::make_unique<SystemLaunchAtLoginService>(
-          AutostartEntry(AutostartEntry::standardDirectory(),
-              SystemLaunchAtLoginService::entryFileName(QStringLiteral(LUMARO_APPLICATION_ID)),
-              QCoreApplication::applicationFilePath()),
-          [this]() -> const Localizer& { return m_sceneLanguage.localizer(); }))
+          launchAtLoginEntry(), [this]() -> const Localizer& { return m_sceneLanguage.localizer(); }))
     , m_permissionController(
           std::make_unique<SystemAccessibilityTrustProvider>(), BundleInfo::fromBuild().identifier)
     , m_permissionPromptController(

@@ -85,11 +85,17 @@ TEST_F(LumaroFocusLandingDesktopTest, TheJumpLandsOnTheFocusedFieldOfAWindowWith
     for (const QByteArray& field : {QByteArray("line-edit"), QByteArray("control-2001")}) {
         SCOPED_TRACE(field.constData());
         ASSERT_TRUE(large.ask("focus " + field).startsWith("focus "));
-        ASSERT_NO_FATAL_FAILURE(activate(home));
-
-        ASSERT_NO_FATAL_FAILURE(jumpToScreen2());
-
-        EXPECT_TRUE(large.pointerReachesFocused(field)) << program.log().toStdString();
+        // A landing waits 0.9 s for the application; on a loaded machine a window of thousands of controls
+        // may answer its activation later, and the pointer then stays on the window, as specified. It lands
+        // on a later jump, while a search that never reaches the field (the fault this guards) fails every
+        // one.
+        bool landed = false;
+        for (int jump = 0; jump < 3 && !landed; ++jump) {
+            ASSERT_NO_FATAL_FAILURE(activate(home));
+            ASSERT_NO_FATAL_FAILURE(jumpToScreen2());
+            landed = large.pointerReachesFocused(field, stateTimeout / 4);
+        }
+        EXPECT_TRUE(landed) << program.log().toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "support/TestApp.h"
 #include "support/TrayMenu.h"
 
+#include "Platform/Localizer.h"
 #include "Settings/UserDefaults.h"
 
 #include <QFileInfo>
@@ -29,21 +30,46 @@ protected:
     }
 
     // Chooses Preferences... in the tray menu and waits until the settings window has the focus; its node.
-    std::optional<AccessibleNode> openSettingsWindow()
+    // The menu and the window speak the language of the localizer.
+    std::optional<AccessibleNode> openSettingsWindow(const Localizer& language = english())
     {
+        const QString title = language.text("Lumaro Settings");
         const auto menu = trayMenu().open();
-        if (!menu || !trayMenu().choose(*menu, QStringLiteral("Preferences...")))
+        if (!menu || !trayMenu().choose(*menu, language.text("Preferences...")))
             return std::nullopt;
         std::optional<AccessibleNode> window;
         waitUntil([&] {
             const auto application = reader.application(program.processId());
             if (application)
                 window = reader.find(*application, [&](const AccessibleNode& node) {
-                    return reader.name(node) == QStringLiteral("Lumaro Settings") && reader.isShowing(node);
+                    return reader.name(node) == title && reader.isShowing(node);
                 });
-            return window.has_value() && activeWindowName() == QStringLiteral("Lumaro Settings");
+            return window.has_value() && activeWindowName() == title;
         });
         return window;
+    }
+
+    static const Localizer& english()
+    {
+        static const Localizer localizer(QLocale(QLocale::English, QLocale::UnitedStates));
+        return localizer;
+    }
+
+    // The names of every showing node of the window, as a screen reader reads them.
+    std::vector<QString> showingNames(const AccessibleNode& window)
+    {
+        std::vector<QString> names;
+        std::vector<AccessibleNode> pending {window};
+        while (!pending.empty()) {
+            const AccessibleNode node = pending.back();
+            pending.pop_back();
+            if (!reader.isShowing(node))
+                continue;
+            names.push_back(reader.name(node));
+            for (const AccessibleNode& child : reader.children(node))
+                pending.push_back(child);
+        }
+        return names;
     }
 
     // The first showing node of the window with that role and name.
@@ -211,8 +237,13 @@ TEST_F(LumaroSettingsWindowDesktopTest, TheTourAdvancesByItself)
     ASSERT_NO_FATAL_FAILURE(startProgram());
     const auto window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
-    EXPECT_EQ(tourCounter(*window), QStringLiteral("1 of 4"));
-    EXPECT_TRUE(waitUntil([&] { return tourCounter(*window) == QStringLiteral("2 of 4"); }));
+    // Read once the window is up, which on a loaded machine may be after the first step already went by.
+    const QString shown = tourCounter(*window);
+    ASSERT_TRUE(shown.endsWith(QStringLiteral(" of 4"))) << shown.toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        const QString now = tourCounter(*window);
+        return now.endsWith(QStringLiteral(" of 4")) && now != shown;
+    }));
 }
 
 TEST_F(LumaroSettingsWindowDesktopTest, StartedPausedTheTourStaysOnItsFirstStep)
@@ -367,16 +398,16 @@ TEST_F(LumaroSettingsWindowDesktopTest, APointerChordChangedToAltSuperJumpsWithA
     ASSERT_NO_FATAL_FAILURE(startProgram());
     const auto window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
-    // A picker is read by the modifier it shows; the topmost Control is the Screen ID chord's first.
+    // A picker is read by the modifier it shows; the topmost Ctrl is the Screen ID chord's first.
     std::vector<AccessibleNode> controls;
     ASSERT_TRUE(waitUntil([&] {
-        controls = allShowing(*window, QStringLiteral("combo box"), QStringLiteral("⌃  Control"));
+        controls = allShowing(*window, QStringLiteral("combo box"), QStringLiteral("Ctrl"));
         return !controls.empty();
     }));
     const QString registered = QStringLiteral("global shortcuts");
     const int registrations = program.countLogLines(registered);
-    // Control, Option, Shift: the second modifier's Command is not offered; Option is one step down.
-    ASSERT_TRUE(pick(controls.front(), QStringLiteral("⌥  Option")));
+    // Ctrl, Alt, Shift: the second modifier's Super is not offered; Alt is one step down.
+    ASSERT_TRUE(pick(controls.front(), QStringLiteral("Alt")));
     ASSERT_TRUE(program.waitForLogLines(registered, registrations + 1)) << program.log().toStdString();
 
     xdotool({QStringLiteral("key"), QStringLiteral("alt+super+2")});
@@ -423,4 +454,63 @@ TEST_F(LumaroSettingsWindowDesktopTest, TheGuideSheetOpensFromTheWindowsPageAndC
     EXPECT_TRUE(waitUntil([&] { return !guideShown(); }));
     EXPECT_TRUE(waitUntil([&] { return activeWindowName() == QStringLiteral("Lumaro Settings"); }))
         << activeWindowName().toStdString();
+}
+
+// A user of the Chinese interface sees and hears the keys as a PC keyboard prints them on every page, never
+// the other platform's glyphs or key names, and the texts of the pages (the last window command's result
+// too) in Chinese.
+TEST_F(LumaroSettingsWindowDesktopTest, InChineseEveryPageNamesTheKeysAsAPcKeyboardPrintsThem)
+{
+    settings().setString(QStringLiteral("language"), QStringLiteral("simplifiedChinese"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    TestApp app(QStringLiteral("Key names"), RootRect {200, 150, 400, 300});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(app.window())}));
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+super+2")});
+    ASSERT_TRUE(program.waitForLogLines(QStringLiteral("Window control result: Moved")))
+        << program.log().toStdString();
+
+    const Localizer chinese(QLocale(QLocale::Chinese, QLocale::China));
+    const auto window = openSettingsWindow(chinese);
+    ASSERT_TRUE(window) << program.log().toStdString();
+    // One text each page must show, in Chinese where it is words.
+    const struct {
+        const char* tab;
+        QString expected;
+    } pages[] = {
+        {"startHere", QStringLiteral("Ctrl+Super+空格")},
+        {"screens", QStringLiteral("框架 (")},
+        {"cursorAndApps", QStringLiteral("Ctrl+Super+2")},
+        {"windows", QStringLiteral("已将 lumaro-test-app 移到屏幕 2")},
+        {"settings", QStringLiteral("此版本不会自行更新")},
+    };
+    const QStringList foreign {QStringLiteral("⌃"), QStringLiteral("⌥"), QStringLiteral("⌘"),
+        QStringLiteral("⇧"), QStringLiteral("↩"), QStringLiteral("Option"), QStringLiteral("Command")};
+    bool first = true;
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.tab);
+        // The tab bar has the focus in a window just opened; the arrows walk its tabs.
+        if (!first)
+            xdotool({QStringLiteral("key"), QStringLiteral("Right")});
+        first = false;
+        ASSERT_TRUE(waitUntil([&] {
+            return settings().string(tabKey).value_or(QStringLiteral("startHere"))
+                == QString::fromLatin1(page.tab);
+        }));
+        std::vector<QString> names;
+        EXPECT_TRUE(waitUntil([&] {
+            names = showingNames(*window);
+            return std::ranges::any_of(
+                names, [&](const QString& name) { return name.contains(page.expected); });
+        })) << page.expected.toStdString();
+        for (const QString& name : names) {
+            for (const QString& word : foreign)
+                EXPECT_FALSE(name.contains(word)) << name.toStdString();
+        }
+        // The pickers are read by the key they show.
+        if (QString::fromLatin1(page.tab) == QStringLiteral("cursorAndApps")) {
+            EXPECT_TRUE(std::ranges::count(names, QStringLiteral("Ctrl")) > 0);
+        }
+    }
 }

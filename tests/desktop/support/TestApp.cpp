@@ -13,7 +13,8 @@ namespace lumaro {
 
 namespace {
 
-constexpr int startTimeoutMilliseconds = 10000;
+// A window of thousands of controls under the sanitizers beside a full processor took over 10 s.
+constexpr int startTimeoutMilliseconds = 30000;
 constexpr int answerTimeoutMilliseconds = 5000;
 constexpr int stopTimeoutMilliseconds = 3000;
 
@@ -91,15 +92,17 @@ QByteArray TestApp::ask(const QByteArray& command)
     return readLine(answerTimeoutMilliseconds);
 }
 
-bool TestApp::pointerReachesFocused(const QByteArray& widget)
+bool TestApp::pointerReachesFocused(const QByteArray& widget, std::chrono::milliseconds timeout)
 {
-    return waitUntil([&] {
-        const QByteArray focused = ask("focus?");
-        const auto field = answeredRect(focused);
-        const auto pointer = pointerPosition();
-        return focused.startsWith("focus " + widget + ' ') && field && pointer && pointer->x >= field->x
-            && pointer->x < field->right() && pointer->y >= field->y && pointer->y < field->bottom();
-    });
+    return waitUntil(
+        [&] {
+            const QByteArray focused = ask("focus?");
+            const auto field = answeredRect(focused);
+            const auto pointer = pointerPosition();
+            return focused.startsWith("focus " + widget + ' ') && field && pointer && pointer->x >= field->x
+                && pointer->x < field->right() && pointer->y >= field->y && pointer->y < field->bottom();
+        },
+        timeout);
 }
 
 std::optional<RootRect> TestApp::answeredRect(const QByteArray& answer)

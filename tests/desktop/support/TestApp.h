@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DesktopTest.h"
+
 #include "Platform/RootGeometry.h"
 
 #include <QByteArray>
@@ -7,12 +9,11 @@
 #include <QRect>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
-
-#include <optional>
 
 namespace lumaro {
 
@@ -50,7 +51,7 @@ public:
     QByteArray ask(const QByteArray& command);
     // Waits until the widget of that name ("line-edit", "control-2001") has the keyboard focus and the
     // pointer lies on it.
-    bool pointerReachesFocused(const QByteArray& widget);
+    bool pointerReachesFocused(const QByteArray& widget, std::chrono::milliseconds timeout = stateTimeout);
 
     // The rectangle in an answer "focus <widget> <x> <y> <width> <height>", in root pixels.
     static std::optional<RootRect> answeredRect(const QByteArray& answer);
