@@ -100,10 +100,6 @@
         <translation>並べる修飾キーの数</translation>
     </message>
     <message>
-        <source>Tiling Modifier %lld</source>
-        <translation>並べる修飾キー %lld</translation>
-    </message>
-    <message>
         <source>Left Half</source>
         <translation>左半分</translation>
     </message>
@@ -258,10 +254,6 @@
     <message>
         <source>Modifier Count</source>
         <translation>修飾キーの数</translation>
-    </message>
-    <message>
-        <source>Modifier %lld</source>
-        <translation>修飾キー %lld</translation>
     </message>
 </context>
 </TS>

@@ -100,10 +100,6 @@
         <translation>배치 보조 키 개수</translation>
     </message>
     <message>
-        <source>Tiling Modifier %lld</source>
-        <translation>배치 보조 키 %lld</translation>
-    </message>
-    <message>
         <source>Left Half</source>
         <translation>왼쪽 절반</translation>
     </message>
@@ -258,10 +254,6 @@
     <message>
         <source>Modifier Count</source>
         <translation>보조 키 개수</translation>
-    </message>
-    <message>
-        <source>Modifier %lld</source>
-        <translation>보조 키 %lld</translation>
     </message>
 </context>
 </TS>

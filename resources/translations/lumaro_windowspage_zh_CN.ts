@@ -100,10 +100,6 @@
         <translation>平铺修饰键数量</translation>
     </message>
     <message>
-        <source>Tiling Modifier %lld</source>
-        <translation>平铺修饰键 %lld</translation>
-    </message>
-    <message>
         <source>Left Half</source>
         <translation>左半边</translation>
     </message>
@@ -258,10 +254,6 @@
     <message>
         <source>Modifier Count</source>
         <translation>修饰键数量</translation>
-    </message>
-    <message>
-        <source>Modifier %lld</source>
-        <translation>修饰键 %lld</translation>
     </message>
 </context>
 </TS>

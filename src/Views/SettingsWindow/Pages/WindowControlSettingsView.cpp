@@ -6,6 +6,7 @@
 #include "Services/Shortcuts/HotkeyManager.h"
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 #include "Settings/SettingsStore.h"
+#include "Views/SettingsWindow/Controls/AccessibleNames.h"
 #include "Views/SettingsWindow/Controls/ModifierPicker.h"
 #include "Views/SettingsWindow/Controls/PageStyle.h"
 #include "Views/SettingsWindow/Controls/SegmentedPicker.h"
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -218,7 +220,9 @@ QWidget* WindowControlSettingsView::makeMoveWindowRows()
     layout->addWidget(m_registrationStatus);
     layout->addLayout(feedback);
     layout->addWidget(m_registrationWarning);
-    connect(m_feedback, &ToggleSwitch::clicked, this, [this](bool on) {
+    // The change of state, which a click, a key and an assistive technology's toggle all make once; the
+    // page's redraws change it with its signals blocked.
+    connect(m_feedback, &ToggleSwitch::toggled, this, [this](bool on) {
         QTimer::singleShot(
             0, this, [this, on] { m_environment.settingsStore.setWindowMoveFeedbackEnabled(on); });
     });
@@ -470,6 +474,7 @@ void WindowControlSettingsView::showMoveWindow(
     m_feedback->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Show Move Feedback")));
     m_feedback->setToolTip(localizer.text(
         QT_TRANSLATE_NOOP("Lumaro", "Show status messages for screen moves and half-screen layouts.")));
+    const QSignalBlocker blocker(m_feedback);
     m_feedback->setChecked(m_environment.settingsStore.windowControlSettings().showsMoveFeedback);
     const auto warning = status.registrationWarning(localizer);
     m_registrationWarning->setVisible(warning.has_value());
@@ -560,7 +565,8 @@ void WindowControlSettingsView::showTiling(
 {
     SettingsStore& store = m_environment.settingsStore;
     const ModifierChord& tilingModifiers = store.windowControlSettings().tilingModifiers;
-    m_tiling->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Tile Current Screen")));
+    const QString tilingTitle = localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Tile Current Screen"));
+    m_tiling->setTitle(tilingTitle);
     m_tilingShortcutsTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Shortcuts")));
     m_tilingKeys->setText(chordSymbols(tilingModifiers) + QStringLiteral("←/→/↑/↓"));
     PageStyle::setTextColor(m_tilingKeys, PageStyle::secondaryText(palette));
@@ -572,10 +578,7 @@ void WindowControlSettingsView::showTiling(
     ModifierPicker::showChord(
         m_tilingPickers, [&store] { return store.windowControlSettings().tilingModifiers; },
         [&store](int at, HotkeyModifier modifier) { store.setWindowTilingModifier(at, modifier); },
-        [&localizer](int i) {
-            return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Tiling Modifier %lld"), {qlonglong(i + 1)});
-        },
-        localizer);
+        [&](int i) { return AccessibleNames::chordPosition(tilingTitle, i, localizer); }, localizer);
     for (const TileCell& cell : m_tileCells) {
         cell.title->setText(localizer.text(tileTitle(cell.direction)));
         showChip(cell.chip, HotkeyCommand::tileActiveWindow(cell.direction), status);
@@ -604,9 +607,8 @@ void WindowControlSettingsView::showWindowState(const Localizer& localizer, cons
             [&store, shortcut](
                 int at, HotkeyModifier modifier) { store.setWindowStateModifier(at, modifier, shortcut); },
             [&localizer, shortcut](int i) {
-                return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@, %@"),
-                    {localizer.text(windowStateTitle(shortcut)),
-                        localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifier %lld"), {qlonglong(i + 1)})});
+                return AccessibleNames::chordPosition(
+                    localizer.text(windowStateTitle(shortcut)), i, localizer);
             },
             localizer);
         showChip(row.chip,
