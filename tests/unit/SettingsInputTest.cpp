@@ -1,0 +1,368 @@
+#include "Views/SettingsWindow/Controls/FocusRing.h"
+#include "Views/SettingsWindow/Controls/PopUpPicker.h"
+#include "Views/SettingsWindow/Controls/SegmentedPicker.h"
+#include "Views/SettingsWindow/PreferencesView.h"
+
+#include "fakes/FakeUserDefaults.h"
+#include "fakes/SettingsWindowServices.h"
+#include "support/SettingsKeys.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QTabWidget>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace lumaro;
+
+namespace settings_input_test {
+
+// The settings window as a user has it: shown at its smallest size, active, on one page.
+class SettingsInputTest : public ::testing::Test {
+protected:
+    PreferencesView& open(const char* tab)
+    {
+        window = std::make_unique<PreferencesView>(services.environment());
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        showTab(tab);
+        return *window;
+    }
+
+    QTabWidget& tabs() const { return *window->findChild<QTabWidget*>(QStringLiteral("settingsTabs")); }
+
+    void showTab(const char* tab)
+    {
+        QWidget* page = window->findChild<QWidget*>(QString::fromLatin1(tab));
+        ASSERT_NE(page, nullptr) << tab;
+        tabs().setCurrentWidget(page);
+        QApplication::processEvents();
+    }
+
+    template <typename Widget> Widget& child(const char* name) const
+    {
+        auto* found = window->findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+
+    // How often the store wrote the key.
+    qsizetype writes(const char* key) const { return defaults.writtenKeys.count(QString::fromLatin1(key)); }
+
+    lumaro::testing::FakeUserDefaults defaults;
+    lumaro::testing::SettingsWindowServices services {defaults};
+    std::unique_ptr<PreferencesView> window;
+};
+
+// Notches of the mouse wheel over the middle of the widget; true when the widget took them. Ignored, the
+// wheel of the user's mouse goes on to the page, which scrolls.
+bool turnWheel(QWidget* widget, int notches)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+    return wheel.isAccepted();
+}
+
+QAccessibleActionInterface* actionsOf(QWidget* widget)
+{
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widget);
+    return interface ? interface->actionInterface() : nullptr;
+}
+
+// The ways a user changes a switch or a choice.
+enum class Way { click, spaceKey, toggleAction, pressAction };
+
+void change(QAbstractButton* control, Way way)
+{
+    switch (way) {
+    case Way::click: QTest::mouseClick(control, Qt::LeftButton); break;
+    case Way::spaceKey:
+        control->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control, Qt::Key_Space);
+        break;
+    case Way::toggleAction: actionsOf(control)->doAction(QAccessibleActionInterface::toggleAction()); break;
+    // A press animates a click, which ends a moment later.
+    case Way::pressAction: {
+        actionsOf(control)->doAction(QAccessibleActionInterface::pressAction());
+        const bool wasChecked = control->isChecked();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return control->isChecked() != wasChecked; }));
+        break;
+    }
+    }
+    // The pages store some changes once the event has ended.
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+const char* nameOf(Way way)
+{
+    switch (way) {
+    case Way::click: return "click";
+    case Way::spaceKey: return "Space";
+    case Way::toggleAction: return "toggle action";
+    case Way::pressAction: return "press action";
+    }
+    return "";
+}
+
+}  // namespace settings_input_test
+
+using namespace settings_input_test;
+
+TEST_F(SettingsInputTest, EveryWayOfChangingASwitchOrAChoiceTakesEffectExactlyOnce)
+{
+    // A segment of a picker: the first one not chosen, so that choosing it is a change.
+    const auto unchosenSegment = [](SegmentedPicker& picker) {
+        for (QAbstractButton* segment : picker.findChildren<QAbstractButton*>())
+            if (!segment->isChecked())
+                return segment;
+        return static_cast<QAbstractButton*>(nullptr);
+    };
+    const struct {
+        const char* tab;
+        std::function<QAbstractButton*()> control;
+        // How often the change took effect so far, and whether what the control shows is what took effect.
+        std::function<qsizetype()> effects;
+        std::function<bool(QAbstractButton*)> shownIsStored;
+    } controls[] = {
+        {"settings", [this] { return &child<QAbstractButton>("launchAtLoginToggle"); },
+            [this] {
+                return services.launchAtLoginLog.count(QStringLiteral("register"))
+                    + services.launchAtLoginLog.count(QStringLiteral("unregister"));
+            },
+            [this](QAbstractButton* control) {
+                return control->isChecked()
+                    == (services.launchAtLoginController.status() == LaunchAtLoginStatus::enabled);
+            }},
+        {"settings", [this] { return &child<QAbstractButton>("hideDockIconToggle"); },
+            [this] { return writes("hideDockIcon"); },
+            [this](QAbstractButton* control) {
+                return control->isChecked() == services.settingsStore.hideDockIcon();
+            }},
+        {"settings",
+            [this, &unchosenSegment] { return unchosenSegment(child<SegmentedPicker>("appearancePicker")); },
+            [this] { return writes("appearance"); },
+            [this](QAbstractButton*) {
+                return child<SegmentedPicker>("appearancePicker").value()
+                    == int(services.settingsStore.appearance());
+            }},
+        {"cursorAndApps",
+            [this, &unchosenSegment] {
+                return unchosenSegment(child<SegmentedPicker>("shortcuts.appFinder.modifierCount"));
+            },
+            [this] { return writes("appFinderSettings"); },
+            [this](QAbstractButton*) {
+                return child<SegmentedPicker>("shortcuts.appFinder.modifierCount").value()
+                    == int(services.settingsStore.appFinderSettings().modifiers.size());
+            }},
+        {"windows", [this] { return &child<QAbstractButton>("windowControl.showMoveFeedback"); },
+            [this] { return writes("windowControlSettings"); },
+            [this](QAbstractButton* control) {
+                return control->isChecked()
+                    == services.settingsStore.windowControlSettings().showsMoveFeedback;
+            }},
+    };
+    for (const auto& entry : controls) {
+        open(entry.tab);
+        for (Way way : {Way::click, Way::spaceKey, Way::toggleAction, Way::pressAction}) {
+            QAbstractButton* control = entry.control();
+            ASSERT_NE(control, nullptr);
+            SCOPED_TRACE(::testing::Message()
+                << entry.tab << ' ' << control->text().toStdString() << ", " << nameOf(way));
+            const bool wasChecked = control->isChecked();
+            const qsizetype before = entry.effects();
+            change(control, way);
+            EXPECT_NE(control->isChecked(), wasChecked);
+            EXPECT_EQ(entry.effects(), before + 1);
+            EXPECT_TRUE(entry.shownIsStored(control));
+        }
+    }
+}
+
+TEST_F(SettingsInputTest, ADisabledControlIgnoresClicksKeysWheelAndAssistiveActions)
+{
+    services.launchAtLoginService.currentStatus = LaunchAtLoginStatus::unavailable;
+    open("settings");
+    auto& launchAtLogin = child<QAbstractButton>("launchAtLoginToggle");
+    auto& checkForUpdates = child<QAbstractButton>("checkForUpdatesButton");
+    ASSERT_FALSE(launchAtLogin.isEnabled());
+    ASSERT_FALSE(checkForUpdates.isEnabled());
+    const QStringList launchLog = services.launchAtLoginLog;
+    const QStringList updateLog = services.updateLog;
+    for (QAbstractButton* control : {&launchAtLogin, &checkForUpdates}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        QTest::mouseClick(control, Qt::LeftButton);
+        control->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control, Qt::Key_Space);
+        turnWheel(control, -1);
+        EXPECT_TRUE(actionsOf(control)->actionNames().isEmpty());
+        for (const QString& action :
+            {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()})
+            actionsOf(control)->doAction(action);
+        QApplication::processEvents();
+        EXPECT_FALSE(control->isChecked());
+    }
+    EXPECT_EQ(services.launchAtLoginLog, launchLog);
+    EXPECT_EQ(services.updateLog, updateLog);
+
+    // A picker the page has switched off.
+    auto& language = child<PopUpPicker>("languagePicker");
+    language.setEnabled(false);
+    const int shown = language.currentIndex();
+    turnWheel(&language, -1);
+    QTest::keyClick(&language, Qt::Key_Down);
+    EXPECT_TRUE(actionsOf(&language)->actionNames().isEmpty());
+    actionsOf(&language)->doAction(QAccessibleActionInterface::showMenuAction());
+    QApplication::processEvents();
+    EXPECT_EQ(language.currentIndex(), shown);
+    EXPECT_FALSE(language.view()->isVisible());
+    EXPECT_FALSE(writes("language"));
+}
+
+TEST_F(SettingsInputTest, ThePickersOfEveryPageTakeTheWheelOnlyWithTheFocusAndElseLeaveItToThePage)
+{
+    DisplayInfo display;
+    display.displayID = 1;
+    display.systemName = QStringLiteral("DUMMY0");
+    display.frame = display.visibleFrame = Rect(0, 0, 1920, 1080);
+    services.screenProvider().displays = {display};
+    services.screenManager.refresh();
+    int pickers = 0;
+    for (const char* tab : {"screens", "cursorAndApps", "windows", "settings"}) {
+        open(tab);
+        QWidget* page = tabs().currentWidget();
+        std::vector<QWidget*> controls;
+        for (QComboBox* picker : page->findChildren<QComboBox*>())
+            controls.push_back(picker);
+        for (QAbstractSpinBox* spinner : page->findChildren<QAbstractSpinBox*>())
+            controls.push_back(spinner);
+        for (QWidget* control : controls) {
+            if (!control->isVisible())
+                continue;
+            ++pickers;
+            SCOPED_TRACE(::testing::Message() << tab << ' ' << control->objectName().toStdString());
+            auto* picker = qobject_cast<QComboBox*>(control);
+            ASSERT_NE(picker, nullptr) << "a spin control: give it the picker's wheel rule";
+            ASSERT_GT(picker->count(), 1);
+            // Towards an item that exists.
+            const int notches = picker->currentIndex() == 0 ? -1 : 1;
+            const int shown = picker->currentIndex();
+            const QStringList written = defaults.writtenKeys;
+            picker->clearFocus();
+            EXPECT_FALSE(turnWheel(picker, notches)) << "the page does not get the wheel";
+            QApplication::processEvents();
+            EXPECT_EQ(picker->currentIndex(), shown);
+            EXPECT_EQ(defaults.writtenKeys, written);
+
+            picker->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(picker->hasFocus());
+            EXPECT_TRUE(turnWheel(picker, notches));
+            QApplication::processEvents();
+            EXPECT_NE(picker->currentIndex(), shown);
+        }
+    }
+    // Two on the screen's row, the six of the pointer shortcuts, the App Finder's three, five shown on the
+    // Windows page for the default chords, and the language.
+    EXPECT_EQ(pickers, 2 + 6 + 3 + 5 + 1);
+}
+
+TEST_F(SettingsInputTest, EscapeAndCtrlWCloseTheWindowWhereverTheFocusIs)
+{
+    // Ctrl+W where the platform binds closing to it, as desktops do.
+    QList<QKeySequence> closing = QKeySequence::keyBindings(QKeySequence::Close);
+    closing << QKeySequence(Qt::Key_Escape);
+    for (const QKeySequence& sequence : closing) {
+        const QKeyCombination keys = sequence[0];
+        SCOPED_TRACE(sequence.toString().toStdString());
+        open("settings");
+        auto& language = child<PopUpPicker>("languagePicker");
+        language.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&language, keys.key(), keys.keyboardModifiers());
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+TEST_F(SettingsInputTest, CtrlTabAndTheCtrlPageKeysSwitchPagesFromAnywhereInTheWindow)
+{
+    DisplayInfo display;
+    display.displayID = 1;
+    display.systemName = QStringLiteral("DUMMY0");
+    display.frame = display.visibleFrame = Rect(0, 0, 1920, 1080);
+    services.screenProvider().displays = {display};
+    services.screenManager.refresh();
+    const struct {
+        const char* tab;
+        const char* focused;
+        QKeyCombination keys;
+        const char* next;
+    } cases[] = {
+        {"settings", "languagePicker", Qt::CTRL | Qt::Key_Tab, "startHere"},
+        {"startHere", "startHereFindAppButton", Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, "settings"},
+        {"screens", "displayNameField", Qt::CTRL | Qt::Key_PageDown, "cursorAndApps"},
+        {"screens", "displayNameField", Qt::CTRL | Qt::Key_PageUp, "startHere"},
+        {"windows", "windowControl.tilingModifier1", Qt::CTRL | Qt::Key_PageUp, "cursorAndApps"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(::testing::Message()
+            << entry.focused << ' ' << QKeySequence(entry.keys).toString().toStdString());
+        open(entry.tab);
+        auto& focused = child<QWidget>(entry.focused);
+        focused.setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(focused.hasFocus());
+        QTest::keyClick(&focused, entry.keys.key(), entry.keys.keyboardModifiers());
+        EXPECT_EQ(tabs().currentWidget()->objectName(), entry.next);
+        EXPECT_EQ(defaults.string(lumaro::testing::tabKey), QString::fromLatin1(entry.next));
+    }
+}
+
+TEST_F(SettingsInputTest, EveryTabStopOfEveryPageIsMarkedByTheRingOrByItsOwn)
+{
+    DisplayInfo display;
+    display.displayID = 1;
+    display.systemName = QStringLiteral("DUMMY0");
+    display.frame = display.visibleFrame = Rect(0, 0, 1920, 1080);
+    services.screenProvider().displays = {display};
+    services.screenManager.refresh();
+    for (const char* tab : {"startHere", "screens", "cursorAndApps", "windows", "settings"}) {
+        open(tab);
+        auto* ring = window->findChild<FocusRing*>();
+        ASSERT_NE(ring, nullptr);
+        QWidget* bar = tabs().tabBar();
+        bar->setFocus(Qt::TabFocusReason);
+        int stops = 0;
+        for (QWidget* focused = bar; stops == 0 || focused != bar; ++stops) {
+            ASSERT_LT(stops, 100) << tab << ": Tab never came back to the tab bar";
+            QTest::keyClick(focused, Qt::Key_Tab);
+            QApplication::processEvents();
+            focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            SCOPED_TRACE(::testing::Message() << tab << ": " << focused->metaObject()->className() << ' '
+                                              << focused->objectName().toStdString());
+            EXPECT_EQ(qobject_cast<QAbstractScrollArea*>(focused), nullptr) << "a page is a Tab stop";
+            if (FocusRing::drawsOwnRing(focused)) {
+                EXPECT_EQ(ring->ringed(), nullptr);
+                continue;
+            }
+            ASSERT_EQ(ring->ringed(), focused);
+            const QRect control
+                = FocusRing::markedArea(focused).translated(focused->mapTo(window.get(), QPoint(0, 0)));
+            EXPECT_TRUE(ring->geometry().contains(control))
+                << "the ring is not around the control: " << ring->geometry().x() << ','
+                << ring->geometry().y() << ' ' << ring->geometry().width() << 'x' << ring->geometry().height()
+                << " around " << control.x() << ',' << control.y() << ' ' << control.width() << 'x'
+                << control.height();
+        }
+        EXPECT_GT(stops, 2) << tab;
+    }
+}
