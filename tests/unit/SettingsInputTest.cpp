@@ -13,6 +13,9 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -364,5 +367,75 @@ TEST_F(SettingsInputTest, EveryTabStopOfEveryPageIsMarkedByTheRingOrByItsOwn)
                 << control.height();
         }
         EXPECT_GT(stops, 2) << tab;
+    }
+}
+
+TEST_F(SettingsInputTest, AtTheSmallestSizeNothingIsCutOffInAnyLanguage)
+{
+    DisplayInfo display;
+    display.displayID = 1;
+    display.systemName = QStringLiteral("DUMMY0");
+    display.frame = display.visibleFrame = Rect(0, 0, 1920, 1080);
+    services.screenProvider().displays = {display};
+    services.screenManager.refresh();
+    // The widest rows: three modifiers and a refused shortcut, whose chip carries a warning.
+    services.settingsStore.setWindowStateModifierCount(3, WindowStateShortcut::maximize);
+    services.settingsStore.setWindowTilingModifierCount(3);
+    services.registrar.report = [](const std::vector<HotkeyBinding>& bindings) {
+        HotkeyRegistrationReport report;
+        for (const HotkeyBinding& binding : bindings) {
+            if (binding.command == HotkeyCommand::maximizeActiveWindow()
+                || binding.command == HotkeyCommand::jumpScreen(2))
+                report.failures.push_back({binding.command, hotkey_status::hotKeyExists, std::nullopt});
+            else
+                report.registeredCommands.push_back(binding.command);
+        }
+        return report;
+    };
+    services.hotkeyManager.start();
+    for (AppLanguage language : allAppLanguages) {
+        services.settingsStore.setLanguage(language);
+        for (const char* tab : {"startHere", "screens", "cursorAndApps", "windows", "settings"}) {
+            open(tab);
+            ASSERT_EQ(window->size(), PreferencesView::minimumContentSize);
+            QWidget* page = tabs().currentWidget();
+            const QRect pageArea = page->rect();
+            for (QWidget* widget : page->findChildren<QWidget*>()) {
+                if (!widget->isVisibleTo(page)
+                    || widget->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
+                    continue;
+                SCOPED_TRACE(::testing::Message()
+                    << rawValue(language).toStdString() << ' ' << tab << ": "
+                    << widget->metaObject()->className() << ' ' << widget->objectName().toStdString());
+                const QRect area(widget->mapTo(page, QPoint(0, 0)), widget->size());
+                EXPECT_GE(area.left(), pageArea.left());
+                EXPECT_LE(area.right(), pageArea.right()) << "runs off the page's right edge";
+                auto* label = qobject_cast<QLabel*>(widget);
+                if (label && !label->wordWrap() && !label->text().isEmpty())
+                    EXPECT_GE(label->width(), label->sizeHint().width())
+                        << '"' << label->text().toStdString() << "\" is cut off";
+                // Buttons and pickers of a fixed width (segments, modifier pickers) may be narrower than the
+                // style would make them; their text must still fit.
+                const auto textFits = [widget](const QString& text, int padding) {
+                    return widget->fontMetrics().horizontalAdvance(text) + padding <= widget->width();
+                };
+                if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+                    EXPECT_TRUE(textFits(button->text(), icon + 8))
+                        << '"' << button->text().toStdString() << "\" is cut off";
+                } else if (auto* picker = qobject_cast<QComboBox*>(widget)) {
+                    QStyleOptionComboBox option;
+                    option.initFrom(picker);
+                    const int field = picker->style()
+                                          ->subControlRect(QStyle::CC_ComboBox, &option,
+                                              QStyle::SC_ComboBoxEditField, picker)
+                                          .width();
+                    EXPECT_TRUE(textFits(picker->currentText(), picker->width() - field))
+                        << '"' << picker->currentText().toStdString() << "\" is cut off";
+                } else if (qobject_cast<QAbstractButton*>(widget)) {
+                    EXPECT_GE(widget->width(), widget->minimumSizeHint().width()) << "squeezed";
+                }
+            }
+        }
     }
 }

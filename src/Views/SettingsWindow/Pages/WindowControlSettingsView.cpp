@@ -13,6 +13,7 @@
 #include "Views/SettingsWindow/Controls/SettingsSection.h"
 #include "Views/SettingsWindow/Controls/ShortcutChip.h"
 #include "Views/SettingsWindow/Controls/SymbolLabel.h"
+#include "Views/SettingsWindow/Controls/TitledRowLayout.h"
 #include "Views/SettingsWindow/Controls/ToggleSwitch.h"
 #include "Views/SettingsWindow/Controls/WarningLabel.h"
 #include "Views/SettingsWindow/Pages/AccessibilityPermissionGuideView.h"
@@ -349,7 +350,11 @@ QWidget* WindowControlSettingsView::makeWindowStateRow(WindowStateShortcut short
     const QString name
         = shortcut == WindowStateShortcut::maximize ? QStringLiteral("maximize") : QStringLiteral("minimize");
     row->setObjectName(QStringLiteral("windowControl.") + name);
-    auto* layout = rowLayout(row, 8);
+    // The title on its own line when the controls leave it too little room, never broken inside a word.
+    auto* layout = new TitledRowLayout(row);
+    layout->setContentsMargins(0, 4, 0, 4);
+    auto* controls = new QHBoxLayout;
+    controls->setSpacing(8);
     WindowStateRow parts {shortcut, new QLabel(row),
         new SegmentedPicker(
             {1, 2, 3},
@@ -360,18 +365,16 @@ QWidget* WindowControlSettingsView::makeWindowStateRow(WindowStateShortcut short
         new ShortcutChip(ShortcutChip::Style::platedWhenFailed, row)};
     parts.count->setObjectName(QStringLiteral("windowControl.") + name + QStringLiteral("ModifierCount"));
     parts.count->setFixedWidth(windowStateCountWidth);
-    parts.title->setWordWrap(true);
-    layout->addWidget(parts.title, 1);
-    layout->addSpacing(8);
-    layout->addStretch(1);
-    layout->addWidget(parts.count);
+    layout->addWidget(parts.title);
+    controls->addWidget(parts.count);
     for (std::size_t i = 0; i < parts.pickers.size(); ++i) {
         parts.pickers[i]->setObjectName(
             QStringLiteral("windowControl.") + name + QStringLiteral("Modifier%1").arg(i + 1));
         parts.pickers[i]->setFixedWidth(windowStatePickerWidth);
-        layout->addWidget(parts.pickers[i]);
+        controls->addWidget(parts.pickers[i]);
     }
-    layout->addWidget(parts.chip);
+    controls->addWidget(parts.chip);
+    layout->addLayout(controls);
     m_windowStateRows.push_back(parts);
     return row;
 }
