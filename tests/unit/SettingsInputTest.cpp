@@ -1,4 +1,5 @@
 #include "Views/SettingsWindow/Controls/FocusRing.h"
+#include "Views/SettingsWindow/Controls/PageStyle.h"
 #include "Views/SettingsWindow/Controls/PopUpPicker.h"
 #include "Views/SettingsWindow/Controls/SegmentedPicker.h"
 #include "Views/SettingsWindow/PreferencesView.h"
@@ -22,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace lumaro;
@@ -437,5 +440,66 @@ TEST_F(SettingsInputTest, AtTheSmallestSizeNothingIsCutOffInAnyLanguage)
                 }
             }
         }
+    }
+}
+
+namespace settings_input_test {
+
+// WCAG's contrast ratio of two colours, from 1 (none) to 21.
+double contrast(const QColor& first, const QColor& second)
+{
+    const auto luminance = [](const QColor& color) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF())
+            + 0.0722 * linear(color.blueF());
+    };
+    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+}  // namespace settings_input_test
+
+TEST_F(SettingsInputTest, TheFocusRingAndTheChosenSegmentStandOutInLightAndDark)
+{
+    // A mark that is not text needs 3:1 against what lies next to it.
+    constexpr double enough = 3.0;
+    for (AppearanceMode appearance : {AppearanceMode::light, AppearanceMode::dark}) {
+        SCOPED_TRACE(rawValue(appearance).toStdString());
+        services.settingsStore.setAppearance(appearance);
+        open("settings");
+        auto& picker = child<SegmentedPicker>("appearancePicker");
+        const QImage shot = picker.grab().toImage();
+        // Each segment's fill, away from its text and border.
+        std::vector<QColor> fills;
+        for (QAbstractButton* segment : picker.findChildren<QAbstractButton*>())
+            fills.push_back(
+                shot.pixelColor(segment->geometry().topLeft() + QPoint(6, segment->height() / 2)));
+        // The chosen one in the accent's blue, the others grey, as every segmented picker shows them.
+        const int chosen = appearance == AppearanceMode::light ? 1 : 2;
+        const int accentHue = PageStyle::accent(window->palette()).hslHue();
+        for (int i = 0; i < int(fills.size()); ++i) {
+            SCOPED_TRACE(i);
+            const QColor fill = fills[std::size_t(i)];
+            if (i == chosen) {
+                EXPECT_GT(fill.hslSaturationF(), 0.5);
+                EXPECT_LT(std::abs(fill.hslHue() - accentHue), 15);
+            } else {
+                EXPECT_LT(fill.hslSaturationF(), 0.15);
+            }
+        }
+
+        auto& language = child<PopUpPicker>("languagePicker");
+        language.setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        auto* ring = window->findChild<FocusRing*>();
+        ASSERT_EQ(ring->ringed(), &language);
+        const QImage page = window->grab().toImage();
+        const QRect around = ring->geometry();
+        // The middle of the ring's left side, and the window just outside it.
+        const QColor mark = page.pixelColor(around.left() + 1, around.center().y());
+        const QColor beside = page.pixelColor(around.left() - 3, around.center().y());
+        EXPECT_GE(contrast(mark, beside), enough);
     }
 }
