@@ -12,6 +12,7 @@
 #include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"
 
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QShortcut>
 #include <QTabBar>
@@ -98,10 +99,8 @@ PreferencesView::PreferencesView(const SettingsWindowEnvironment& environment, Q
     layout->addWidget(new UnreadableSettingsNotice(environment, this));
     layout->addWidget(m_tabs);
 
-    // The usual ways to close a window from the keyboard; Escape reaches this window only when no pop-up or
-    // sheet of it is open, which close first.
+    // The usual way to close a window from the keyboard; Escape too, as keyPressEvent says.
     auto* close = new QShortcut(QKeySequence::Close, this);
-    close->setKeys(close->keys() << QKeySequence(Qt::Key_Escape));
     connect(close, &QShortcut::activated, this, &QWidget::close);
     // The next and previous page from anywhere in the window, wrapping around, as tabbed windows do.
     const struct {
@@ -125,6 +124,17 @@ PreferencesView::PreferencesView(const SettingsWindowEnvironment& environment, Q
     connect(&environment.colorScheme, &SceneColorScheme::changed, this, &PreferencesView::showSymbols);
     connect(&m_selection, &PreferencesTabSelection::changed, this, &PreferencesView::showSelection);
     connect(m_tabs, &QTabWidget::currentChanged, this, &PreferencesView::tabPicked);
+}
+
+void PreferencesView::keyPressEvent(QKeyEvent* event)
+{
+    // Escape as dialogs take it: it reaches the window only when the focused control has no use for it, and
+    // an open list or sheet, a window of its own, closes first.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PreferencesView::showTexts()

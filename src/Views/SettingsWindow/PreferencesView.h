@@ -21,6 +21,9 @@ public:
 
     explicit PreferencesView(const SettingsWindowEnvironment& environment, QWidget* parent = nullptr);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void showTexts();
     void showSymbols();
