@@ -332,6 +332,30 @@ TEST_F(SettingsInputTest, CtrlTabAndTheCtrlPageKeysSwitchPagesFromAnywhereInTheW
     }
 }
 
+TEST_F(SettingsInputTest, TheRingShowsWhileTheKeyboardIsInUseAndNotOnAClick)
+{
+    open("settings");
+    auto* ring = window->findChild<FocusRing*>();
+    ASSERT_NE(ring, nullptr);
+    // A window that opens gives its first control the focus without a key.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(ring->ringed(), nullptr);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(ring->ringed(), QApplication::focusWidget());
+
+    auto& language = child<PopUpPicker>("languagePicker");
+    QTest::mouseClick(&child<QAbstractButton>("hideDockIconToggle"), Qt::LeftButton);
+    EXPECT_EQ(ring->ringed(), nullptr);
+    // A control the program focuses keeps it hidden until a key is pressed.
+    language.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ring->ringed(), nullptr);
+    QTest::keyClick(&language, Qt::Key_Shift);
+    EXPECT_EQ(ring->ringed(), nullptr) << "a modifier alone showed the ring";
+    QTest::keyClick(&language, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_NE(ring->ringed(), nullptr);
+}
+
 TEST_F(SettingsInputTest, EveryTabStopOfEveryPageIsMarkedByTheRingOrByItsOwn)
 {
     DisplayInfo display;
@@ -490,8 +514,11 @@ TEST_F(SettingsInputTest, TheFocusRingAndTheChosenSegmentStandOutInLightAndDark)
             }
         }
 
+        // Tab from the appearance picker to the language.
         auto& language = child<PopUpPicker>("languagePicker");
-        language.setFocus(Qt::TabFocusReason);
+        QWidget* segment = picker.findChildren<QAbstractButton*>().at(chosen);
+        segment->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(segment, Qt::Key_Tab);
         QApplication::processEvents();
         auto* ring = window->findChild<FocusRing*>();
         ASSERT_EQ(ring->ringed(), &language);

@@ -4,7 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTabBar>
@@ -70,20 +70,29 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     switch (event->type()) {
-    case QEvent::FocusIn: {
-        if (widget == this || widget->window() != window())
-            break;
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        bool shown = m_shown;
-        if (reason == Qt::MouseFocusReason)
-            shown = false;
-        else if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-            || reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason)
-            shown = true;
-        const bool own = widget == window() || drawsOwnRing(widget);
-        follow(own ? nullptr : widget, shown);
+    // The keyboard in use: a key other than a modifier alone, pressed in this window.
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool modifierAlone = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
+            || key == Qt::Key_Meta || key == Qt::Key_Super_L || key == Qt::Key_Super_R;
+        if (!modifierAlone && widget->window() == window() && !m_keyboard) {
+            m_keyboard = true;
+            place();
+        }
         break;
     }
+    case QEvent::MouseButtonPress:
+        if (widget->window() == window() && m_keyboard) {
+            m_keyboard = false;
+            place();
+        }
+        break;
+    case QEvent::FocusIn:
+        // Whatever moved the focus, the ring shows while the keyboard is in use. (Qt gives a window that
+        // opens its first focus with Tab's reason, without a key.)
+        if (widget != this && widget->window() == window())
+            follow(widget == window() || drawsOwnRing(widget) ? nullptr : widget);
+        break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:
@@ -96,12 +105,11 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void FocusRing::follow(QWidget* control, bool shown)
+void FocusRing::follow(QWidget* control)
 {
     if (auto* bar = qobject_cast<QTabBar*>(m_control.data()))
         disconnect(bar, &QTabBar::currentChanged, this, &FocusRing::place);
     m_control = control;
-    m_shown = shown;
     if (auto* bar = qobject_cast<QTabBar*>(control))
         connect(bar, &QTabBar::currentChanged, this, &FocusRing::place, Qt::QueuedConnection);
     place();
@@ -110,7 +118,7 @@ void FocusRing::follow(QWidget* control, bool shown)
 void FocusRing::place()
 {
     QWidget* host = window();
-    if (!m_control || !m_shown || !m_control->isVisible() || m_control->window() != host) {
+    if (!m_control || !m_keyboard || !m_control->isVisible() || m_control->window() != host) {
         hide();
         return;
     }

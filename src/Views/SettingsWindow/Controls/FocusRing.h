@@ -6,10 +6,10 @@
 namespace lumaro {
 
 // A ring in the accent colour around the control of its window that has the keyboard focus, drawn over the
-// window: Fusion's own focus marks are faint, and nearly invisible on the dark palette. It shows once the
-// focus has moved by keyboard (Tab, a shortcut) or by the program, and hides on a click, as focus marks do;
-// it follows the control as the page scrolls and is clipped where the control is. Controls that draw a ring
-// of their own are left to it.
+// window: Fusion's own focus marks are faint, and nearly invisible on the dark palette. Like focus marks on
+// desktops and the web, it shows while the keyboard is in use (a key pressed in the window since its last
+// click) and hides on a click. It follows the control as the page scrolls and is clipped where the control
+// is. Controls that draw a ring of their own are left to it.
 class FocusRing final : public QWidget {
     Q_OBJECT
 public:
@@ -31,11 +31,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void follow(QWidget* control, bool shown);
+    void follow(QWidget* control);
     void place();
 
     QPointer<QWidget> m_control;
-    bool m_shown = false;
+    // A key was pressed in the window since its last click.
+    bool m_keyboard = false;
     // The whole ring in this widget's coordinates; the widget covers only its visible part.
     QRect m_ring;
 };
