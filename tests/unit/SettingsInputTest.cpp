@@ -122,9 +122,19 @@ const char* nameOf(Way way)
     return "";
 }
 
-}  // namespace settings_input_test
-
-using namespace settings_input_test;
+// WCAG's contrast ratio of two colours, from 1 (none) to 21.
+double contrast(const QColor& first, const QColor& second)
+{
+    const auto luminance = [](const QColor& color) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF())
+            + 0.0722 * linear(color.blueF());
+    };
+    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
+    return (lighter + 0.05) / (darker + 0.05);
+}
 
 TEST_F(SettingsInputTest, EveryWayOfChangingASwitchOrAChoiceTakesEffectExactlyOnce)
 {
@@ -467,24 +477,6 @@ TEST_F(SettingsInputTest, AtTheSmallestSizeNothingIsCutOffInAnyLanguage)
     }
 }
 
-namespace settings_input_test {
-
-// WCAG's contrast ratio of two colours, from 1 (none) to 21.
-double contrast(const QColor& first, const QColor& second)
-{
-    const auto luminance = [](const QColor& color) {
-        const auto linear = [](double channel) {
-            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF())
-            + 0.0722 * linear(color.blueF());
-    };
-    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
-    return (lighter + 0.05) / (darker + 0.05);
-}
-
-}  // namespace settings_input_test
-
 TEST_F(SettingsInputTest, TheFocusRingAndTheChosenSegmentStandOutInLightAndDark)
 {
     // A mark that is not text needs 3:1 against what lies next to it.
@@ -530,3 +522,5 @@ TEST_F(SettingsInputTest, TheFocusRingAndTheChosenSegmentStandOutInLightAndDark)
         EXPECT_GE(contrast(mark, beside), enough);
     }
 }
+
+}  // namespace settings_input_test

@@ -42,10 +42,6 @@ struct Row {
     TitledRowLayout* layout = new TitledRowLayout(&row);
 };
 
-}  // namespace titled_row_layout_test
-
-using namespace titled_row_layout_test;
-
 TEST(TitledRowLayoutTest, PutsTheControlsBesideTheTitleWhileBothFitAndUnderItOtherwise)
 {
     Row probe;
@@ -80,3 +76,5 @@ TEST(TitledRowLayoutTest, PutsTheControlsBesideTheTitleWhileBothFitAndUnderItOth
     }
     EXPECT_EQ(probe.layout->minimumSize().width(), std::max(title, controls));
 }
+
+}  // namespace titled_row_layout_test
