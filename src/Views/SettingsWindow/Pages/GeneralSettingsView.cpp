@@ -34,6 +34,7 @@ constexpr int setupTitleWidth = 190;
 std::vector<int> appearanceValues()
 {
     std::vector<int> values;
+    values.reserve(allAppearanceModes.size());
     for (AppearanceMode mode : allAppearanceModes)
         values.push_back(int(mode));
     return values;
