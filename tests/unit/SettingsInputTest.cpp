@@ -448,9 +448,10 @@ TEST_F(SettingsInputTest, AtTheSmallestSizeNothingIsCutOffInAnyLanguage)
                 EXPECT_GE(area.left(), pageArea.left());
                 EXPECT_LE(area.right(), pageArea.right()) << "runs off the page's right edge";
                 auto* label = qobject_cast<QLabel*>(widget);
-                if (label && !label->wordWrap() && !label->text().isEmpty())
+                if (label && !label->wordWrap() && !label->text().isEmpty()) {
                     EXPECT_GE(label->width(), label->sizeHint().width())
                         << '"' << label->text().toStdString() << "\" is cut off";
+                }
                 // Buttons and pickers of a fixed width (segments, modifier pickers) may be narrower than the
                 // style would make them; their text must still fit.
                 const auto textFits = [widget](const QString& text, int padding) {
