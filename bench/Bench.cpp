@@ -2,6 +2,8 @@
 
 #include "BareJumper.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -10,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <tuple>
@@ -47,6 +51,17 @@ const RootRect leftTile {0, 0, 960, 1080};
 const RootRect rightTile {960, 0, 960, 1080};
 const std::string testAppTitle = "Lumaro Bench Tiles";
 const std::string testAppGeometry = "400x300+200+150";
+
+// The focus landings: a window on the first display to come from, and one on the second display whose first
+// control, a line edit, has the focus, with few and with many controls after it.
+const std::string homeTitle = "Lumaro Bench Home";
+const std::string homeGeometry = "400x300+200+150";
+const std::string landingTitle = "Lumaro Bench Landing";
+const std::string landingGeometry = "600x700+2200+150";
+constexpr int landingControls[] = {10, 3000};
+const std::string focusAnswer = "focus ";
+const std::string focusedLineEdit = "focus line-edit ";
+const QString focusedControlJumpPoint = QStringLiteral("activeWindowFocus");
 
 // The App Finder's two applications: one per monitor, answering to A and to B, named through a desktop
 // entry that names their window class.
@@ -134,9 +149,25 @@ BenchResults Bench::run()
     measureAlternativeTiles(results);
     measureFinds(results);
     measureAlternativeFinds(results);
+    measureFocusLandings(results);
     measureLaunches(results);
     measureBareJumps(results);
     return results;
+}
+
+Bench::TestApplication Bench::startTestApp(
+    std::vector<std::string> arguments, const std::map<std::string, std::string>& environment)
+{
+    arguments.insert(arguments.begin(), m_options.testAppBinary);
+    std::map<std::string, std::string> entries {
+        {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}, {"QT_QPA_PLATFORM", "xcb"}};
+    entries.insert(environment.begin(), environment.end());
+    auto process = std::make_unique<ChildProcess>(arguments, entries);
+    const auto ready = process->waitForLine(readyLine, Clock::now() + startTimeout);
+    if (!ready)
+        throw std::runtime_error("the test application did not show its window:\n" + process->output());
+    const auto window = static_cast<xcb_window_t>(std::stoul(ready->text.substr(readyLine.size())));
+    return {std::move(process), window};
 }
 
 std::filesystem::path Bench::settingsDirectory() const
@@ -272,13 +303,8 @@ void Bench::measureTileSeries(LatencySeries& frames,
     const std::function<void(RootRect leftInside, RootRect rightInside)>& beforeTiles, ChildProcess* lumaro,
     LatencySeries* logged)
 {
-    // Accessibility on, as for a user: the focus return after each tile asks the window's accessible tree.
-    ChildProcess app({m_options.testAppBinary, "--title", testAppTitle, "--geometry", testAppGeometry},
-        {{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}, {"QT_QPA_PLATFORM", "xcb"}});
-    const auto ready = app.waitForLine(readyLine, Clock::now() + startTimeout);
-    if (!ready)
-        throw std::runtime_error("the test application did not show its window:\n" + app.output());
-    const auto window = static_cast<xcb_window_t>(std::stoul(ready->text.substr(readyLine.size())));
+    const TestApplication app = startTestApp({"--title", testAppTitle, "--geometry", testAppGeometry});
+    const xcb_window_t window = app.window;
     const Clock::time_point activeBy = Clock::now() + startTimeout;
     while (m_observer->activeWindow() != window && Clock::now() < activeBy)
         std::this_thread::sleep_for(10ms);
@@ -310,7 +336,7 @@ void Bench::measureTileSeries(LatencySeries& frames,
         }
         std::this_thread::sleep_for(m_options.pause);
     }
-    app.stop();
+    app.process->stop();
 }
 
 void Bench::measureFinds(BenchResults& results)
@@ -347,17 +373,10 @@ void Bench::measureFindSeries(
         std::filesystem::create_directories(entry.parent_path());
         std::ofstream(entry) << "[Desktop Entry]\nType=Application\nName=" << target.name
                              << "\nExec=true\nStartupWMClass=" << target.instance << "\n";
-        // Accessibility on, as for a user: the focus return asks the window's accessible tree.
-        apps.push_back(
-            std::make_unique<ChildProcess>(std::vector<std::string> {m_options.testAppBinary, "--title",
-                                               target.title, "--geometry", target.geometry},
-                std::map<std::string, std::string> {{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
-                    {"QT_QPA_PLATFORM", "xcb"}, {"RESOURCE_NAME", target.instance}}));
-        const auto ready = apps.back()->waitForLine(readyLine, Clock::now() + startTimeout);
-        if (!ready)
-            throw std::runtime_error(
-                "the test application did not show its window:\n" + apps.back()->output());
-        windows.push_back(static_cast<xcb_window_t>(std::stoul(ready->text.substr(readyLine.size()))));
+        TestApplication app = startTestApp(
+            {"--title", target.title, "--geometry", target.geometry}, {{"RESOURCE_NAME", target.instance}});
+        apps.push_back(std::move(app.process));
+        windows.push_back(app.window);
     }
     beforeFinds();
     // The new windows register with the accessibility bus; the program's start-up ends the same way.
@@ -429,6 +448,90 @@ void Bench::measureLaunches(BenchResults& results)
         std::this_thread::sleep_for(m_options.pause);
     }
     lumaro->stop();
+}
+
+void Bench::measureFocusLandings(BenchResults& results)
+{
+    const TestApplication home = startTestApp({"--title", homeTitle, "--geometry", homeGeometry});
+    std::unique_ptr<ChildProcess> lumaro = startLumaro({{"displayPreferences", focusLandingPreferences()}});
+    for (const int controls : landingControls) {
+        progress("%d jumps to the focused field of a window with %d controls", m_options.landings, controls);
+        results.focusLandings.push_back({controls, {}});
+        measureFocusLandingSeries(home.window, results.focusLandings.back());
+    }
+    lumaro->stop();
+    home.process->stop();
+}
+
+std::string Bench::focusLandingPreferences()
+{
+    // A program that starts stores the displays it finds, under identifiers of its own making.
+    startLumaro()->stop();
+    std::ifstream file(settingsDirectory() / settingsFile);
+    const std::string text {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const QJsonObject settings = QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+    const QByteArray stored = QByteArray::fromBase64(settings.value(QStringLiteral("displayPreferences"))
+                                                         .toObject()
+                                                         .value(QStringLiteral("data"))
+                                                         .toString()
+                                                         .toLatin1());
+    QJsonObject preferences = QJsonDocument::fromJson(stored).object();
+    bool hasSecond = false;
+    for (auto entry = preferences.begin(); entry != preferences.end(); ++entry) {
+        QJsonObject preference = entry.value().toObject();
+        if (preference.value(QStringLiteral("assignedIndex")).toInt() != 2)
+            continue;
+        preference.insert(QStringLiteral("defaultJumpPoint"), focusedControlJumpPoint);
+        *entry = preference;
+        hasSecond = true;
+    }
+    if (!hasSecond)
+        throw std::runtime_error("the program stored no second display:\n" + text);
+    return QJsonDocument(preferences).toJson(QJsonDocument::Compact).toStdString();
+}
+
+void Bench::measureFocusLandingSeries(xcb_window_t home, FocusLandings& landings)
+{
+    const TestApplication app = startTestApp({"--title", landingTitle, "--geometry", landingGeometry,
+        "--controls", std::to_string(landings.controls)});
+    // The application names its focused control only once it has taken the activation.
+    if (!m_observer->activate(app.window, Clock::now() + reactionTimeout))
+        throw std::runtime_error("the window on the second display did not become active");
+    std::optional<ChildProcess::Line> focused;
+    for (const Clock::time_point deadline = Clock::now() + startTimeout;
+         !focused && Clock::now() < deadline;) {
+        const Clock::time_point asked = Clock::now();
+        app.process->send("focus?");
+        const auto answer = app.process->waitForLine(focusAnswer, deadline, asked);
+        if (answer && answer->text.starts_with(focusedLineEdit))
+            focused = answer;
+        else
+            std::this_thread::sleep_for(probeInterval);
+    }
+    if (!focused)
+        throw std::runtime_error("the line edit does not have the focus:\n" + app.process->output());
+    RootRect field;
+    std::istringstream(focused->text.substr(focusedLineEdit.size())) >> field.x >> field.y >> field.width
+        >> field.height;
+    // The new window registers with the accessibility bus.
+    std::this_thread::sleep_for(startupTail);
+
+    const Target& target = m_targets[1];
+    for (int landing = 0; landing < m_options.landings; ++landing) {
+        // Each jump comes from work in the window on the first display, so it activates the landing window.
+        if (!m_observer->activate(home, Clock::now() + reactionTimeout))
+            throw std::runtime_error("the window on the first display did not become active");
+        m_observer->warpPointer(m_targets[0].point);
+        std::this_thread::sleep_for(m_options.pause);
+        const Clock::time_point pressed = m_keyboard->strike(target.chord);
+        const auto landed = m_observer->waitForPointerIn(field, pressed + reactionTimeout);
+        m_keyboard->release(target.chord);
+        if (landed)
+            landings.series.samples.push_back(between(pressed, *landed));
+        else
+            ++landings.series.misses;
+    }
+    app.process->stop();
 }
 
 void Bench::measureBareJumps(BenchResults& results)

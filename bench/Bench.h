@@ -34,6 +34,8 @@ struct BenchOptions {
     int finds = 50;
     // Second launches while the program runs, each answered by the settings window.
     int launches = 20;
+    // Jumps to a display whose landing point is the focused control, for each size of the window there.
+    int landings = 30;
     // Between one jump's arrival and the next key press.
     std::chrono::milliseconds pause {100};
     std::chrono::seconds idle {30};
@@ -43,6 +45,12 @@ struct BenchOptions {
 struct LatencySeries {
     std::vector<Microseconds> samples;
     int misses = 0;
+};
+
+// Jumps that land on the focused field of a window with that many controls.
+struct FocusLandings {
+    int controls = 0;
+    LatencySeries series;
 };
 
 struct BenchResults {
@@ -65,6 +73,8 @@ struct BenchResults {
     // and to the second process's end.
     LatencySeries launchToSettings;
     LatencySeries launchToExit;
+    // The same window with few and with many controls.
+    std::vector<FocusLandings> focusLandings;
     std::chrono::seconds idleSpan {};
     ProcessUsage idle;
     long residentAfterStartKiB = 0;
@@ -92,6 +102,16 @@ private:
         RootPoint point;
     };
 
+    // A running tests' application and its window.
+    struct TestApplication {
+        std::unique_ptr<ChildProcess> process;
+        xcb_window_t window = XCB_WINDOW_NONE;
+    };
+    // Starts the tests' application with accessibility on, as for a user (the focus return asks its
+    // window's accessible tree), and waits until it shows its window.
+    TestApplication startTestApp(
+        std::vector<std::string> arguments, const std::map<std::string, std::string>& environment = {});
+
     // The program's settings directory in the throwaway home.
     std::filesystem::path settingsDirectory() const;
     // `storedSettings`: settings keys and the JSON text each holds before the start.
@@ -111,6 +131,13 @@ private:
         const std::function<void(RootRect leftInside, RootRect rightInside)>& beforeTiles,
         ChildProcess* lumaro = nullptr, LatencySeries* logged = nullptr);
     void measureLaunches(BenchResults& results);
+    void measureFocusLandings(BenchResults& results);
+    // The stored display preferences of a program started with the defaults, the second display's landing
+    // point turned to the focused control.
+    std::string focusLandingPreferences();
+    // Starts the tests' application on the second display with that many controls and jumps there from a
+    // window on the first, timing each press to the pointer on the focused field.
+    void measureFocusLandingSeries(xcb_window_t home, FocusLandings& landings);
     void measureBareJumps(BenchResults& results);
     void measureFinds(BenchResults& results);
     void measureAlternativeFinds(BenchResults& results);

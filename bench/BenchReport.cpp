@@ -133,6 +133,13 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         << " starts of the program while it runs, each timed from right before its fork; the running "
         << "program opens its settings window, seen mapped (its window manager frame) on the root window, "
         << "which is closed through `_NET_CLOSE_WINDOW` and seen unmapped before the next start.\n"
+        << "Focus landings: " << options.landings
+        << " presses of Control+Super+2 for each window, to the second display, whose landing point is the "
+        << "focused control; its only window is the tests' application with its first control, a line edit, "
+        << "focused, and 10 or 3,000 controls in all. Before each press the harness activates a window on "
+           "the "
+        << "first display and puts the pointer there, so each jump activates the window again. The pointer "
+        << "on the field is seen by asking the server in a loop.\n"
         << "Other work on the machine shows in the load average at the end (1, 5, 15 min): " << loadAverage()
         << ".\n\n";
     const std::string idle = "Idle " + std::to_string(results.idleSpan.count()) + " s after start-up: ";
@@ -177,6 +184,21 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         "", "");
     out << row("App Finder chord to the window active and the pointer in it (after the focus return)",
         spread(results.findToPointerPlaced), "—", "", "");
+    const auto fewest = std::ranges::min_element(results.focusLandings, {}, &FocusLandings::controls);
+    for (const FocusLandings& landings : results.focusLandings) {
+        const LatencySummary summary = LatencySummary::of(landings.series.samples);
+        const bool isBase = &landings == &*fewest;
+        const Microseconds baseMedian = LatencySummary::of(fewest->series.samples).median;
+        const bool isMet = landings.series.misses == 0 && !landings.series.samples.empty()
+            && summary.median <= 100ms && (isBase || summary.median <= 1.2 * baseMedian);
+        out << row(printed("Jump to the focused field of a window with %d controls, median / p90 / p99",
+                       landings.controls),
+            spread(landings.series), "",
+            isBase ? "every press lands; median <= 100 ms"
+                   : printed("every press lands; median <= 100 ms and <= 1.2 x the %d-control median",
+                       fewest->controls),
+            met(isMet));
+    }
     out << row("Second launch to the running program's settings window mapped, median / p90 / p99",
         spread(results.launchToSettings), "", "", "");
     out << row("Second launch to the second process's end, median / p90 / p99", spread(results.launchToExit),

@@ -166,6 +166,13 @@ std::string ChildProcess::output()
     return text;
 }
 
+void ChildProcess::send(const std::string& line)
+{
+    const std::string text = line + '\n';
+    if (write(m_input, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+        throw std::runtime_error("cannot write to a program's input");
+}
+
 int ChildProcess::stop()
 {
     if (!isRunning())

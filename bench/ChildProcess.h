@@ -41,6 +41,8 @@ public:
     std::optional<Line> waitForLine(
         const std::string& text, Clock::time_point deadline, Clock::time_point after = {});
     std::string output();
+    // Writes one line to the program's standard input.
+    void send(const std::string& line);
     // When the program ended, none when it still ran at the deadline.
     std::optional<Clock::time_point> waitForExit(Clock::time_point deadline);
 

@@ -9,6 +9,19 @@
 
 namespace lumaro {
 
+namespace {
+
+// The source indication of a request from a pager.
+constexpr std::uint32_t pagerSource = 2;
+
+bool contains(RootRect area, RootPoint point)
+{
+    return point.x >= area.x && point.x < area.x + area.width && point.y >= area.y
+        && point.y < area.y + area.height;
+}
+
+}  // namespace
+
 std::unique_ptr<DesktopObserver> DesktopObserver::open(PointerObservation observation)
 {
     int screenNumber = 0;
@@ -119,17 +132,8 @@ bool DesktopObserver::closeWindow(xcb_window_t window, Clock::time_point deadlin
 {
     const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &events);
-    xcb_client_message_event_t message {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = m_netCloseWindow;
     // No timestamp; the request comes from a pager.
-    message.data.data32[1] = 2;
-    xcb_send_event(m_connection, 0, m_root,
-        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-        reinterpret_cast<const char*>(&message));
-    xcb_flush(m_connection);
+    askWindowManager(window, m_netCloseWindow, {0, pagerSource});
     while (auto event = nextEvent(deadline)) {
         const auto type = event->first->response_type & 0x7f;
         if (type == XCB_UNMAP_NOTIFY
@@ -232,13 +236,50 @@ DesktopObserver::Activation DesktopObserver::waitForActivation(
             activation.active = at;
         if (!untilPointerInside)
             break;
-        if (seen.x >= area->x && seen.x < area->x + area->width && seen.y >= area->y
-            && seen.y < area->y + area->height) {
+        if (contains(*area, seen)) {
             activation.pointerInside = at;
             break;
         }
     }
     return activation;
+}
+
+bool DesktopObserver::activate(xcb_window_t window, Clock::time_point deadline)
+{
+    // From a pager, which the window manager obeys without a timestamp.
+    askWindowManager(window, m_netActiveWindow, {pagerSource, 0});
+    while (Clock::now() < deadline) {
+        if (activeWindow() == window)
+            return true;
+    }
+    return false;
+}
+
+void DesktopObserver::askWindowManager(
+    xcb_window_t window, xcb_atom_t request, std::array<std::uint32_t, 2> arguments)
+{
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = request;
+    message.data.data32[0] = arguments[0];
+    message.data.data32[1] = arguments[1];
+    xcb_send_event(m_connection, 0, m_root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+        reinterpret_cast<const char*>(&message));
+    xcb_flush(m_connection);
+}
+
+std::optional<Clock::time_point> DesktopObserver::waitForPointerIn(RootRect area, Clock::time_point deadline)
+{
+    while (Clock::now() < deadline) {
+        const RootPoint seen = pointer();
+        const Clock::time_point at = Clock::now();
+        if (contains(area, seen))
+            return at;
+    }
+    return std::nullopt;
 }
 
 std::optional<RootRect> DesktopObserver::rootGeometry(xcb_window_t window)

@@ -6,6 +6,7 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +81,12 @@ public:
         std::optional<Clock::time_point> pointerInside;
     };
     Activation waitForActivation(xcb_window_t window, bool untilPointerInside, Clock::time_point deadline);
+    // Asks the window manager to make the window active, as a pager does, and waits until it is. False when
+    // it was not by the deadline.
+    bool activate(xcb_window_t window, Clock::time_point deadline);
+    // When the pointer lay inside the area, none when it did not by the deadline. Seen by asking the server
+    // in a loop, as for an activation.
+    std::optional<Clock::time_point> waitForPointerIn(RootRect area, Clock::time_point deadline);
 
 private:
     DesktopObserver(xcb_connection_t* connection, xcb_window_t root, PointerObservation observation);
@@ -90,6 +97,8 @@ private:
     // The window with the title among the window and its descendants down to `depth` levels.
     std::optional<xcb_window_t> findTitled(xcb_window_t window, const std::string& title, int depth);
     std::optional<RootRect> rootGeometry(xcb_window_t window);
+    // Sends the window manager a request about the window, with its first two arguments.
+    void askWindowManager(xcb_window_t window, xcb_atom_t request, std::array<std::uint32_t, 2> arguments);
 
     xcb_connection_t* m_connection;
     xcb_window_t m_root;

@@ -16,7 +16,8 @@ int usage()
 {
     std::fprintf(stderr,
         "usage: lumaro_bench [--output FILE] [--jumps N] [--overlays N] [--startups N] [--tiles N]\n"
-        "                    [--finds N] [--launches N] [--idle SECONDS] [--pause MILLISECONDS]\n"
+        "                    [--finds N] [--launches N] [--landings N] [--idle SECONDS]\n"
+        "                    [--pause MILLISECONDS]\n"
         "                    [--observe events|queries] [--lumaro PROGRAM]\n"
         "Runs only on the project's test desktop: use bench/run.sh.\n");
     return 2;
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
             options.finds = std::atoi(value);
         else if (option == "--launches")
             options.launches = std::atoi(value);
+        else if (option == "--landings")
+            options.landings = std::atoi(value);
         else if (option == "--startups")
             options.startups = std::atoi(value);
         else if (option == "--idle")

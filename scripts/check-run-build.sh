@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Checks scripts/run.sh the way a fresh machine with only the build packages sees it: in a mount namespace
 # where the test frameworks' headers, libraries, CMake and pkg-config files are hidden, it builds into a
-# temporary folder with run.sh's own options, and the program it starts without a display must refuse with its
-# own message (rather than the build failing first).
+# temporary folder (or BUILD_DIR, which is kept) with run.sh's own options, and the program it starts without a
+# display must refuse with its own message (rather than the build failing first).
+#
+#   scripts/check-run-build.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [[ ${1:-} != --hidden ]]; then
     namespace=(unshare --mount --propagation private)
     [[ $(id -u) -eq 0 ]] || namespace+=(--map-root-user)
-    exec "${namespace[@]}" "$0" --hidden
+    exec "${namespace[@]}" "$0" --hidden "$@"
 fi
+kept_build=${2:-}
 
 # Directories go under an empty tmpfs; files under /dev/null, which neither a compiler, a linker nor
 # pkg-config takes for what it was; links that lead nowhere hide nothing.
@@ -31,8 +34,13 @@ done
     exit 1
 }
 
-build=$(mktemp -d)
-trap 'rm -rf "$build"' EXIT
+if [[ -n $kept_build ]]; then
+    mkdir -p "$kept_build"
+    build=$kept_build
+else
+    build=$(mktemp -d)
+    trap 'rm -rf "$build"' EXIT
+fi
 status=0
 output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SUDO_USER LUMARO_RUN_BUILD="$build" scripts/run.sh 2>&1) || status=$?
 refusal="Lumaro cannot start: no X11 display (DISPLAY is not set)."

@@ -210,13 +210,16 @@ main() {
         for appearance in light dark; do
             shot_settings_window "$page" "$appearance" english "$page-$appearance-en"
             shot_settings_window "$page" "$appearance" japanese "$page-$appearance-ja"
+            shot_settings_window "$page" "$appearance" simplifiedChinese "$page-$appearance-zh_CN"
         done
     done
+    # A desktop test starts only on a desktop where no other program's client is left, the compositor included.
+    compositor off
     shot_by_test SettingsWindowDesktopTest.StartHereScreenshots 'start-here-*.png'
     shot_by_test ShortcutPagesDesktopTest.Screenshots 'cursor-and-apps-*.png windows-*.png accessibility-guide-*.png'
     shot_by_test '*TrayMenuScreenshots*' 'menu-*.png'
+    shot_by_test '*AboutPanelScreenshots*' 'about-*.png'
     shot_by_test 'UpdateWindowScreenshots*' 'update-window-*.png'
-    compositor off
     shot_by_test AppFinderOverlayPanelDesktopTest.TakesReviewScreenshots 'appfinder-*.png'
     shot_badges light without-compositor
     shot_ring light without-compositor

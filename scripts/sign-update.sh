@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Signs a release for Lumaro's updater: writes the feed (feed.json) and its detached signature
-# (feed.json.sig) for an archive made by the package target. The private key is yours; it never
-# belongs in the repository. See docs/updates.md.
+# (feed.json.sig) for an archive made by the release recipe (scripts/release.sh) or the package target,
+# once its program has answered --version with the given version and build. The private key is yours; it
+# never belongs in the repository. See docs/updates.md.
 #
 #   scripts/sign-update.sh --key KEY.pem --archive Lumaro-1.2.0-Linux.tar.gz --version 1.2.0 --build 12 \
 #       --url https://example.com/Lumaro-1.2.0-Linux.tar.gz [--notes NOTES.txt] [--minimum-build N] [--out DIR]
 set -euo pipefail
 
 usage() {
-    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
 }
 
@@ -50,6 +51,24 @@ json_string() {
     done
     printf '"%s"' "$escaped"
 }
+
+# The updater installs an archive only when its one folder carries the installation mark and its program
+# answers --version with the feed's version and build: a feed that promises anything else would fail on
+# every installed copy, so it is not written.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+tar -xzf "$archive" -C "$unpacked" || { echo "$archive is not a gzip-compressed tar archive" >&2; exit 1; }
+tree=("$unpacked"/*)
+if [[ ${#tree[@]} -ne 1 || ! -e ${tree[0]}/.lumaro-installation || ! -x ${tree[0]}/bin/lumaro ]]; then
+    echo "$archive is not a Lumaro archive: one folder with bin/lumaro and .lumaro-installation" >&2
+    exit 1
+fi
+answer=$("${tree[0]}/bin/lumaro" --version 2>/dev/null) || true
+if [[ $answer != "Lumaro $version ($build)" ]]; then
+    echo "The archive's program answers \"$answer\" to --version, not \"Lumaro $version ($build)\":" \
+        "give the version and build it was made with." >&2
+    exit 1
+fi
 
 sign() {
     openssl pkeyutl -sign -inkey "$key" -rawin -in "$1" | base64 -w0

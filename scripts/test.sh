@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources, builds everything and runs every test: the layering, formatting
 # and clang-tidy checks; the unit tests, then the desktop tests on the project's own two-monitor test desktop;
-# both again in a second build under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/); and the
-# build scripts/run.sh makes, on a machine without the test frameworks.
+# both again in a second build under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/); the
+# build scripts/run.sh makes, on a machine without the test frameworks; and the release recipe, whose
+# installed release then updates itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -58,11 +59,18 @@ sanitizer_build() {
 }
 export -f sanitizer_build
 in_background sanitizer-build bash -c sanitizer_build
-# scripts/run.sh on a machine with only the build packages: its build must not need the test frameworks.
-in_background run-build scripts/check-run-build.sh
+# scripts/run.sh on a machine with only the build packages: its build must not need the test frameworks. The
+# release recipe then follows docs/updates.md in that build folder, which it compiles again only where the
+# version, the feed and the key are read; the installed release updates itself on the test desktop below.
+release_check=$logs/release-check
+in_background run-build bash -c 'scripts/check-run-build.sh "$1/build" && scripts/check-release.sh "$1" "$1/build"' \
+    _ "$release_check"
 step "desktop tests" tests/desktop/run.sh build
 step "sanitizer build" finish sanitizer-build
-step "run build" finish run-build
+step "run build and release recipe" finish run-build
+step "release update" env LUMARO_RELEASE_CHECK="$release_check" tests/desktop/test-desktop.sh run \
+    ctest --test-dir build -L desktop -R '^ReleaseUpdateDesktopTest\.' --output-on-failure
+rm -rf "$release_check"
 
 # Any report fails the test that caused it: memory errors, leaks (none from Qt, D-Bus or X11 needs
 # suppressing so far) and undefined behaviour.

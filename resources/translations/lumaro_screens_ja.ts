@@ -111,5 +111,9 @@
         <source>%lld</source>
         <translation>%lld</translation>
     </message>
+    <message>
+        <source>Frame %@ · Visible %@</source>
+        <translation>フレーム %@ · 表示領域 %@</translation>
+    </message>
 </context>
 </TS>

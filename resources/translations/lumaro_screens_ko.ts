@@ -111,5 +111,9 @@
         <source>%lld</source>
         <translation>%lld</translation>
     </message>
+    <message>
+        <source>Frame %@ · Visible %@</source>
+        <translation>프레임 %@ · 표시 영역 %@</translation>
+    </message>
 </context>
 </TS>

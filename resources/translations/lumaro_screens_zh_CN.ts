@@ -111,5 +111,9 @@
         <source>%lld</source>
         <translation>%lld</translation>
     </message>
+    <message>
+        <source>Frame %@ · Visible %@</source>
+        <translation>框架 %@ · 可见区域 %@</translation>
+    </message>
 </context>
 </TS>

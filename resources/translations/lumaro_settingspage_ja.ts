@@ -44,22 +44,6 @@
         <translation>グローバルショートカット</translation>
     </message>
     <message>
-        <source>Global shortcuts are inactive</source>
-        <translation>グローバルショートカットは無効です</translation>
-    </message>
-    <message>
-        <source>%lld global shortcuts active</source>
-        <translation>%lld 個のグローバルショートカットが有効</translation>
-    </message>
-    <message>
-        <source>Global shortcut monitoring could not start (%d).</source>
-        <translation>グローバルショートカットの監視を開始できませんでした（%d）。</translation>
-    </message>
-    <message>
-        <source>%lld active, %lld unavailable</source>
-        <translation>%lld 個有効、%lld 個使用不可</translation>
-    </message>
-    <message>
         <source>Startup &amp; Visibility</source>
         <translation>起動と表示</translation>
     </message>
@@ -146,6 +130,14 @@
     <message>
         <source>한국어</source>
         <translation>한국어</translation>
+    </message>
+    <message>
+        <source>This build does not update itself. Install new versions the way you installed this one.</source>
+        <translation>このビルドは自動アップデートしません。新しい版は入手元から取得してください。</translation>
+    </message>
+    <message>
+        <source>This build has no update source, so there is nothing to check.</source>
+        <translation>このビルドにはアップデートの取得元がないため、確認するものはありません。</translation>
     </message>
 </context>
 </TS>

@@ -44,22 +44,6 @@
         <translation>전역 단축키</translation>
     </message>
     <message>
-        <source>Global shortcuts are inactive</source>
-        <translation>전역 단축키가 비활성 상태임</translation>
-    </message>
-    <message>
-        <source>%lld global shortcuts active</source>
-        <translation>전역 단축키 %lld개 활성</translation>
-    </message>
-    <message>
-        <source>Global shortcut monitoring could not start (%d).</source>
-        <translation>전역 단축키 감시를 시작할 수 없음(%d).</translation>
-    </message>
-    <message>
-        <source>%lld active, %lld unavailable</source>
-        <translation>%lld개 활성, %lld개 사용 불가</translation>
-    </message>
-    <message>
         <source>Startup &amp; Visibility</source>
         <translation>시작 및 표시</translation>
     </message>
@@ -146,6 +130,14 @@
     <message>
         <source>한국어</source>
         <translation>한국어</translation>
+    </message>
+    <message>
+        <source>This build does not update itself. Install new versions the way you installed this one.</source>
+        <translation>이 빌드는 스스로 업데이트하지 않습니다. 이 빌드를 설치한 방법으로 새 버전을 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>This build has no update source, so there is nothing to check.</source>
+        <translation>이 빌드에는 업데이트 출처가 없어 확인할 것이 없습니다.</translation>
     </message>
 </context>
 </TS>

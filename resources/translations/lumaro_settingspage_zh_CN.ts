@@ -44,22 +44,6 @@
         <translation>全局快捷键</translation>
     </message>
     <message>
-        <source>Global shortcuts are inactive</source>
-        <translation>全局快捷键未启用</translation>
-    </message>
-    <message>
-        <source>%lld global shortcuts active</source>
-        <translation>%lld 个全局快捷键已启用</translation>
-    </message>
-    <message>
-        <source>Global shortcut monitoring could not start (%d).</source>
-        <translation>无法开始监听全局快捷键（%d）。</translation>
-    </message>
-    <message>
-        <source>%lld active, %lld unavailable</source>
-        <translation>%lld 个已启用，%lld 个不可用</translation>
-    </message>
-    <message>
         <source>Startup &amp; Visibility</source>
         <translation>启动与显示</translation>
     </message>
@@ -146,6 +130,14 @@
     <message>
         <source>한국어</source>
         <translation>한국어</translation>
+    </message>
+    <message>
+        <source>This build does not update itself. Install new versions the way you installed this one.</source>
+        <translation>此版本不会自行更新。请用安装此版本的方式安装新版本。</translation>
+    </message>
+    <message>
+        <source>This build has no update source, so there is nothing to check.</source>
+        <translation>此版本没有更新来源，因此无需检查。</translation>
     </message>
 </context>
 </TS>

@@ -44,22 +44,6 @@
         <translation>全域快速鍵</translation>
     </message>
     <message>
-        <source>Global shortcuts are inactive</source>
-        <translation>全域快速鍵未啟用</translation>
-    </message>
-    <message>
-        <source>%lld global shortcuts active</source>
-        <translation>%lld 個全域快速鍵已啟用</translation>
-    </message>
-    <message>
-        <source>Global shortcut monitoring could not start (%d).</source>
-        <translation>無法開始監聽全域快速鍵（%d）。</translation>
-    </message>
-    <message>
-        <source>%lld active, %lld unavailable</source>
-        <translation>%lld 個已啟用，%lld 個無法使用</translation>
-    </message>
-    <message>
         <source>Startup &amp; Visibility</source>
         <translation>啟動與顯示</translation>
     </message>
@@ -146,6 +130,14 @@
     <message>
         <source>한국어</source>
         <translation>한국어</translation>
+    </message>
+    <message>
+        <source>This build does not update itself. Install new versions the way you installed this one.</source>
+        <translation>此版本不會自行更新。請以安裝此版本的方式安裝新版本。</translation>
+    </message>
+    <message>
+        <source>This build has no update source, so there is nothing to check.</source>
+        <translation>此版本沒有更新來源，因此無需檢查。</translation>
     </message>
 </context>
 </TS>

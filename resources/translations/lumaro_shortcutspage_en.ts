@@ -5,7 +5,7 @@
     <name>Lumaro</name>
     <message>
         <source>Control + Option may conflict with macOS VoiceOver shortcuts.</source>
-        <translation>Control + Option may conflict with the screen reader's shortcuts.</translation>
+        <translation>Ctrl+Alt may conflict with the screen reader's shortcuts.</translation>
     </message>
     <message>
         <source>Open macOS Keyboard Shortcuts</source>

@@ -5,11 +5,11 @@
     <name>Lumaro</name>
     <message>
         <source>VoiceOver is enabled and may capture these move shortcuts. Choose a combination without Control + Option.</source>
-        <translation>The screen reader is on and may capture these move shortcuts. Choose a combination without Control + Option.</translation>
+        <translation>The screen reader is on and may capture these move shortcuts. Choose a combination without Ctrl+Alt.</translation>
     </message>
     <message>
         <source>VoiceOver is enabled and may capture these tiling shortcuts. Choose a combination without Control + Option.</source>
-        <translation>The screen reader is on and may capture these tiling shortcuts. Choose a combination without Control + Option.</translation>
+        <translation>The screen reader is on and may capture these tiling shortcuts. Choose a combination without Ctrl+Alt.</translation>
     </message>
     <message>
         <source>Window shortcuts are active; VoiceOver conflict detected</source>
@@ -22,6 +22,18 @@
     <message>
         <source>System Settings could not be opened. Open it manually: Privacy &amp; Security &gt; Accessibility.</source>
         <translation>The system settings could not be opened. Open the desktop's accessibility settings yourself.</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Open Accessibility Settings</translation>
+    </message>
+    <message>
+        <source>Enable Lumaro</source>
+        <translation>Turn on assistive technology support</translation>
+    </message>
+    <message>
+        <source>Lumaro is not enabled yet.</source>
+        <translation>Assistive technology support is not on yet.</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "Models/BundleInfo.h"
 #include "Platform/AtSpi/AtSpiAccessibilityTree.h"
 #include "Platform/PrimaryScreenGeometry.h"
+#include "Platform/Xdg/AutostartEntry.h"
 #include "Platform/Xdg/DesktopEntryCatalog.h"
 #include "Services/Accessibility/SystemAccessibilityTrustProvider.h"
 #include "Services/AppFinder/AppFinderOverlayWindowController.h"
@@ -32,6 +33,8 @@ namespace {
 constexpr int managedDisplayLimit = 8;
 constexpr std::chrono::milliseconds overlayDismissDelay {1500};
 constexpr std::chrono::milliseconds appFinderOverlayDismissDelay {1500};
+// The focus listener's requests wait as long as a focus return's.
+constexpr std::chrono::milliseconds focusListenerTimeout {200};
 
 // The later of two X server times (0: no press yet); they wrap around every 49.7 days.
 std::uint32_t laterServerTime(std::uint32_t first, std::uint32_t second)
@@ -48,6 +51,20 @@ std::vector<Rect> screenFrames(const std::vector<DisplayInfo>& displays)
     for (const DisplayInfo& display : displays)
         frames.push_back(display.frame);
     return frames;
+}
+
+// The login entry of this copy of the program. An entry written by a copy that has since moved, or by
+// another copy, would start nothing or an old version, so ours follows the program that runs now.
+AutostartEntry launchAtLoginEntry()
+{
+    AutostartEntry entry(AutostartEntry::standardDirectory(),
+        SystemLaunchAtLoginService::entryFileName(QStringLiteral(LUMARO_APPLICATION_ID)),
+        QCoreApplication::applicationFilePath());
+    if (const AutostartEntry::Result result = entry.followProgram(); !result.ok()) {
+        qWarning("The startup entry %s still starts another copy of Lumaro: %s",
+            qUtf8Printable(entry.filePath()), qUtf8Printable(result.detail));
+    }
+    return entry;
 }
 
 std::int32_t ownProcessIdentifier()
@@ -77,10 +94,7 @@ LumaroApp::LumaroApp(
     , m_distribution(distribution)
     , m_settingsStore(defaults)
     , m_launchAtLoginController(std::make_unique<SystemLaunchAtLoginService>(
-          AutostartEntry(AutostartEntry::standardDirectory(),
-              SystemLaunchAtLoginService::entryFileName(QStringLiteral(LUMARO_APPLICATION_ID)),
-              QCoreApplication::applicationFilePath()),
-          [this]() -> const Localizer& { return m_sceneLanguage.localizer(); }))
+          launchAtLoginEntry(), [this]() -> const Localizer& { return m_sceneLanguage.localizer(); }))
     , m_permissionController(
           std::make_unique<SystemAccessibilityTrustProvider>(), BundleInfo::fromBuild().identifier)
     , m_permissionPromptController(
@@ -100,11 +114,14 @@ LumaroApp::LumaroApp(
           std::make_unique<QtOverlayWindowFactory>(
               panelEnvironment(), [] { return std::make_unique<FrameAnimationClock>(); }),
           overlayDismissDelay, m_scheduler)
+    , m_focusListener(m_accessibleFocus, focusListenerTimeout)
     , m_focusPerformer(
           {}, [this](std::chrono::milliseconds timeout) { return m_windowSystems.open(timeout); },
           [this](std::chrono::milliseconds messageTimeout, std::stop_token stop) {
+              // The bus may have come up or restarted since the listener last subscribed.
+              m_focusListener.listen();
               return std::make_shared<AtSpiAccessibilityTree>(
-                  m_accessibilityBus, messageTimeout, std::move(stop));
+                  m_accessibilityBus, m_accessibleFocus, messageTimeout, std::move(stop));
           },
           m_clock)
     , m_appActivator(std::move(connections.activation),
@@ -250,6 +267,9 @@ void LumaroApp::start()
 
     m_hotkeyManager->start();
     m_launchNotifier.notifyDidFinishLaunching();
+    // Once the shortcuts work: the subscription's handshake with the accessibility bus holds up the process's
+    // other D-Bus connections while it lasts.
+    m_focusListener.listen();
 }
 
 }  // namespace lumaro

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "App/CommandHandler.h"
+#include "Platform/AtSpi/AccessibleFocusCache.h"
 #include "Platform/AtSpi/AtSpiBusConnection.h"
+#include "Platform/AtSpi/AtSpiFocusListener.h"
 #include "Platform/DBus/DesktopPortalSettings.h"
 #include "Platform/Ewmh/EwmhWindowSystemPool.h"
 #include "Platform/Localizer.h"
@@ -114,6 +116,9 @@ private:
     OverlayWindowController m_overlayWindowController;
     // Kept open between focus returns.
     AtSpiBusConnection m_accessibilityBus;
+    // Where each application's focus is, as the listener hears it announced; focus returns read it.
+    AccessibleFocusCache m_accessibleFocus;
+    AtSpiFocusListener m_focusListener;
     SystemActiveWindowFocusPerformer m_focusPerformer;
     SystemAppActivator m_appActivator;
     ActiveWindowFocusCoordinator m_focusCoordinator;

@@ -17,101 +17,114 @@ QString trimmedSpacesAndTabs(const QString& text)
     return text.sliced(begin, end - begin);
 }
 
-QString halfName(ScreenDirection direction)
+// A window named by its application, or the word for a window when there is no name.
+QVariant subjectOf(const std::optional<QString>& applicationName, bool trimmed)
+{
+    if (!applicationName)
+        return LocalizableText::argument({QT_TRANSLATE_NOOP("Lumaro", "Window"), {}});
+    return trimmed ? trimmedSpacesAndTabs(*applicationName) : *applicationName;
+}
+
+const char* tiledKey(ScreenDirection direction)
 {
     switch (direction) {
-    case ScreenDirection::left: return QStringLiteral("left half");
-    case ScreenDirection::right: return QStringLiteral("right half");
-    case ScreenDirection::up: return QStringLiteral("top half");
-    case ScreenDirection::down: return QStringLiteral("bottom half");
+    case ScreenDirection::left: return QT_TRANSLATE_NOOP("Lumaro", "Tiled %@ to left half");
+    case ScreenDirection::right: return QT_TRANSLATE_NOOP("Lumaro", "Tiled %@ to right half");
+    case ScreenDirection::up: return QT_TRANSLATE_NOOP("Lumaro", "Tiled %@ to top half");
+    case ScreenDirection::down: return QT_TRANSLATE_NOOP("Lumaro", "Tiled %@ to bottom half");
     }
-    return {};
+    return "";
 }
 
-QString movedMessage(const ActiveWindowMovePlacement& placement, const QString& subject, int screenIndex)
+LocalizableText movedText(const ActiveWindowMovePlacement& placement,
+    const std::optional<QString>& applicationName, int screenIndex)
 {
     switch (placement.kind()) {
     case ActiveWindowMovePlacement::Kind::screen:
-        return QStringLiteral("Moved ") + subject + QStringLiteral("to Screen ")
-            + QString::number(screenIndex);
+        return {QT_TRANSLATE_NOOP("Lumaro", "Moved %@ to Screen %lld"),
+            {subjectOf(applicationName, false), qlonglong(screenIndex)}};
     case ActiveWindowMovePlacement::Kind::tile:
-        return QStringLiteral("Tiled ") + subject + QStringLiteral("to ") + halfName(*placement.direction());
+        return {tiledKey(*placement.direction()), {subjectOf(applicationName, false)}};
     case ActiveWindowMovePlacement::Kind::maximize:
-        return QStringLiteral("Maximized ") + trimmedSpacesAndTabs(subject);
+        return {QT_TRANSLATE_NOOP("Lumaro", "Maximized %@"), {subjectOf(applicationName, true)}};
     case ActiveWindowMovePlacement::Kind::minimize:
-        return QStringLiteral("Minimized ") + trimmedSpacesAndTabs(subject);
+        return {QT_TRANSLATE_NOOP("Lumaro", "Minimized %@"), {subjectOf(applicationName, true)}};
     }
     return {};
 }
 
-QString resizeNotSupportedMessage(const ActiveWindowMovePlacement& placement, int screenIndex)
+LocalizableText resizeNotSupportedText(const ActiveWindowMovePlacement& placement, int screenIndex)
 {
     switch (placement.kind()) {
     case ActiveWindowMovePlacement::Kind::screen:
-        return QStringLiteral("The window does not fit on Screen ") + QString::number(screenIndex);
+        return {
+            QT_TRANSLATE_NOOP("Lumaro", "The window does not fit on Screen %lld"), {qlonglong(screenIndex)}};
     case ActiveWindowMovePlacement::Kind::tile:
-        return QStringLiteral("The active window does not support this half-screen layout");
+        return {
+            QT_TRANSLATE_NOOP("Lumaro", "The active window does not support this half-screen layout"), {}};
     case ActiveWindowMovePlacement::Kind::maximize:
-        return QStringLiteral("The active window does not support this maximize layout");
+        return {QT_TRANSLATE_NOOP("Lumaro", "The active window does not support this maximize layout"), {}};
     case ActiveWindowMovePlacement::Kind::minimize:
-        return QStringLiteral("The active window cannot be minimized");
+        return {QT_TRANSLATE_NOOP("Lumaro", "The active window cannot be minimized"), {}};
     }
     return {};
 }
 
-QString failureMessage(
+LocalizableText failureText(
     ActiveWindowMoveFailure failure, const ActiveWindowMovePlacement& placement, int screenIndex)
 {
     switch (failure) {
-    case ActiveWindowMoveFailure::noActiveApplication: return QStringLiteral("No active app to move");
-    case ActiveWindowMoveFailure::noWindow: return QStringLiteral("The active app has no movable window");
+    case ActiveWindowMoveFailure::noActiveApplication:
+        return {QT_TRANSLATE_NOOP("Lumaro", "No active app to move"), {}};
+    case ActiveWindowMoveFailure::noWindow:
+        return {QT_TRANSLATE_NOOP("Lumaro", "The active app has no movable window"), {}};
     case ActiveWindowMoveFailure::fullScreenWindow:
-        return QStringLiteral("Exit full screen before moving this window");
+        return {QT_TRANSLATE_NOOP("Lumaro", "Exit full screen before moving this window"), {}};
     case ActiveWindowMoveFailure::minimizedWindow:
-        return QStringLiteral("Restore the minimized window before moving it");
+        return {QT_TRANSLATE_NOOP("Lumaro", "Restore the minimized window before moving it"), {}};
     case ActiveWindowMoveFailure::positionNotSettable:
-        return QStringLiteral("The active window cannot be moved");
-    case ActiveWindowMoveFailure::resizeNotSupported:
-        return resizeNotSupportedMessage(placement, screenIndex);
+        return {QT_TRANSLATE_NOOP("Lumaro", "The active window cannot be moved"), {}};
+    case ActiveWindowMoveFailure::resizeNotSupported: return resizeNotSupportedText(placement, screenIndex);
     case ActiveWindowMoveFailure::minimizeNotSupported:
-        return QStringLiteral("The active window cannot be minimized");
+        return {QT_TRANSLATE_NOOP("Lumaro", "The active window cannot be minimized"), {}};
     case ActiveWindowMoveFailure::windowFrameUnavailable:
-        return QStringLiteral("The active window frame is unavailable");
+        return {QT_TRANSLATE_NOOP("Lumaro", "The active window frame is unavailable"), {}};
     case ActiveWindowMoveFailure::accessibilityTimedOut:
-        return QStringLiteral("The active app did not respond");
+        return {QT_TRANSLATE_NOOP("Lumaro", "The active app did not respond"), {}};
     case ActiveWindowMoveFailure::accessibilityWriteFailed:
-        return QStringLiteral("The active window could not be moved");
+        return {QT_TRANSLATE_NOOP("Lumaro", "The active window could not be moved"), {}};
     case ActiveWindowMoveFailure::layoutDidNotConverge:
         if (placement.kind() == ActiveWindowMovePlacement::Kind::maximize)
-            return QStringLiteral("The active window did not settle into the maximize layout");
-        return QStringLiteral("The active window did not settle into this half-screen layout");
+            return {
+                QT_TRANSLATE_NOOP("Lumaro", "The active window did not settle into the maximize layout"), {}};
+        return {
+            QT_TRANSLATE_NOOP("Lumaro", "The active window did not settle into this half-screen layout"), {}};
     }
     return {};
 }
 
 }  // namespace
 
-QString ActiveWindowMoveResult::feedbackMessage() const
+LocalizableText ActiveWindowMoveResult::feedbackText() const
 {
-    const QString subject = applicationName ? *applicationName + u' ' : QStringLiteral("Window ");
     switch (outcome.kind()) {
     case ActiveWindowMoveOutcome::Kind::moved: {
-        QString message = movedMessage(placement, subject, targetScreenIndex);
+        LocalizableText text = movedText(placement, applicationName, targetScreenIndex);
         if (!outcome.focus()->cursorMoved)
-            return message + QStringLiteral("; cursor focus unavailable");
-        return message;
+            return {QT_TRANSLATE_NOOP("Lumaro", "%@; cursor focus unavailable"),
+                {LocalizableText::argument(text)}};
+        return text;
     }
     case ActiveWindowMoveOutcome::Kind::failed:
-        return failureMessage(*outcome.failure(), placement, targetScreenIndex);
+        return failureText(*outcome.failure(), placement, targetScreenIndex);
     case ActiveWindowMoveOutcome::Kind::minimized:
-        return QStringLiteral("Minimized ") + trimmedSpacesAndTabs(subject);
+        return {QT_TRANSLATE_NOOP("Lumaro", "Minimized %@"), {subjectOf(applicationName, true)}};
     case ActiveWindowMoveOutcome::Kind::permissionRequired:
-        return QStringLiteral("Accessibility permission is required");
+        return {QT_TRANSLATE_NOOP("Lumaro", "Accessibility permission is required"), {}};
     case ActiveWindowMoveOutcome::Kind::targetDisplayUnavailable:
-        return QStringLiteral("Screen ") + QString::number(targetScreenIndex)
-            + QStringLiteral(" is unavailable");
+        return {QT_TRANSLATE_NOOP("Lumaro", "Screen %lld is unavailable"), {qlonglong(targetScreenIndex)}};
     case ActiveWindowMoveOutcome::Kind::adjacentDisplayUnavailable:
-        return QStringLiteral("No other managed screen is available");
+        return {QT_TRANSLATE_NOOP("Lumaro", "No other managed screen is available"), {}};
     }
     return {};
 }

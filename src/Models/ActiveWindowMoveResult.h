@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/ActiveWindowFocusResult.h"
+#include "Models/LocalizableText.h"
 #include "Models/ScreenDirection.h"
 
 #include <QString>
@@ -123,8 +124,8 @@ struct ActiveWindowMoveResult {
     ActiveWindowMovePlacement placement;
     ActiveWindowMoveOutcome outcome;
 
-    // The one-line English text of the result; shown as it is, never translated.
-    QString feedbackMessage() const;
+    // The one-line text of the result, on the status card and the Windows page.
+    LocalizableText feedbackText() const;
 
     friend bool operator==(const ActiveWindowMoveResult&, const ActiveWindowMoveResult&) = default;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Models/LocalizableText.h"
 #include "Models/ScreenDirection.h"
 
 #include <QChar>
@@ -67,9 +68,10 @@ public:
     // Stable text for log lines and list identity ("jumpScreen2", "cycleActiveWindowright").
     QString logIdentifier() const;
     QString id() const { return logIdentifier(); }
-    // English title shown on the shortcut settings pages ("Jump to Screen 2").
-    QString title() const;
-    // The symbol of the key that triggers the command, shown after the chord's modifier symbols.
+    // The title the shortcut settings pages show ("Jump to Screen 2").
+    LocalizableText title() const;
+    // The key that triggers the command as printed on it ("2", "A", "←"), or its English name ("Space",
+    // "Return"); ShortcutText shows it after the chord.
     QString triggerSymbol() const;
 
     friend bool operator==(const HotkeyCommand&, const HotkeyCommand&) = default;

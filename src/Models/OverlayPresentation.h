@@ -3,6 +3,7 @@
 #include "Models/AppearanceMode.h"
 #include "Models/DisplayInfo.h"
 #include "Models/Geometry.h"
+#include "Models/LocalizableText.h"
 
 #include <QString>
 
@@ -23,7 +24,7 @@ struct ScreenIdentityContent {
 
 // The status card of a window command.
 struct WindowMoveStatusContent {
-    QString message;
+    LocalizableText message;
     bool isSuccess = false;
 
     friend bool operator==(const WindowMoveStatusContent&, const WindowMoveStatusContent&) = default;

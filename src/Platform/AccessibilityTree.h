@@ -77,6 +77,14 @@ struct AccessibleFacts {
     friend bool operator==(const AccessibleFacts&, const AccessibleFacts&) = default;
 };
 
+// An application's element with the keyboard focus, with what the read that confirmed it found.
+struct FocusedAccessibleElement {
+    AccessibleElement element;
+    AccessibleFacts facts;
+
+    friend bool operator==(const FocusedAccessibleElement&, const FocusedAccessibleElement&) = default;
+};
+
 // A top-level window of an application with its extents in root pixels (the client area, without
 // the window manager's frame).
 struct AccessibleWindow {
@@ -113,9 +121,9 @@ public:
     // The deepest element of the application under a point in root pixels.
     virtual std::optional<AccessibleElement> elementAt(const AccessibleElement& application, RootPoint point)
         = 0;
-    // The element with the keyboard focus in the subtree of `root` (an application or a window),
-    // looked for breadth-first among the elements that are showing.
-    virtual std::optional<AccessibleElement> focusedElement(const AccessibleElement& root) = 0;
+    // The application's element with the keyboard focus, when it has one now, with its states, role and
+    // extents.
+    virtual std::optional<FocusedAccessibleElement> focusedElement(const AccessibleElement& application) = 0;
     // Asks the element to take the keyboard focus; whether it accepted.
     virtual bool grabFocus(const AccessibleElement& element) = 0;
 };

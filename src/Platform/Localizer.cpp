@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace lumaro {
 
 namespace {
@@ -18,20 +20,37 @@ QString argumentText(const QVariant& argument)
     return argument.toString();
 }
 
+// The text's arguments, each nested text put into words by `words`.
+QVariantList nestedTextsInWords(
+    const LocalizableText& text, const std::function<QString(const LocalizableText&)>& words)
+{
+    QVariantList arguments;
+    for (const QVariant& argument : text.arguments)
+        arguments.append(argument.metaType() == QMetaType::fromType<LocalizableText>()
+                ? QVariant(words(argument.value<LocalizableText>()))
+                : argument);
+    return arguments;
+}
+
 }  // namespace
 
-Localizer::Localizer(const QLocale& locale)
+Localizer::Localizer(const QLocale& locale, const QString& directory)
     : m_locale(locale)
 {
-    const QString name = translationName(locale);
+    QStringList names {translationName(locale)};
+    // English comes last, for the texts a language lacks.
+    if (names.front() != QStringLiteral("en"))
+        names << QStringLiteral("en");
     // Each part of the program keeps its texts in files of its own: lumaro_<part>_<language>.
-    const QDir translations(QStringLiteral(":/i18n"));
-    const QStringList files = translations.entryList(
-        {QStringLiteral("lumaro_*_") + name + QStringLiteral(".qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(translations.filePath(file)))
-            m_translators.push_back(std::move(translator));
+    const QDir translations(directory);
+    for (const QString& name : names) {
+        const QStringList files = translations.entryList(
+            {QStringLiteral("lumaro_*_") + name + QStringLiteral(".qm")}, QDir::Files, QDir::Name);
+        for (const QString& file : files) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(translations.filePath(file)))
+                m_translators.push_back(std::move(translator));
+        }
     }
 }
 
@@ -55,17 +74,19 @@ QString Localizer::translationName(const QLocale& locale)
     }
 }
 
+QString Localizer::pattern(const char* key) const
+{
+    for (const auto& translator : m_translators) {
+        QString translation = translator->translate(translationContext, key);
+        if (!translation.trimmed().isEmpty())
+            return translation;
+    }
+    return QString::fromUtf8(key);
+}
+
 QString Localizer::text(const char* key, std::initializer_list<QVariant> arguments) const
 {
-    QString pattern;
-    for (const auto& translator : m_translators) {
-        pattern = translator->translate(translationContext, key);
-        if (!pattern.isEmpty())
-            break;
-    }
-    if (pattern.isEmpty())
-        pattern = QString::fromUtf8(key);
-    return fill(pattern, arguments);
+    return fill(pattern(key), arguments);
 }
 
 QString Localizer::text(const QString& key, std::initializer_list<QVariant> arguments) const
@@ -73,13 +94,28 @@ QString Localizer::text(const QString& key, std::initializer_list<QVariant> argu
     return text(key.toUtf8().constData(), arguments);
 }
 
+QString Localizer::text(const LocalizableText& text) const
+{
+    return fill(pattern(text.key.toUtf8().constData()),
+        nestedTextsInWords(text, [this](const LocalizableText& nested) { return this->text(nested); }));
+}
+
+QString Localizer::untranslated(const LocalizableText& text)
+{
+    return fill(text.key, nestedTextsInWords(text, &Localizer::untranslated));
+}
+
 QString Localizer::fill(const QString& pattern, std::initializer_list<QVariant> arguments)
 {
+    return fill(pattern, QVariantList(arguments));
+}
+
+QString Localizer::fill(const QString& pattern, const QVariantList& values)
+{
     static const QRegularExpression placeholder(QStringLiteral(R"(%(?:(\d+)\$)?(lld|ld|d|@)|%%)"));
-    const std::vector<QVariant> values(arguments);
     QString result;
     qsizetype copied = 0;
-    std::size_t nextArgument = 0;
+    qsizetype nextArgument = 0;
     auto match = placeholder.globalMatch(pattern);
     while (match.hasNext()) {
         const QRegularExpressionMatch found = match.next();
@@ -89,8 +125,8 @@ QString Localizer::fill(const QString& pattern, std::initializer_list<QVariant> 
             result += QLatin1Char('%');
             continue;
         }
-        const std::size_t index = found.hasCaptured(1) ? found.captured(1).toULongLong() - 1 : nextArgument++;
-        result += index < values.size() ? argumentText(values[index]) : found.captured(0);
+        const qsizetype index = found.hasCaptured(1) ? found.captured(1).toLongLong() - 1 : nextArgument++;
+        result += index >= 0 && index < values.size() ? argumentText(values[index]) : found.captured(0);
     }
     result += QStringView(pattern).mid(copied);
     return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Models/LocalizableText.h"
+
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
@@ -17,7 +19,9 @@ namespace lumaro {
 // language setting while overlays and prompts follow the system.
 class Localizer {
 public:
-    explicit Localizer(const QLocale& locale = QLocale::system());
+    // The translations are the compiled files lumaro_<part>_<language>.qm in the directory.
+    explicit Localizer(
+        const QLocale& locale = QLocale::system(), const QString& directory = QStringLiteral(":/i18n"));
     ~Localizer();
 
     Localizer(const Localizer&) = delete;
@@ -25,18 +29,27 @@ public:
 
     const QLocale& locale() const { return m_locale; }
 
-    // The translation of key (or key itself where none exists) with its placeholders filled in.
+    // The translation of key with its placeholders filled in. A text the language lacks (or leaves blank)
+    // reads as in English: the English files' wording for this platform, else the key itself; never empty.
     QString text(const char* key, std::initializer_list<QVariant> arguments = {}) const;
     QString text(const QString& key, std::initializer_list<QVariant> arguments = {}) const;
+    // The text in this locale's words, its nested texts included.
+    QString text(const LocalizableText& text) const;
+    // The text in the words of its keys, for log lines.
+    static QString untranslated(const LocalizableText& text);
 
     // Fills "%lld", "%d", "%@" and positional "%N$…" placeholders; "%%" is a percent sign.
     static QString fill(const QString& pattern, std::initializer_list<QVariant> arguments);
+    static QString fill(const QString& pattern, const QVariantList& arguments);
 
     // The translation file's suffix for a locale: "zh_CN", "zh_TW", "ja", "ko", and "en" for English and
     // every language without translations (the English files hold only the texts adapted to this platform).
     static QString translationName(const QLocale& locale);
 
 private:
+    // The translation of key, or key itself where none exists.
+    QString pattern(const char* key) const;
+
     QLocale m_locale;
     std::vector<std::unique_ptr<QTranslator>> m_translators;
 };

@@ -26,28 +26,6 @@ std::optional<HotkeyModifier> hotkeyModifierFromRawValue(const QString& text)
     return std::nullopt;
 }
 
-QString symbol(HotkeyModifier modifier)
-{
-    switch (modifier) {
-    case HotkeyModifier::control: return QStringLiteral("\u2303");
-    case HotkeyModifier::option: return QStringLiteral("\u2325");
-    case HotkeyModifier::shift: return QStringLiteral("\u21E7");
-    case HotkeyModifier::command: return QStringLiteral("\u2318");
-    }
-    return {};
-}
-
-QString displayName(HotkeyModifier modifier)
-{
-    switch (modifier) {
-    case HotkeyModifier::control: return QStringLiteral("Control");
-    case HotkeyModifier::option: return QStringLiteral("Option");
-    case HotkeyModifier::shift: return QStringLiteral("Shift");
-    case HotkeyModifier::command: return QStringLiteral("Command");
-    }
-    return {};
-}
-
 bool isValidChord(const ModifierChord& chord, std::size_t minimum, std::size_t maximum)
 {
     if (chord.size() < minimum || chord.size() > maximum)
@@ -57,14 +35,6 @@ bool isValidChord(const ModifierChord& chord, std::size_t minimum, std::size_t m
             return false;
     }
     return true;
-}
-
-QString chordSymbols(const ModifierChord& chord)
-{
-    QString text;
-    for (HotkeyModifier modifier : chord)
-        text += symbol(modifier);
-    return text;
 }
 
 QJsonArray chordToJson(const ModifierChord& chord)

@@ -11,7 +11,7 @@
 namespace lumaro {
 
 // The four modifier keys, in their fixed order. On X11: control = Ctrl, option = Alt,
-// shift = Shift, command = Super; the names and symbols stay the ones users know from the chords.
+// shift = Shift, command = Super; the stored names stay as they are, ShortcutText names them on screen.
 enum class HotkeyModifier { control, option, shift, command };
 
 inline constexpr std::array<HotkeyModifier, 4> allHotkeyModifiers
@@ -19,16 +19,12 @@ inline constexpr std::array<HotkeyModifier, 4> allHotkeyModifiers
 
 QString rawValue(HotkeyModifier modifier);
 std::optional<HotkeyModifier> hotkeyModifierFromRawValue(const QString& rawValue);
-QString symbol(HotkeyModifier modifier);
-QString displayName(HotkeyModifier modifier);
 
 // An ordered list of modifiers; positions matter and nothing sorts it.
 using ModifierChord = std::vector<HotkeyModifier>;
 
 // Whether the chord has between minimum and maximum entries and no modifier twice.
 bool isValidChord(const ModifierChord& chord, std::size_t minimum, std::size_t maximum);
-// The symbols of the chord in stored order, with no separator ("⌃⌘").
-QString chordSymbols(const ModifierChord& chord);
 
 // Stored form: an array of raw values. Decoding throws json::DecodingError for anything that is
 // not an array of the four raw values.

@@ -77,11 +77,6 @@ HotkeySettings HotkeySettings::normalized() const
     return result;
 }
 
-QString HotkeySettings::modifierSymbols(HotkeyGroup group) const
-{
-    return chordSymbols(modifiers(group));
-}
-
 HotkeySettings HotkeySettings::fromJson(const QJsonObject& object)
 {
     const auto legacy = optionalChord(object, legacyKey);

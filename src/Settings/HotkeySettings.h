@@ -33,8 +33,6 @@ struct HotkeySettings {
     ModifierChord& modifiers(HotkeyGroup group);
 
     HotkeySettings normalized() const;
-    // The symbols of the group's chord in stored order ("⌃⌘").
-    QString modifierSymbols(HotkeyGroup group) const;
 
     // Every key is optional; the legacy "modifiers" chord fills the groups that have no chord of their
     // own. Returns a normalized value; throws json::DecodingError for a present key of the wrong form.

@@ -2,6 +2,7 @@
 #include "support/SettingsKeys.h"
 #include "support/TestApp.h"
 
+#include "Platform/AtSpi/AccessibleFocusCache.h"
 #include "Platform/AtSpi/AtSpiAccessibilityTree.h"
 #include "Platform/AtSpi/AtSpiBusConnection.h"
 #include "Platform/Ewmh/EwmhWindowSystem.h"
@@ -31,11 +32,9 @@ std::optional<RootPoint> pixelOf(Point point)
     return desktopCoordinates.toRoot(point);
 }
 
-std::optional<RootPoint> centreOf(const std::optional<QRect>& rect)
+std::optional<RootPoint> centreOf(const std::optional<RootRect>& rect)
 {
-    const auto frame = rect
-        ? desktopCoordinates.toDesktop(RootRect {rect->x(), rect->y(), rect->width(), rect->height()})
-        : std::nullopt;
+    const auto frame = rect ? desktopCoordinates.toDesktop(*rect) : std::nullopt;
     return frame ? pixelOf(frame->center()) : std::nullopt;
 }
 
@@ -86,12 +85,14 @@ private:
     std::unique_ptr<SystemAppActivator> m_activator;
     SteadyClock m_clock;
     AtSpiBusConnection m_accessibilityBus;
+    AccessibleFocusCache m_accessibleFocus;
     SystemActiveWindowFocusPerformer m_performer {{},
         [](std::chrono::milliseconds timeout) {
             return std::shared_ptr<WindowSystem>(EwmhWindowSystem::open(timeout));
         },
         [this](std::chrono::milliseconds timeout, std::stop_token stop) {
-            return std::make_shared<AtSpiAccessibilityTree>(m_accessibilityBus, timeout, std::move(stop));
+            return std::make_shared<AtSpiAccessibilityTree>(
+                m_accessibilityBus, m_accessibleFocus, timeout, std::move(stop));
         },
         m_clock};
 };
@@ -108,7 +109,7 @@ TEST_F(ActiveWindowFocusDesktopTest, ThePointerLandsOnTheFocusedTextFieldsCentre
     EXPECT_TRUE(result->cursorMoved);
     const QByteArray focused = app.ask("focus?");
     ASSERT_TRUE(focused.startsWith("focus line-edit ")) << focused.constData();
-    EXPECT_EQ(pointerPosition(), centreOf(answeredRect(focused)));
+    EXPECT_EQ(pointerPosition(), centreOf(TestApp::answeredRect(focused)));
     EXPECT_EQ(locatorShownAt, std::vector {*result->cursorPoint});
 }
 
@@ -125,7 +126,7 @@ TEST_F(ActiveWindowFocusDesktopTest, WithTheButtonFocusedTheFieldReceivesTheFocu
     EXPECT_EQ(result->outcome, ActiveWindowFocusOutcome::focusedElement());
     const QByteArray focused = app.ask("focus?");
     ASSERT_TRUE(focused.startsWith("focus line-edit ")) << focused.constData();
-    EXPECT_EQ(pointerPosition(), centreOf(answeredRect(focused)));
+    EXPECT_EQ(pointerPosition(), centreOf(TestApp::answeredRect(focused)));
     ASSERT_TRUE(runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("typed")}));
     EXPECT_TRUE(waitUntil([&] { return app.ask("text?") == "text typed"; }));
 }
@@ -136,7 +137,8 @@ TEST_F(ActiveWindowFocusDesktopTest, AnApplicationWithoutAnAccessibleTreeGetsThe
     app.hideFromAccessibility();
     ASSERT_TRUE(app.start());
     AtSpiBusConnection bus;
-    AtSpiAccessibilityTree tree(bus, messageTimeout, {});
+    AccessibleFocusCache announcements;
+    AtSpiAccessibilityTree tree(bus, announcements, messageTimeout, {});
     ASSERT_TRUE(tree.isConnected());
     // An accessible application registers within a moment of starting; this one never does.
     EXPECT_FALSE(waitUntil([&] { return tree.application(app.processIdentifier()).has_value(); }, 2s));
@@ -177,6 +179,6 @@ TEST_F(ActiveWindowFocusDesktopTest, AJumpToADisplayThatLandsOnTheActiveWindowsF
     EXPECT_EQ(moved.displayID, second.displayID);
     const QByteArray focused = app.ask("focus?");
     ASSERT_TRUE(focused.startsWith("focus line-edit ")) << focused.constData();
-    EXPECT_EQ(pixelOf(moved.point), centreOf(answeredRect(focused)));
-    EXPECT_EQ(pointerPosition(), centreOf(answeredRect(focused)));
+    EXPECT_EQ(pixelOf(moved.point), centreOf(TestApp::answeredRect(focused)));
+    EXPECT_EQ(pointerPosition(), centreOf(TestApp::answeredRect(focused)));
 }

@@ -1,6 +1,7 @@
 #include "support/DesktopTest.h"
 #include "support/TestApp.h"
 
+#include "Platform/AtSpi/AccessibleFocusCache.h"
 #include "Platform/AtSpi/AtSpiAccessibilityTree.h"
 #include "Platform/AtSpi/AtSpiBusConnection.h"
 #include "Platform/Process/BackgroundRunner.h"
@@ -56,7 +57,8 @@ protected:
         // The keyboard focus shows only inside the active window.
         ASSERT_TRUE(runTool(QStringLiteral("xdotool"),
             {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(m_form.window())}));
-        m_tree = std::make_unique<AtSpiAccessibilityTree>(m_bus, messageTimeout, m_stopSource.get_token());
+        m_tree = std::make_unique<AtSpiAccessibilityTree>(
+            m_bus, m_focus, messageTimeout, m_stopSource.get_token());
         ASSERT_TRUE(m_tree->isConnected());
         // The form registers on the accessibility bus shortly after it starts.
         ASSERT_TRUE(pollUntil(
@@ -83,10 +85,16 @@ protected:
         return std::nullopt;
     }
 
+    std::optional<AccessibleElement> focusedElement()
+    {
+        const auto focused = m_tree->focusedElement(*m_application);
+        return focused ? std::optional(focused->element) : std::nullopt;
+    }
+
     std::optional<AccessibleElement> settledFocus()
     {
         std::optional<AccessibleElement> focused;
-        pollUntil([&] { return (focused = m_tree->focusedElement(*m_application)).has_value(); });
+        pollUntil([&] { return (focused = focusedElement()).has_value(); });
         return focused;
     }
 
@@ -102,6 +110,8 @@ protected:
     TestApp m_form {QStringLiteral("Accessible form"), formArea};
     std::stop_source m_stopSource;
     AtSpiBusConnection m_bus;
+    // Not following any announcements: the tree finds the focus by its search.
+    AccessibleFocusCache m_focus;
     std::unique_ptr<AtSpiAccessibilityTree> m_tree;
     std::optional<AccessibleElement> m_application;
 };
@@ -155,7 +165,7 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, grabbingTheFocusOnTheButtonMovesTheKey
     EXPECT_TRUE(m_tree->grabFocus(*button));
 
     EXPECT_TRUE(pollUntil([&] { return focusedWidget() == "button"; }));
-    EXPECT_EQ(m_tree->focusedElement(*m_application), button);
+    EXPECT_EQ(focusedElement(), button);
 }
 
 TEST_F(AtSpiAccessibilityTreeDesktopTest, aStoppedApplicationAnswersNothing)
@@ -166,7 +176,7 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, aStoppedApplicationAnswersNothing)
     const Suspension suspension(m_form.processIdentifier());
 
     EXPECT_EQ(m_tree->role(*focused), std::nullopt);
-    EXPECT_EQ(m_tree->focusedElement(*m_application), std::nullopt);
+    EXPECT_EQ(focusedElement(), std::nullopt);
     EXPECT_FALSE(m_tree->grabFocus(*focused));
 }
 
@@ -187,10 +197,10 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, aWorkerThreadReadsTheTreeOnTheSharedCo
     runner.start(
         [this, pid = m_form.processIdentifier()](
             std::stop_token stopToken) -> std::optional<AccessibleRoleInfo> {
-            AtSpiAccessibilityTree tree(m_bus, messageTimeout, std::move(stopToken));
+            AtSpiAccessibilityTree tree(m_bus, m_focus, messageTimeout, std::move(stopToken));
             const auto application = tree.application(pid);
             const auto focused = application ? tree.focusedElement(*application) : std::nullopt;
-            return focused ? tree.role(*focused) : std::nullopt;
+            return focused ? focused->facts.role : std::nullopt;
         },
         [&](std::optional<AccessibleRoleInfo> role) { result = role; });
 

@@ -2,11 +2,13 @@
 #include "Settings/LaunchAtLoginController.h"
 #include "Settings/SystemLaunchAtLoginService.h"
 #include "support/DesktopTest.h"
+#include "support/LumaroProcess.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -111,4 +113,35 @@ TEST_F(LaunchAtLoginDesktopTest, SomeoneElsesEntryIsReportedUnavailableAndLeftUn
     EXPECT_TRUE(controller.errorMessage()->contains(QStringLiteral("belongs to another program")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), foreign);
+}
+
+// The real program with an entry of ours left by a copy that has since moved (an older folder name), switched
+// off in the desktop's startup settings: once it is up, the entry starts it, and is still switched off.
+using LaunchAtLoginFollowDesktopTest = ProgramDesktopTest;
+
+TEST_F(LaunchAtLoginFollowDesktopTest, AnEntryLeftByAMovedCopyStartsTheRunningProgram)
+{
+    const QString directory
+        = QFileInfo(program.settingsFilePath()).absolutePath() + QStringLiteral("/autostart");
+    const AutostartEntry left(directory, QStringLiteral("com.velderan.lumaro.desktop"),
+        QStringLiteral("/opt/Lumaro-0.1.0-Linux/bin/lumaro"));
+    ASSERT_TRUE(left.write().ok());
+    QFile file(left.filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray switchedOff
+        = file.readAll().replace("X-GNOME-Autostart-enabled=true", "X-GNOME-Autostart-enabled=false");
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(switchedOff);
+    file.close();
+
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const QString running = QFileInfo(QStringLiteral(LUMARO_BINARY)).canonicalFilePath();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+        QString::fromUtf8(switchedOff)
+            .replace(AutostartEntry::escapeValue(AutostartEntry::quoteExecArgument(
+                         QStringLiteral("/opt/Lumaro-0.1.0-Linux/bin/lumaro"))),
+                AutostartEntry::escapeValue(AutostartEntry::quoteExecArgument(running))))
+        << program.log().toStdString();
 }

@@ -116,7 +116,7 @@ TEST_F(LumaroAppFinderDesktopTest, TheChordActivatesTheBareLetterCyclesAndTheCho
     EXPECT_TRUE(waitUntil([&] {
         return cardScreens() == std::vector {monitor1, monitor2};
     })) << "no candidate card on each monitor";
-    EXPECT_TRUE(pointerReachesFocusedLineEdit(atlas)) << atlas.ask("focus?").constData();
+    EXPECT_TRUE(atlas.pointerReachesFocused("line-edit")) << atlas.ask("focus?").constData();
     EXPECT_EQ(avenue.ask("text?"), "text");
     EXPECT_EQ(atlas.ask("text?"), "text");
 

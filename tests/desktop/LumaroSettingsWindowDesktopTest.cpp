@@ -4,6 +4,7 @@
 #include "support/TestApp.h"
 #include "support/TrayMenu.h"
 
+#include "Platform/Localizer.h"
 #include "Settings/UserDefaults.h"
 
 #include <QDir>
@@ -33,21 +34,46 @@ protected:
     }
 
     // Chooses Preferences... in the tray menu and waits until the settings window has the focus; its node.
-    std::optional<AccessibleNode> openSettingsWindow()
+    // The menu and the window speak the language of the localizer.
+    std::optional<AccessibleNode> openSettingsWindow(const Localizer& language = english())
     {
+        const QString title = language.text("Lumaro Settings");
         const auto menu = trayMenu().open();
-        if (!menu || !trayMenu().choose(*menu, QStringLiteral("Preferences...")))
+        if (!menu || !trayMenu().choose(*menu, language.text("Preferences...")))
             return std::nullopt;
         std::optional<AccessibleNode> window;
         waitUntil([&] {
             const auto application = reader.application(program.processId());
             if (application)
                 window = reader.find(*application, [&](const AccessibleNode& node) {
-                    return reader.name(node) == QStringLiteral("Lumaro Settings") && reader.isShowing(node);
+                    return reader.name(node) == title && reader.isShowing(node);
                 });
-            return window.has_value() && activeWindowName() == QStringLiteral("Lumaro Settings");
+            return window.has_value() && activeWindowName() == title;
         });
         return window;
+    }
+
+    static const Localizer& english()
+    {
+        static const Localizer localizer(QLocale(QLocale::English, QLocale::UnitedStates));
+        return localizer;
+    }
+
+    // The names of every showing node of the window, as a screen reader reads them.
+    std::vector<QString> showingNames(const AccessibleNode& window)
+    {
+        std::vector<QString> names;
+        std::vector<AccessibleNode> pending {window};
+        while (!pending.empty()) {
+            const AccessibleNode node = pending.back();
+            pending.pop_back();
+            if (!reader.isShowing(node))
+                continue;
+            names.push_back(reader.name(node));
+            for (const AccessibleNode& child : reader.children(node))
+                pending.push_back(child);
+        }
+        return names;
     }
 
     // The first showing node of the window with that role and name.
@@ -403,7 +429,7 @@ TEST_F(LumaroSettingsWindowDesktopTest, APointerChordChangedToAltSuperJumpsWithA
     EXPECT_EQ(reader.text(*first), modifierItem(HotkeyModifier::control));
     const QString registered = QStringLiteral("global shortcuts");
     const int registrations = program.countLogLines(registered);
-    // Control, Option, Shift: the second modifier's Command is not offered; Option is one step down.
+    // Ctrl, Alt, Shift: the second modifier's Super is not offered; Alt is one step down.
     ASSERT_TRUE(pick(*first, modifierItem(HotkeyModifier::option)));
     EXPECT_TRUE(waitUntil([&] { return reader.text(*first) == modifierItem(HotkeyModifier::option); }));
     ASSERT_TRUE(program.waitForLogLines(registered, registrations + 1)) << program.log().toStdString();
@@ -640,4 +666,64 @@ TEST_F(LumaroSettingsWindowDesktopTest, ADisabledButtonOffersAScreenReaderNothin
     EXPECT_FALSE(reader.isEnabled(*check));
     EXPECT_TRUE(reader.actions(*check).isEmpty());
     EXPECT_FALSE(reader.doAction(*check, QStringLiteral("Press")));
+
+// A user of the Chinese interface sees and hears the keys as a PC keyboard prints them on every page, never
+// the other platform's glyphs or key names, and the texts of the pages (the last window command's result
+// too) in Chinese.
+TEST_F(LumaroSettingsWindowDesktopTest, InChineseEveryPageNamesTheKeysAsAPcKeyboardPrintsThem)
+{
+    settings().setString(QStringLiteral("language"), QStringLiteral("simplifiedChinese"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    TestApp app(QStringLiteral("Key names"), RootRect {200, 150, 400, 300});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(app.window())}));
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+super+2")});
+    ASSERT_TRUE(program.waitForLogLines(QStringLiteral("Window control result: Moved")))
+        << program.log().toStdString();
+
+    const Localizer chinese(QLocale(QLocale::Chinese, QLocale::China));
+    const auto window = openSettingsWindow(chinese);
+    ASSERT_TRUE(window) << program.log().toStdString();
+    // One text each page must show, in Chinese where it is words.
+    const struct {
+        const char* tab;
+        QString expected;
+    } pages[] = {
+        {"startHere", QStringLiteral("Ctrl+Super+空格")},
+        {"screens", QStringLiteral("框架 (")},
+        {"cursorAndApps", QStringLiteral("Ctrl+Super+2")},
+        {"windows", QStringLiteral("已将 lumaro-test-app 移到屏幕 2")},
+        {"settings", QStringLiteral("此版本不会自行更新")},
+    };
+    const QStringList foreign {QStringLiteral("⌃"), QStringLiteral("⌥"), QStringLiteral("⌘"),
+        QStringLiteral("⇧"), QStringLiteral("↩"), QStringLiteral("Option"), QStringLiteral("Command")};
+    bool first = true;
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.tab);
+        // The tab bar has the focus in a window just opened; the arrows walk its tabs.
+        if (!first)
+            xdotool({QStringLiteral("key"), QStringLiteral("Right")});
+        first = false;
+        ASSERT_TRUE(waitUntil([&] {
+            return settings().string(tabKey).value_or(QStringLiteral("startHere"))
+                == QString::fromLatin1(page.tab);
+        }));
+        std::vector<QString> names;
+        EXPECT_TRUE(waitUntil([&] {
+            names = showingNames(*window);
+            return std::ranges::any_of(
+                names, [&](const QString& name) { return name.contains(page.expected); });
+        })) << page.expected.toStdString();
+        for (const QString& name : names) {
+            for (const QString& word : foreign)
+                EXPECT_FALSE(name.contains(word)) << name.toStdString();
+        }
+        // The pickers show the keys by the same names.
+        if (QString::fromLatin1(page.tab) == QStringLiteral("cursorAndApps")) {
+            EXPECT_TRUE(reader.find(*window, [&](const AccessibleNode& node) {
+                return reader.roleName(node) == QStringLiteral("combo box") && reader.text(node) == QStringLiteral("Ctrl");
+            }));
+        }
+    }
 }

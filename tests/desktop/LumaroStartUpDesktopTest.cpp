@@ -23,6 +23,8 @@ TEST_F(LumaroStartUpDesktopTest, AHungAccessibilityBusLeavesOutOnlyQtsOwnBridge)
     ASSERT_NO_FATAL_FAILURE(startProgram());
     EXPECT_EQ(program.countLogLines(QStringLiteral("The accessibility bus does not answer")), 1)
         << program.log().toStdString();
+    EXPECT_TRUE(program.waitForLogLines(QStringLiteral("Focus announcements are not followed")))
+        << program.log().toStdString();
     EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
 }
 

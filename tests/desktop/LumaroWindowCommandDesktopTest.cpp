@@ -136,7 +136,7 @@ TEST_F(LumaroWindowCommandDesktopTest, MovesTheActiveWindowToScreen2ThenMaximize
     EXPECT_EQ(moved.size(), start.size());
     EXPECT_NEAR(moved.center().x(), monitor2.center().x(), 1);
     EXPECT_NEAR(moved.center().y(), monitor2.center().y(), 1);
-    EXPECT_TRUE(pointerReachesFocusedLineEdit(app)) << app.ask("focus?").constData();
+    EXPECT_TRUE(app.pointerReachesFocused("line-edit")) << app.ask("focus?").constData();
 
     press("alt+super+w");
     ASSERT_TRUE(program.waitForLogLines(resultLogLine, 2)) << program.log().toStdString();
@@ -230,7 +230,7 @@ TEST_F(LumaroWindowCommandDesktopTest, WhileTheAccessibilityBusHangsAWindowComma
     // The first focus return leaves a connection to the bus open, which the next one then uses.
     press("ctrl+alt+super+2");
     ASSERT_TRUE(program.waitForLogLines(resultLogLine, 1)) << program.log().toStdString();
-    ASSERT_TRUE(pointerReachesFocusedLineEdit(app)) << app.ask("focus?").constData();
+    ASSERT_TRUE(app.pointerReachesFocused("line-edit")) << app.ask("focus?").constData();
     {
         const BusStopped hung(BusStopped::Bus::accessibility);
         ASSERT_TRUE(hung.stopped());
@@ -250,5 +250,5 @@ TEST_F(LumaroWindowCommandDesktopTest, WhileTheAccessibilityBusHangsAWindowComma
 
     press("ctrl+alt+super+2");
     ASSERT_TRUE(program.waitForLogLines(resultLogLine, 3)) << program.log().toStdString();
-    EXPECT_TRUE(pointerReachesFocusedLineEdit(app)) << app.ask("focus?").constData();
+    EXPECT_TRUE(app.pointerReachesFocused("line-edit")) << app.ask("focus?").constData();
 }

@@ -6,13 +6,13 @@
 #include "Platform/Localizer.h"
 #include "Platform/PrimaryScreenGeometry.h"
 #include "Platform/X11/X11ApplicationWindows.h"
+#include "Platform/X11/XcbReply.h"
 #include "Services/Overlays/OverlayWindowController.h"
 #include "Views/Overlays/QtOverlayWindowFactory.h"
 
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QPointer>
-#include <QProcess>
 #include <QTest>
 
 #include <xcb/xcb_ewmh.h>
@@ -99,25 +99,29 @@ protected:
         return shown;
     }
 
-    static QImage screenshot(const QRect& area = {})
+    // The root window's pixels, read from the X server in-process: a capture tool's start and image encoding
+    // take seconds on a loaded machine.
+    QImage screenshot() const
     {
-        QStringList arguments {QStringLiteral("-window"), QStringLiteral("root")};
-        if (!area.isNull())
-            arguments << QStringLiteral("-crop")
-                      << QStringLiteral("%1x%2+%3+%4")
-                             .arg(area.width())
-                             .arg(area.height())
-                             .arg(area.x())
-                             .arg(area.y());
-        arguments << QStringLiteral("png:-");
-        QProcess import;
-        import.start(QStringLiteral("import"), arguments);
-        import.waitForFinished(10000);
-        return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+        const auto geometry
+            = xcbReply(xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), root()), nullptr));
+        if (!geometry)
+            return {};
+        const auto image = xcbReply(xcb_get_image_reply(connection(),
+            xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, root(), 0, 0, geometry->width,
+                geometry->height, ~0U),
+            nullptr));
+        const int bytesPerLine = geometry->width * 4;
+        if (!image || image->depth != 24
+            || xcb_get_image_data_length(image.get()) != bytesPerLine * geometry->height)
+            return {};
+        return QImage(xcb_get_image_data(image.get()), geometry->width, geometry->height, bytesPerLine,
+            QImage::Format_RGB32)
+            .copy();
     }
 
     // The screen once painting has stopped: two captures in a row agree.
-    static QImage settledScreenshot()
+    QImage settledScreenshot() const
     {
         QImage previous, current;
         const QDeadlineTimer deadline(stateTimeout);

@@ -118,7 +118,7 @@ TEST_F(SettingsWindowDesktopTest, ClosingAndReopeningKeepsTheTab)
 }
 
 // Not a check: with LUMARO_SCREENSHOT_DIR set, saves the Start Here page with its tour in light and dark,
-// in English and Japanese, for the documentation.
+// in English, Japanese and Simplified Chinese, for the documentation.
 TEST_F(SettingsWindowDesktopTest, StartHereScreenshots)
 {
     const QString target = qEnvironmentVariable("LUMARO_SCREENSHOT_DIR");
@@ -136,6 +136,10 @@ TEST_F(SettingsWindowDesktopTest, StartHereScreenshots)
         {AppearanceMode::light, AppLanguage::japanese, LumaroQuickTourStep::moveWindow,
             "start-here-light-ja"},
         {AppearanceMode::dark, AppLanguage::japanese, LumaroQuickTourStep::finish, "start-here-dark-ja"},
+        {AppearanceMode::light, AppLanguage::simplifiedChinese, LumaroQuickTourStep::findApp,
+            "start-here-light-zh_CN"},
+        {AppearanceMode::dark, AppLanguage::simplifiedChinese, LumaroQuickTourStep::finish,
+            "start-here-dark-zh_CN"},
     };
     for (const auto& shot : shots) {
         services = std::make_unique<lumaro::testing::SettingsWindowServices>(

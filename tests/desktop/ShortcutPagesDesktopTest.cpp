@@ -173,7 +173,7 @@ TEST_F(ShortcutPagesDesktopTest, AChordAnotherClientHoldsShowsAsTakenAndRetrySuc
     ASSERT_NE(shortcuts.findChild<QWidget*>(failureRow), nullptr);
     EXPECT_EQ(
         shortcuts.findChild<QWidget*>(failureRow)->findChild<SymbolLabel*>(QStringLiteral("message"))->text(),
-        QStringLiteral("⌃⌘2 is reserved by another app or the system; the owner is not exposed."));
+        QStringLiteral("Ctrl+Super+2 is reserved by another app or the system; the owner is not exposed."));
 
     releaseAsAnotherClient(two);
     auto* retry = shortcuts.findChild<QToolButton*>(QStringLiteral("shortcuts.retry"));
@@ -248,8 +248,8 @@ TEST_F(ShortcutPagesDesktopTest, Screenshots)
     };
     services->hotkeyManager.start();
     const SettingsWindowEnvironment shared = services->environment();
-    for (auto [language, languageName] :
-        {std::pair {AppLanguage::english, "en"}, std::pair {AppLanguage::japanese, "ja"}}) {
+    for (auto [language, languageName] : {std::pair {AppLanguage::english, "en"},
+             std::pair {AppLanguage::japanese, "ja"}, std::pair {AppLanguage::simplifiedChinese, "zh_CN"}}) {
         for (auto [appearance, appearanceName] :
             {std::pair {AppearanceMode::light, "light"}, std::pair {AppearanceMode::dark, "dark"}}) {
             services->settingsStore.setLanguage(language);

@@ -1,6 +1,8 @@
 #include "support/DesktopTest.h"
 #include "support/TrayMenu.h"
 
+#include "Platform/Localizer.h"
+
 #include <QRect>
 
 using namespace lumaro;
@@ -155,17 +157,18 @@ TEST_P(TaskbarEntryDesktopTest, PreferencesShowsTheEntryUntilTheSettingsWindowCl
 INSTANTIATE_TEST_SUITE_P(Setting, TaskbarEntryDesktopTest, ::testing::Bool(),
     [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Hidden" : "Shown"; });
 
-// Not a check: with LUMARO_SCREENSHOT_DIR set, saves the open menu in light and dark, in English and
-// Japanese, for the documentation.
-class TrayMenuScreenshots : public TrayMenuDesktopTest,
-                            public ::testing::WithParamInterface<std::tuple<const char*, const char*>> { };
+// Not a check: with LUMARO_SCREENSHOT_DIR set, saves the open menu in light and dark, in English, Japanese
+// and Simplified Chinese, for the documentation.
+class TrayMenuScreenshots
+    : public TrayMenuDesktopTest,
+      public ::testing::WithParamInterface<std::tuple<const char*, const char*, const char*>> { };
 
 TEST_P(TrayMenuScreenshots, SavesTheOpenMenu)
 {
     const QString target = qEnvironmentVariable("LUMARO_SCREENSHOT_DIR");
     if (target.isEmpty())
         GTEST_SKIP() << "LUMARO_SCREENSHOT_DIR is not set";
-    const auto [appearance, language] = GetParam();
+    const auto [appearance, language, suffix] = GetParam();
     ASSERT_TRUE(program.writePlainSetting(QStringLiteral("appearance"), QString::fromLatin1(appearance)));
     ASSERT_TRUE(program.writePlainSetting(QStringLiteral("language"), QString::fromLatin1(language)));
     ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -175,8 +178,7 @@ TEST_P(TrayMenuScreenshots, SavesTheOpenMenu)
     ASSERT_TRUE(extents);
     // The menu with the tray icon above it, the first item highlighted by the keyboard.
     const QRect area = extents->adjusted(-40, -extents->top(), 40, 40) & QRect(0, 0, 1920, 1080);
-    const QString file
-        = QStringLiteral("%1/menu-%2-%3.png").arg(target, appearance, QString::fromLatin1(language).left(2));
+    const QString file = QStringLiteral("%1/menu-%2-%3.png").arg(target, appearance, suffix);
     EXPECT_TRUE(runTool(QStringLiteral("import"),
         {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
             QStringLiteral("%1x%2+%3+%4")
@@ -188,5 +190,42 @@ TEST_P(TrayMenuScreenshots, SavesTheOpenMenu)
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, TrayMenuScreenshots,
-    ::testing::Values(std::tuple("light", "english"), std::tuple("dark", "english"),
-        std::tuple("light", "japanese"), std::tuple("dark", "japanese")));
+    ::testing::Values(std::tuple("light", "english", "en"), std::tuple("dark", "english", "en"),
+        std::tuple("light", "japanese", "ja"), std::tuple("dark", "japanese", "ja"),
+        std::tuple("light", "simplifiedChinese", "zh_CN"), std::tuple("dark", "simplifiedChinese", "zh_CN")));
+
+// Not a check: with LUMARO_SCREENSHOT_DIR set, saves the About panel with the window manager's title bar, in
+// light and dark, in the system languages English, Japanese and Simplified Chinese (the panel follows the
+// system, not the language setting), for the documentation.
+class AboutPanelScreenshots
+    : public TrayMenuDesktopTest,
+      public ::testing::WithParamInterface<std::tuple<const char*, const char*, const char*>> { };
+
+TEST_P(AboutPanelScreenshots, SavesThePanelWithItsTitleBar)
+{
+    const QString target = qEnvironmentVariable("LUMARO_SCREENSHOT_DIR");
+    if (target.isEmpty())
+        GTEST_SKIP() << "LUMARO_SCREENSHOT_DIR is not set";
+    const auto [appearance, locale, name] = GetParam();
+    ASSERT_TRUE(program.writePlainSetting(QStringLiteral("appearance"), QString::fromLatin1(appearance)));
+    // The program takes the system's language from its environment.
+    program.setEnvironmentVariable(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const Localizer language {QLocale(QString::fromLatin1(locale))};
+    const auto menu = openMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(choose(*menu, language.text("About Lumaro...")));
+    // Found as the active window: xdotool's search by name does not match every script.
+    ASSERT_TRUE(waitUntil([&] { return activeWindowName() == language.text("About Lumaro"); }))
+        << activeWindowName().toStdString();
+    const auto about = runTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    ASSERT_TRUE(about);
+    EXPECT_TRUE(runTool(QStringLiteral("import"),
+        {QStringLiteral("-frame"), QStringLiteral("-window"), about->trimmed(),
+            QStringLiteral("%1/about-%2.png").arg(target, QString::fromLatin1(name))}));
+}
+
+INSTANTIATE_TEST_SUITE_P(About, AboutPanelScreenshots,
+    ::testing::Values(std::tuple("light", "en_US.UTF-8", "light-en"),
+        std::tuple("dark", "en_US.UTF-8", "dark-en"), std::tuple("light", "ja_JP.UTF-8", "light-ja"),
+        std::tuple("light", "zh_CN.UTF-8", "light-zh_CN")));

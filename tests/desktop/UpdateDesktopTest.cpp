@@ -72,14 +72,14 @@ protected:
         // The update's tree, packed as the package target packs it.
         const QString stage = root.path() + QStringLiteral("/stage");
         ASSERT_TRUE(copyProgram(QStringLiteral(LUMARO_UPDATE_PROBE_NEW),
-            stage + QStringLiteral("/Lumaro-2.0.0-Linux/bin/lumaro-update-probe")));
-        ASSERT_TRUE(writeFile(stage + QStringLiteral("/Lumaro-2.0.0-Linux/.lumaro-installation"), "mark"));
+            stage + QStringLiteral("/Lumaro/bin/lumaro-update-probe")));
+        ASSERT_TRUE(writeFile(stage + QStringLiteral("/Lumaro/.lumaro-installation"), "mark"));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(archivePath()).absolutePath()));
         QProcess tar;
         tar.setWorkingDirectory(stage);
         tar.start(QStringLiteral("cmake"),
             {QStringLiteral("-E"), QStringLiteral("tar"), QStringLiteral("cfz"), archivePath(),
-                QStringLiteral("--format=paxr"), QStringLiteral("Lumaro-2.0.0-Linux")});
+                QStringLiteral("--format=paxr"), QStringLiteral("Lumaro")});
         ASSERT_TRUE(tar.waitForFinished(60000));
         ASSERT_EQ(tar.exitCode(), 0) << tar.readAllStandardError().toStdString();
     }
@@ -327,6 +327,7 @@ TEST_F(UpdateWindowScreenshots, SavesTheOfferAndTheRefusal)
         {"light", "english", QStringLiteral("Software Update"), "update-window-light"},
         {"dark", "english", QStringLiteral("Software Update"), "update-window-dark"},
         {"light", "japanese", QStringLiteral("ソフトウェア・アップデート"), "update-window-ja"},
+        {"light", "simplifiedChinese", QStringLiteral("软件更新"), "update-window-zh_CN"},
     };
     for (const auto& offer : offers) {
         const auto window = startWith(offer.appearance, offer.language, offer.title);

@@ -1,6 +1,7 @@
 #include "Settings/AppFinderSettings.h"
 
 #include "Models/JsonCoding.h"
+#include "Settings/ShortcutText.h"
 #include "support/Hotkeys.h"
 
 #include <QJsonArray>
@@ -82,7 +83,7 @@ TEST(AppFinderSettingsTest, NormalizingTurnsTheFinderOnAndRepairsInvalidChords)
         {{control, option, shift, command}, AppFinderSettings::defaultModifiers},
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(chordSymbols(test.stored).toStdString());
+        SCOPED_TRACE(ShortcutText::chord(test.stored, {}).toStdString());
         AppFinderSettings settings;
         settings.isEnabled = false;
         settings.modifiers = test.stored;

@@ -6,8 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace lumaro;
 using lumaro::testing::FileSizeLimit;
@@ -77,6 +80,21 @@ TEST_F(AutostartFolder, WritesReadsAndRemovesOurEntry)
     EXPECT_EQ(entry().state(), AutostartEntry::State::absent);
     EXPECT_FALSE(QFile::exists(entry().filePath()));
     EXPECT_TRUE(entry().remove().ok());
+}
+
+// Session managers and startup settings show the entry with the icon of the installed desktop entry.
+TEST_F(AutostartFolder, OurEntryCarriesTheIconOfTheInstalledDesktopEntry)
+{
+    QFile installed(QStringLiteral(LUMARO_SOURCE_DIR "/resources/com.velderan.lumaro.desktop"));
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    QByteArray icon;
+    for (const QByteArray& line : installed.readAll().split('\n')) {
+        if (line.startsWith("Icon="))
+            icon = line;
+    }
+    ASSERT_FALSE(icon.isEmpty());
+    ASSERT_TRUE(entry().write().ok());
+    EXPECT_TRUE(contents().contains('\n' + icon + '\n')) << contents().toStdString();
 }
 
 TEST_F(AutostartFolder, AFullDiskLeavesTheEntryAsItWas)
@@ -178,4 +196,41 @@ TEST_F(AutostartFolder, TheServiceReportsOurEntryAsEnabledAndSomeoneElsesAsUnava
     EXPECT_EQ(service.status(), LaunchAtLoginStatus::unavailable);
     EXPECT_EQ(service.unavailableReason(), belongsElsewhere);
     EXPECT_EQ(service.registerLoginItem(), belongsElsewhere);
+}
+
+TEST_F(AutostartFolder, OurEntryFollowsTheProgramThatRunsNowAndNothingElseIsTouched)
+{
+    const QByteArray movedCopy
+        = AutostartEntry::contents(QStringLiteral("/opt/Lumaro-0.1.0-Linux/bin/lumaro")).toUtf8();
+    const QByteArray thisCopy = AutostartEntry::contents(QStringLiteral("/opt/Lumaro Test/lumaro")).toUtf8();
+    const QByteArray switchedOff = QByteArray(movedCopy).replace(
+        "X-GNOME-Autostart-enabled=true", "Icon=lumaro\nX-GNOME-Autostart-enabled=false");
+    const struct {
+        const char* name;
+        std::optional<QByteArray> before;
+        std::optional<QByteArray> after;  // none: no file
+    } cases[] = {
+        {"ours, written by a copy that has moved", movedCopy, thisCopy},
+        {"ours, switched off in the desktop's settings", switchedOff,
+            QByteArray(thisCopy).replace(
+                "X-GNOME-Autostart-enabled=true", "Icon=lumaro\nX-GNOME-Autostart-enabled=false")},
+        {"ours, for this program", thisCopy, thisCopy},
+        {"someone else's", QByteArray("[Desktop Entry]\nType=Application\nName=Other\nExec=other\n"),
+            QByteArray("[Desktop Entry]\nType=Application\nName=Other\nExec=other\n")},
+        {"hidden", QByteArray(movedCopy + "Hidden=true\n"), QByteArray(movedCopy + "Hidden=true\n")},
+        {"absent", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(entry().filePath());
+        if (c.before)
+            put(*c.before);
+        const AutostartEntry::State state = entry().state();
+
+        EXPECT_TRUE(entry().followProgram().ok()) << c.name;
+        EXPECT_EQ(QFile::exists(entry().filePath()), c.after.has_value()) << c.name;
+        if (c.after) {
+            EXPECT_EQ(contents(), *c.after) << c.name;
+        }
+        EXPECT_EQ(entry().state(), state) << c.name;
+    }
 }

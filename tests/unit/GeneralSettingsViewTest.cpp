@@ -1,7 +1,14 @@
 #include "Views/SettingsWindow/Pages/GeneralSettingsView.h"
 
+#include "Views/SettingsWindow/PreferencesView.h"
+#include "fakes/FakeUserDefaults.h"
+#include "fakes/SettingsWindowServices.h"
 #include "support/English.h"
 #include "support/Hotkeys.h"
+#include "support/SettingsKeys.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +104,38 @@ TEST(GeneralSettingsViewTest, NotesWhyLaunchAtLoginCannotBeUsed)
         const auto note = GeneralSettingsView::launchAtLoginNote(c.status, c.reason, c.error, english());
         EXPECT_EQ(note.kind, c.kind);
         EXPECT_EQ(note.text, c.text);
+    }
+}
+
+// Without an update feed the page says so and the disabled button tells why; with one it promises checks.
+TEST(GeneralSettingsViewTest, TheUpdatesSectionSaysWhetherThisBuildUpdatesItself)
+{
+    UpdateConfiguration withFeed;
+    withFeed.feedUrl = QUrl(QStringLiteral("https://updates.example/lumaro.json"));
+    withFeed.publicKey = QByteArray(32, 'k');
+    const struct {
+        UpdateConfiguration configuration;
+        const char* description;
+        bool enabled;
+        const char* why;
+    } cases[] = {
+        {{}, "This build does not update itself. Install new versions the way you installed this one.", false,
+            "This build has no update source, so there is nothing to check."},
+        {withFeed, "Lumaro checks for signed updates automatically and asks before installing.", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        lumaro::testing::FakeUserDefaults defaults;
+        defaults.setString(lumaro::testing::tabKey, QStringLiteral("settings"));
+        lumaro::testing::SettingsWindowServices services(defaults, {}, c.configuration);
+        PreferencesView view(services.environment());
+        view.show();
+        EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("updatesDescription"))->text(),
+            QString::fromUtf8(c.description));
+        const auto* check = view.findChild<QPushButton*>(QStringLiteral("checkForUpdatesButton"));
+        EXPECT_EQ(check->isEnabled(), c.enabled);
+        EXPECT_EQ(check->toolTip(), QString::fromUtf8(c.why));
+        EXPECT_EQ(check->accessibleDescription(), QString::fromUtf8(c.why));
     }
 }
 

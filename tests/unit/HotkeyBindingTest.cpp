@@ -1,5 +1,6 @@
 #include "Services/Shortcuts/HotkeyBinding.h"
 
+#include "Settings/ShortcutText.h"
 #include "support/Hotkeys.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST(HotkeyBindingTest, ChordMaskIgnoresOrder)
         {{shift, option, control, command}, 0x1b00},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(chordSymbols(c.chord).toStdString());
+        SCOPED_TRACE(ShortcutText::chord(c.chord, {}).toStdString());
         EXPECT_EQ(HotkeyBinding::chordMask(c.chord), c.mask);
     }
 }

@@ -1,10 +1,13 @@
 #include "Models/HotkeyCommand.h"
 
+#include "support/English.h"
+
 #include <gtest/gtest.h>
 
 #include <unordered_set>
 
 using namespace lumaro;
+using lumaro::testing::english;
 
 TEST(HotkeyCommandTest, DerivedTexts)
 {
@@ -21,7 +24,7 @@ TEST(HotkeyCommandTest, DerivedTexts)
         {HotkeyCommand::jumpUp(), u"jumpUp", u"Jump Up", u"↑"},
         {HotkeyCommand::jumpDown(), u"jumpDown", u"Jump Down", u"↓"},
         {HotkeyCommand::showOverlay(), u"showOverlay", u"Show Screen Overlay", u"Space"},
-        {HotkeyCommand::findCursor(), u"findCursor", u"Find Cursor", u"↩"},
+        {HotkeyCommand::findCursor(), u"findCursor", u"Find Cursor", u"Return"},
         {HotkeyCommand::activateApp(u'A'), u"activateAppA", u"Activate App A", u"A"},
         {HotkeyCommand::activateApp(u'a'), u"activateAppa", u"Activate App a", u"a"},
         {HotkeyCommand::moveActiveWindow(2), u"moveActiveWindow2", u"Move Active Window to Screen 2", u"2"},
@@ -49,7 +52,7 @@ TEST(HotkeyCommandTest, DerivedTexts)
         SCOPED_TRACE(identifier.toStdString());
         EXPECT_EQ(expected.command.logIdentifier(), identifier);
         EXPECT_EQ(expected.command.id(), identifier);
-        EXPECT_EQ(expected.command.title(), QString::fromUtf16(expected.title));
+        EXPECT_EQ(english().text(expected.command.title()), QString::fromUtf16(expected.title));
         EXPECT_EQ(expected.command.triggerSymbol(), QString::fromUtf16(expected.symbol));
     }
 }

@@ -113,11 +113,3 @@ TEST(HotkeySettingsTest, EncodingWritesTheThreeGroupKeysOnly)
     const HotkeySettings settings {{command, control}, {option, shift}, {shift, command}};
     EXPECT_EQ(HotkeySettings::fromJson(settings.toJson()), settings);
 }
-
-TEST(HotkeySettingsTest, SymbolsFollowStoredOrder)
-{
-    const HotkeySettings settings {{control, command}, {}, {command, option}};
-    EXPECT_EQ(settings.modifierSymbols(HotkeyGroup::screenID), QStringLiteral("⌃⌘"));
-    EXPECT_EQ(settings.modifierSymbols(HotkeyGroup::overlay), QStringLiteral("⌘⌥"));
-    EXPECT_EQ(settings.modifierSymbols(HotkeyGroup::screenSwitch), QString());
-}

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace lumaro;
@@ -68,6 +69,24 @@ TEST(LocalizerTest, EnglishNamesThisPlatformAndReadsOtherKeysAsThemselves)
         EXPECT_EQ(localizer.text("macOS could not move the cursor"),
             QStringLiteral("The system could not move the cursor"));
         EXPECT_EQ(localizer.text("Cancel"), QStringLiteral("Cancel"));
+        EXPECT_EQ(localizer.text("Open System Settings"), QStringLiteral("Open Accessibility Settings"));
+        EXPECT_EQ(localizer.text("Control + Option may conflict with macOS VoiceOver shortcuts."),
+            QStringLiteral("Ctrl+Alt may conflict with the screen reader's shortcuts."));
+    }
+}
+
+// The tab's own name, wherever a text sends the user to it.
+TEST(LocalizerTest, TextsThatSendTheUserToATabNameItAsTheTabDoes)
+{
+    for (const char* locale : {"en_US", "ja_JP", "ko_KR", "zh_CN", "zh_TW"}) {
+        const Localizer localizer {QLocale(QString::fromLatin1(locale))};
+        const QString tab = localizer.text("Cursor & Apps");
+        EXPECT_TRUE(
+            localizer
+                .text("Configured under Cursor & Apps. Find an app by letter, then use the same modifiers "
+                      "with a screen number or arrow.")
+                .contains(tab))
+            << locale << ": " << tab.toStdString();
     }
 }
 
@@ -81,6 +100,75 @@ TEST(LocalizerTest, UntranslatedKeysReadAsThemselves)
 {
     const Localizer localizer(QLocale(QStringLiteral("de_DE")));
     EXPECT_EQ(localizer.text("Screen %lld", {4}), QStringLiteral("Screen 4"));
+}
+
+namespace localizer_test {
+
+// Compiles a translation file of the given language and messages into the directory.
+void compile(const QTemporaryDir& directory, const QString& language,
+    const std::vector<std::pair<const char*, const char*>>& messages)
+{
+    QString ts
+        = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" "
+                         "language=\"%1\">\n<context>\n<name>Lumaro</name>\n")
+              .arg(language);
+    for (const auto& [source, translation] : messages)
+        ts += QStringLiteral("<message><source>%1</source><translation>%2</translation></message>\n")
+                  .arg(QString::fromUtf8(source), QString::fromUtf8(translation));
+    ts += QStringLiteral("</context>\n</TS>\n");
+    const QString path = directory.filePath(QStringLiteral("lumaro_test_%1.ts").arg(language));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ts.toUtf8());
+    file.close();
+    QProcess lrelease;
+    lrelease.start(QStringLiteral(LUMARO_LRELEASE), {QStringLiteral("-silent"), path});
+    ASSERT_TRUE(lrelease.waitForFinished(60000));
+    ASSERT_EQ(lrelease.exitCode(), 0) << lrelease.readAllStandardError().toStdString();
+}
+
+}  // namespace localizer_test
+
+// A language that lacks a text, or left it blank, shows it as English does: the words for this platform where
+// the English files have them, else the key; never an empty label.
+TEST(LocalizerTest, ATextALanguageLacksReadsAsInEnglish)
+{
+    const QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    localizer_test::compile(directory, QStringLiteral("ja"),
+        {{"Cancel", "キャンセル"}, {"Show Menu Bar Icon", " "}, {"Screen %lld", ""}});
+    localizer_test::compile(directory, QStringLiteral("en"),
+        {{"Hide Dock Icon", "Hide Taskbar Entry"}, {"Show Menu Bar Icon", "Show Tray Icon"}});
+    const Localizer japanese(QLocale(QStringLiteral("ja_JP")), directory.path());
+    const struct {
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"Cancel", "キャンセル"},
+        {"Hide Dock Icon", "Hide Taskbar Entry"},
+        {"Show Menu Bar Icon", "Show Tray Icon"},
+        {"Screen %lld", "Screen 4"},
+        {"Launch at Login", "Launch at Login"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(japanese.text(c.key, {4}), QString::fromUtf8(c.expected)) << c.key;
+}
+
+TEST(LocalizerTest, NestedTextsArePutIntoTheSameLanguage)
+{
+    const LocalizableText moved {
+        QStringLiteral("Maximized %@"), {LocalizableText::argument({QStringLiteral("Window"), {}})}};
+    const LocalizableText text {
+        QStringLiteral("%@; cursor focus unavailable"), {LocalizableText::argument(moved)}};
+    EXPECT_EQ(Localizer::untranslated(text), QStringLiteral("Maximized Window; cursor focus unavailable"));
+    const Localizer japanese(QLocale(QStringLiteral("ja_JP")));
+    EXPECT_EQ(japanese.text(text),
+        japanese.text(
+            "%@; cursor focus unavailable", {japanese.text("Maximized %@", {japanese.text("Window")})}));
+    EXPECT_FALSE(japanese.text(text).contains(QStringLiteral("Window")));
+    // A name from another program is never looked up, even when it reads like a key.
+    EXPECT_EQ(japanese.text(LocalizableText {QStringLiteral("Maximized %@"), {QStringLiteral("Cancel")}}),
+        japanese.text("Maximized %@", {QStringLiteral("Cancel")}));
 }
 
 namespace {

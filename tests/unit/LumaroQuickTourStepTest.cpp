@@ -26,13 +26,8 @@ TEST(LumaroQuickTourStepTest, ExampleShortcutsFollowTheUsersChords)
     store.setAppFinderModifierCount(3);
     store.setWindowTilingModifier(1, HotkeyModifier::shift);
 
-    const QString screenID = store.hotkeySettings().modifierSymbols(HotkeyGroup::screenID);
-    const QString appFinder = chordSymbols(store.appFinderSettings().modifiers);
-    const QString tiling = chordSymbols(store.windowControlSettings().tilingModifiers);
-    ASSERT_EQ(screenID, QStringLiteral("⌥⌘"));
-    ASSERT_EQ(appFinder.size(), 3);
-    EXPECT_EQ(shortcut(LumaroQuickTourStep::jumpCursor, store), screenID + "2");
-    EXPECT_EQ(shortcut(LumaroQuickTourStep::findApp, store), appFinder + "T");
-    EXPECT_EQ(shortcut(LumaroQuickTourStep::moveWindow, store), appFinder + "2");
-    EXPECT_EQ(shortcut(LumaroQuickTourStep::finish, store), tiling + QStringLiteral("→"));
+    EXPECT_EQ(shortcut(LumaroQuickTourStep::jumpCursor, store), QStringLiteral("Alt+Super+2"));
+    EXPECT_EQ(shortcut(LumaroQuickTourStep::findApp, store), QStringLiteral("Ctrl+Alt+Super+T"));
+    EXPECT_EQ(shortcut(LumaroQuickTourStep::moveWindow, store), QStringLiteral("Ctrl+Alt+Super+2"));
+    EXPECT_EQ(shortcut(LumaroQuickTourStep::finish, store), QStringLiteral("Ctrl+Shift+→"));
 }

@@ -127,19 +127,17 @@ TEST_F(PreferencesViewTest, StartHereRowsShowTheCurrentChordsAndFollowTheirChang
     const auto shortcut = [this](const char* row) {
         return view->findChild<QLabel*>(QString::fromLatin1(row) + QStringLiteral("Shortcut"))->text();
     };
-    EXPECT_EQ(shortcut("startHereMoveCursor"), QStringLiteral("⌃⌘1–N  ⌃⌘←/→/↑/↓"));
-    EXPECT_EQ(shortcut("startHereShowScreens"), QStringLiteral("⌃⌘Space"));
-    EXPECT_EQ(shortcut("startHereFindCursor"), QStringLiteral("⌃⌘↩"));
+    EXPECT_EQ(shortcut("startHereMoveCursor"), QStringLiteral("Ctrl+Super+1–N  Ctrl+Super+←/→/↑/↓"));
+    EXPECT_EQ(shortcut("startHereShowScreens"), QStringLiteral("Ctrl+Super+Space"));
+    EXPECT_EQ(shortcut("startHereFindCursor"), QStringLiteral("Ctrl+Super+Return"));
 
     services.settingsStore.setHotkeyModifier(HotkeyGroup::overlay, 0, HotkeyModifier::shift);
-    EXPECT_EQ(shortcut("startHereShowScreens"), QStringLiteral("⇧⌘Space"));
-    EXPECT_EQ(shortcut("startHereFindCursor"), QStringLiteral("⇧⌘↩"));
+    EXPECT_EQ(shortcut("startHereShowScreens"), QStringLiteral("Shift+Super+Space"));
+    EXPECT_EQ(shortcut("startHereFindCursor"), QStringLiteral("Shift+Super+Return"));
 
     services.settingsStore.setAppFinderModifierCount(3);
-    const QString appFinder = chordSymbols(services.settingsStore.appFinderSettings().modifiers);
-    ASSERT_EQ(appFinder.size(), 3);
-    EXPECT_EQ(shortcut("startHereFindApp"), appFinder + QStringLiteral("A–Z"));
-    EXPECT_EQ(shortcut("startHereMoveWindow"), appFinder + QStringLiteral("1–N / arrows"));
+    EXPECT_EQ(shortcut("startHereFindApp"), QStringLiteral("Ctrl+Alt+Super+A–Z"));
+    EXPECT_EQ(shortcut("startHereMoveWindow"), QStringLiteral("Ctrl+Alt+Super+1–N / arrows"));
 }
 
 TEST_F(PreferencesViewTest, TextsFollowTheLanguageSettingAtOnce)
@@ -177,7 +175,7 @@ TEST_F(PreferencesViewTest, EveryControlHasANameAndRoleForAssistiveTechnologies)
         {"quickTourPrevious", QAccessible::Button, "Previous Step"},
         {"quickTourPlayPause", QAccessible::Button, "Pause Tour"},
         {"quickTourNext", QAccessible::Button, "Next Step"},
-        {"quickTourShortcut", QAccessible::StaticText, "Shortcut ⌃⌘2"},
+        {"quickTourShortcut", QAccessible::StaticText, "Shortcut Ctrl+Super+2"},
         {"quickTourScene", QAccessible::Client,
             "Jump to a Screen. Choose a screen number or direction. The cursor lands there and pulses."},
         {"quickTourCounter", QAccessible::StaticText, "1 of 4"},

@@ -26,6 +26,8 @@ OverlayPresentation presentation(
 }
 
 const ScreenIdentityContent badge {3, QStringLiteral("Studio Display"), QStringLiteral("5120 × 2880")};
+const LocalizableText movedEditor {QStringLiteral("Moved %@ to Screen %lld"), {QStringLiteral("Editor"), 2}};
+const LocalizableText noActiveApp {QStringLiteral("No active app to move"), {}};
 
 }  // namespace
 
@@ -86,9 +88,7 @@ TEST_F(ScreenOverlayViewTest, CursorLocatorWithoutAPositionDrawsNothing)
 
 TEST_F(ScreenOverlayViewTest, WithoutTranslucencyOnlyTheCardAndTheRingAreShown)
 {
-    const auto view
-        = makeView(presentation(WindowMoveStatusContent {QStringLiteral("Moved Editor to Screen 2"), true}),
-            false, false);
+    const auto view = makeView(presentation(WindowMoveStatusContent {movedEditor, true}), false, false);
     const QRegion shape = view->opaqueShape();
     EXPECT_TRUE(shape.contains(cardCentre));
     EXPECT_TRUE(shape.contains(ringCentre));
@@ -108,16 +108,26 @@ TEST_F(ScreenOverlayViewTest, CardsAreAnnouncedAsOneElement)
 {
     EXPECT_EQ(makeView(presentation(badge), false)->accessibleName(),
         QStringLiteral("Screen 3, Studio Display, 5120 × 2880"));
-    EXPECT_EQ(makeView(presentation(WindowMoveStatusContent {QStringLiteral("No active app to move"), false}),
-                  false)
-                  ->accessibleName(),
+    EXPECT_EQ(makeView(presentation(WindowMoveStatusContent {noActiveApp, false}), false)->accessibleName(),
         QStringLiteral("No active app to move"));
+}
+
+// The card speaks the overlays' language; the application's name stays as it is.
+TEST_F(ScreenOverlayViewTest, TheStatusCardIsInTheOverlaysLanguage)
+{
+    const Localizer japanese {QLocale(QLocale::Japanese)};
+    const ScreenOverlayView view(presentation(WindowMoveStatusContent {movedEditor, true}),
+        ColorScheme::light, false, true, japanese, clock);
+    EXPECT_EQ(view.accessibleName(), japanese.text(movedEditor));
+    EXPECT_NE(view.accessibleName(), QStringLiteral("Moved Editor to Screen 2"));
+    EXPECT_TRUE(view.accessibleName().contains(QStringLiteral("Editor")));
+    EXPECT_TRUE(view.accessibleName().contains(QStringLiteral("2")));
 }
 
 TEST_F(ScreenOverlayViewTest, AViewFilledAgainShowsOnlyTheNewPresentation)
 {
     const auto view = makeView(presentation(badge), false, false);
-    const WindowMoveStatusContent status {QStringLiteral("No active app to move"), false};
+    const WindowMoveStatusContent status {noActiveApp, false};
     constexpr QPoint otherRing {500, 300};
     // Card centre, card edge (a status card is wider than a badge), ring before and after.
     struct Case {
@@ -130,7 +140,7 @@ TEST_F(ScreenOverlayViewTest, AViewFilledAgainShowsOnlyTheNewPresentation)
     };
     const Case cases[] = {
         {.shown = presentation(status, std::nullopt),
-            .name = status.message,
+            .name = QStringLiteral("No active app to move"),
             .cardCentre = true,
             .statusEdge = true},
         {.shown = presentation(CursorLocatorContent {}, Point {500, 300}), .otherRing = true},
@@ -154,7 +164,7 @@ TEST_F(ScreenOverlayViewTest, AViewFilledAgainShowsOnlyTheNewPresentation)
 TEST(OverlayPanelTest, TitleNamesTheRequest)
 {
     EXPECT_EQ(OverlayPanel::title(badge), QStringLiteral("Lumaro Screen 3 Overlay"));
-    EXPECT_EQ(OverlayPanel::title(WindowMoveStatusContent {QStringLiteral("x"), true}),
+    EXPECT_EQ(OverlayPanel::title(WindowMoveStatusContent {noActiveApp, true}),
         QStringLiteral("Lumaro Window Control"));
     EXPECT_EQ(OverlayPanel::title(CursorLocatorContent {}), QStringLiteral("Lumaro Find Cursor"));
 }

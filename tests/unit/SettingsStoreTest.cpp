@@ -2,6 +2,7 @@
 
 #include "Models/JsonCoding.h"
 #include "Platform/JsonSettingsFormat.h"
+#include "Settings/ShortcutText.h"
 #include "fakes/FakeUserDefaults.h"
 #include "fakes/FileSizeLimit.h"
 #include "fakes/TestFiles.h"
@@ -162,7 +163,7 @@ TEST(SettingsStoreTest, AppFinderChordGrowsFromItsOwnDefaultOrder)
         {{control, option, command}, 1, {control, option, command}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(chordSymbols(c.start).toStdString() + " -> " + std::to_string(c.count));
+        SCOPED_TRACE(ShortcutText::chord(c.start, {}).toStdString() + " -> " + std::to_string(c.count));
         FakeUserDefaults defaults;
         SettingsStore store(defaults);
         AppFinderSettings settings = store.appFinderSettings();

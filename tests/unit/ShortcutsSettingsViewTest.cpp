@@ -39,7 +39,7 @@ TEST(ModifierPickerTest, OffersEveryModifierButThoseOfTheOtherPositionsAlwaysIts
     };
     for (const auto& c : cases)
         EXPECT_EQ(ModifierPicker::offeredModifiers(c.chord, c.position), c.offered) << c.position;
-    EXPECT_EQ(ModifierPicker::itemText(M::option, english()), QStringLiteral("⌥  Option"));
+    EXPECT_EQ(ModifierPicker::itemText(M::option), QStringLiteral("Alt"));
 }
 
 TEST(ShortcutsSettingsViewTest, ExplainsEachRefusalByItsConflictSource)
@@ -52,12 +52,13 @@ TEST(ShortcutsSettingsViewTest, ExplainsEachRefusalByItsConflictSource)
         const char* message;
         bool keyboardSettings;
     } cases[] = {
-        {refused(screen3), "⌃⌘3 is reserved by another app or the system; the owner is not exposed.", true},
+        {refused(screen3), "Ctrl+Super+3 is reserved by another app or the system; the owner is not exposed.",
+            true},
         {refused(screen3, hotkey_status::hotKeyExists, hotkey_conflict::AnotherAppOrMacOS {}),
-            "⌃⌘3 is reserved by another app or the system; the owner is not exposed.", true},
+            "Ctrl+Super+3 is reserved by another app or the system; the owner is not exposed.", true},
         {refused(screen3, hotkey_status::hotKeyExists, hotkey_conflict::Pintrel {HotkeyCommand::jumpLeft()}),
-            "⌃⌘3 is also assigned to Jump Left in Lumaro.", false},
-        {refused(screen3, -50), "⌃⌘3 could not be registered (-50).", false},
+            "Ctrl+Super+3 is also assigned to Jump Left in Lumaro.", false},
+        {refused(screen3, -50), "Ctrl+Super+3 could not be registered (-50).", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ShortcutsSettingsView::failureMessage(settings, screen3, c.failure, english()),
@@ -130,7 +131,7 @@ TEST_F(ShortcutsPageTest, ARefusedChordShowsAsTakenWithItsExplanationAndARetryTh
     const QString failureName = QStringLiteral("shortcuts.failure.") + HotkeyCommand::jumpScreen(2).id();
     ASSERT_NE(find<QWidget>(failureName), nullptr);
     EXPECT_EQ(find<QWidget>(failureName)->findChild<SymbolLabel*>(QStringLiteral("message"))->text(),
-        QStringLiteral("⌃⌘2 is reserved by another app or the system; the owner is not exposed."));
+        QStringLiteral("Ctrl+Super+2 is reserved by another app or the system; the owner is not exposed."));
     EXPECT_TRUE(find<ShortcutChip>(QStringLiteral("shortcuts.chip.") + HotkeyCommand::jumpScreen(2).id())
                     ->isFailed());
     EXPECT_FALSE(find<ShortcutChip>(QStringLiteral("shortcuts.chip.") + HotkeyCommand::jumpScreen(1).id())
@@ -147,7 +148,7 @@ TEST_F(ShortcutsPageTest, ARefusedChordShowsAsTakenWithItsExplanationAndARetryTh
     EXPECT_EQ(find<QWidget>(failureName), nullptr);
     EXPECT_FALSE(find<ShortcutChip>(QStringLiteral("shortcuts.chip.") + HotkeyCommand::jumpScreen(2).id())
                      ->isFailed());
-    EXPECT_EQ(header().text(), services.hotkeyManager.registrationState().message());
+    EXPECT_EQ(header().text(), english().text(services.hotkeyManager.registrationState().message()));
 }
 
 TEST_F(ShortcutsPageTest, WithoutDesktopKeyboardSettingsOnlyTheRetryIsOffered)
@@ -205,8 +206,8 @@ TEST_F(ShortcutsPageTest, TheCountPickerAddsAndDropsTheThirdAppFinderPicker)
     EXPECT_FALSE(third->isVisibleTo(page.get()));
     services.settingsStore.setAppFinderModifierCount(3);
     EXPECT_TRUE(third->isVisibleTo(page.get()));
-    EXPECT_EQ(
-        find<QLabel>(QStringLiteral("shortcuts.appFinder.chordPreview"))->text(), QStringLiteral("⌃⌘⌥A–Z"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("shortcuts.appFinder.chordPreview"))->text(),
+        QStringLiteral("Ctrl+Super+Alt+A–Z"));
     EXPECT_EQ(third->count(), 2);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -223,32 +224,67 @@ TEST(UpdateConfigurationTest, AcceptsOnlyHttpsOrFileFeedsAndWholeKeys)
         QStringLiteral("/opt/lumaro"));
 }
 
-TEST(UpdateFeedTest, TheSigningScriptWritesAFeedThatIsAccepted)
-{
-    const TestSigningKey key;
-    QTemporaryDir directory;
-    const auto write = [&](const char* name, const QByteArray& bytes) {
-        QFile file(directory.filePath(QLatin1String(name)));
+namespace update_feed_test {
+
+// The signing script's folder with a key, release notes and an archive whose program answers --version as
+// the release 1.4.2 (42) does.
+class SigningScript : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(directory.isValid());
+        write("key.pem", key.privateKeyPem());
+        write("notes.txt", "Fixed \"quotes\" and back\\slashes.\nSecond line.");
+        write("Lumaro/.lumaro-installation", "mark");
+        write("Lumaro/bin/lumaro", "#!/bin/sh\necho 'Lumaro 1.4.2 (42)'\n");
+        ASSERT_TRUE(QFile::setPermissions(
+            directory.filePath("Lumaro/bin/lumaro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcess tar;
+        tar.setWorkingDirectory(directory.path());
+        tar.start(QStringLiteral("tar"), {"-czf", "archive.tar.gz", "Lumaro"});
+        ASSERT_TRUE(tar.waitForFinished(30000));
+        ASSERT_EQ(tar.exitCode(), 0) << tar.readAllStandardError().toStdString();
+    }
+
+    void write(const char* name, const QByteArray& bytes)
+    {
+        const QString path = directory.filePath(QLatin1String(name));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
-    };
-    write("key.pem", key.privateKeyPem());
-    write("archive.tar.gz", "archive bytes");
-    write("notes.txt", "Fixed \"quotes\" and back\\slashes.\nSecond line.");
+    }
 
-    QProcess script;
-    script.setWorkingDirectory(directory.path());
-    script.start(QStringLiteral(LUMARO_SOURCE_DIR "/scripts/sign-update.sh"),
-        {"--key", "key.pem", "--archive", "archive.tar.gz", "--version", "1.4.2", "--build", "42", "--url",
-            "https://updates.example.com/Lumaro-1.4.2-Linux.tar.gz", "--notes", "notes.txt",
-            "--minimum-build", "7", "--out", "feed"});
-    ASSERT_TRUE(script.waitForFinished(30000));
-    ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
-
-    const auto readFile = [&](const char* name) {
+    QByteArray readFile(const char* name) const
+    {
         QFile file(directory.filePath(QLatin1String(name)));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
+    }
+
+    // Runs the script for the archive with that version and build; its exit code.
+    int sign(const QString& version, const QString& build)
+    {
+        script.setWorkingDirectory(directory.path());
+        script.start(QStringLiteral(LUMARO_SOURCE_DIR "/scripts/sign-update.sh"),
+            {"--key", "key.pem", "--archive", "archive.tar.gz", "--version", version, "--build", build,
+                "--url", "https://updates.example.com/Lumaro-1.4.2-Linux.tar.gz", "--notes", "notes.txt",
+                "--minimum-build", "7", "--out", "feed"});
+        return script.waitForFinished(30000) ? script.exitCode() : -1;
+    }
+
+    const TestSigningKey key;
+    QTemporaryDir directory;
+    QProcess script;
+};
+
+}  // namespace update_feed_test
+
+using update_feed_test::SigningScript;
+
+TEST_F(SigningScript, WritesAFeedThatIsAccepted)
+{
+    ASSERT_EQ(sign("1.4.2", "42"), 0) << script.readAllStandardError().toStdString();
+
     const auto result = UpdateFeed::verifyAndParse(
         readFile("feed/feed.json"), readFile("feed/feed.json.sig"), key.publicKey(), httpsFeed);
     ASSERT_TRUE(std::holds_alternative<UpdateFeed>(result))
@@ -258,7 +294,22 @@ TEST(UpdateFeedTest, TheSigningScriptWritesAFeedThatIsAccepted)
     EXPECT_EQ(feed.build, 42);
     EXPECT_EQ(feed.minimumBuild, 7);
     EXPECT_EQ(feed.releaseNotes, QStringLiteral("Fixed \"quotes\" and back\\slashes.\nSecond line."));
-    EXPECT_EQ(feed.archiveLength, 13);
-    EXPECT_TRUE(Ed25519Verifier::verify(key.publicKey(), "archive bytes", feed.archiveSignature));
+    const QByteArray archive = readFile("archive.tar.gz");
+    EXPECT_EQ(feed.archiveLength, archive.size());
+    EXPECT_TRUE(Ed25519Verifier::verify(key.publicKey(), archive, feed.archiveSignature));
     EXPECT_TRUE(script.readAllStandardOutput().contains(key.publicKey().toBase64()));
+}
+
+TEST_F(SigningScript, RefusesAVersionOrBuildTheArchivesProgramDoesNotAnswer)
+{
+    const struct {
+        const char* version;
+        const char* build;
+    } cases[] = {{"1.4.3", "42"}, {"1.4.2", "43"}, {"1.4", "42"}};
+    for (const auto& c : cases) {
+        EXPECT_NE(sign(c.version, c.build), 0) << c.version << " " << c.build;
+        EXPECT_TRUE(script.readAllStandardError().contains("Lumaro 1.4.2 (42)"))
+            << c.version << " " << c.build;
+        EXPECT_FALSE(QFile::exists(directory.filePath("feed/feed.json"))) << c.version << " " << c.build;
+    }
 }

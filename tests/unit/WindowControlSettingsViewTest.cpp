@@ -93,7 +93,7 @@ TEST_F(WindowsPageTest, TheTilingCountAddsAThirdPickerAndTheKeysFollow)
 {
     open();
     services.settingsStore.setWindowTilingModifierCount(3);
-    EXPECT_EQ(find<QLabel>("windowControl.tilingKeys")->text(), QStringLiteral("⌃⌥⇧←/→/↑/↓"));
+    EXPECT_EQ(find<QLabel>("windowControl.tilingKeys")->text(), QStringLiteral("Ctrl+Alt+Shift+←/→/↑/↓"));
     EXPECT_TRUE(find<QWidget>("windowControl.tilingModifier3")->isVisibleTo(page.get()));
     services.settingsStore.setWindowTilingModifierCount(2);
     EXPECT_FALSE(find<QWidget>("windowControl.tilingModifier3")->isVisibleTo(page.get()));
@@ -130,8 +130,8 @@ protected:
 TEST_F(GuideTest, StaysOpenWhileThePermissionIsMissingAndClosesOnCheckAgainOnceGranted)
 {
     open();
-    EXPECT_EQ(
-        find<SymbolLabel>("accessibilityGuide.status")->text(), QStringLiteral("Lumaro is not enabled yet."));
+    EXPECT_EQ(find<SymbolLabel>("accessibilityGuide.status")->text(),
+        QStringLiteral("Assistive technology support is not on yet."));
     EXPECT_FALSE(find<QWidget>("accessibilityGuide.couldNotOpenSettings")->isVisibleTo(guide.get()));
 
     find<QPushButton>("accessibilityGuide.checkAgain")->click();

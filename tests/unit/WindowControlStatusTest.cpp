@@ -63,9 +63,15 @@ TEST(WindowControlStatusTest, TheRegistrationLineReportsAFailureBeforeTheMissing
             "exclamationmark.triangle.fill", true,
             QStringLiteral("2 shortcut(s) are already in use. The marked shortcuts were not registered.")},
         {allRegistered, Permission::notAuthorized, true,
-            "Shortcuts are active; permission will be requested when used", "lock.fill", true, std::nullopt},
+            "Window shortcuts are active; permission will be requested when used", "lock.fill", true,
+            std::nullopt},
+        {pointerRefused, Permission::notAuthorized, false,
+            "Window shortcuts are active; permission will be requested when used", "lock.fill", true,
+            std::nullopt},
         {HotkeyRegistrationState::inactive(), Permission::notAuthorized, false,
-            "Shortcuts are active; permission will be requested when used", "lock.fill", true, std::nullopt},
+            "Registering window shortcuts...", "checkmark.circle", false, std::nullopt},
+        {{{HotkeyCommand::moveActiveWindow(1)}, {}}, Permission::notAuthorized, false,
+            "Registering window shortcuts...", "checkmark.circle", false, std::nullopt},
         {allRegistered, Permission::authorized, true,
             "Window shortcuts are active; screen reader conflict detected", "exclamationmark.triangle.fill",
             true, std::nullopt},
@@ -122,16 +128,16 @@ TEST(WindowControlStatusTest, ShortcutTextsUseTheChordOfTheirCommand)
         HotkeyCommand command;
         const char* text;
     } cases[] = {
-        {HotkeyCommand::moveActiveWindow(5), "⌃⌥5"},
-        {HotkeyCommand::cycleActiveWindow(ScreenDirection::right), "⌃⌥→"},
-        {HotkeyCommand::cycleActiveWindow(ScreenDirection::up), "⌃⌥↑"},
-        {HotkeyCommand::tileActiveWindow(ScreenDirection::left), "⌃⌥⇧←"},
-        {HotkeyCommand::maximizeActiveWindow(), "⌥⌘W"},
-        {HotkeyCommand::minimizeActiveWindow(), "⌘W"},
+        {HotkeyCommand::moveActiveWindow(5), "Ctrl+Alt+5"},
+        {HotkeyCommand::cycleActiveWindow(ScreenDirection::right), "Ctrl+Alt+→"},
+        {HotkeyCommand::cycleActiveWindow(ScreenDirection::up), "Ctrl+Alt+↑"},
+        {HotkeyCommand::tileActiveWindow(ScreenDirection::left), "Ctrl+Alt+Shift+←"},
+        {HotkeyCommand::maximizeActiveWindow(), "Alt+Super+W"},
+        {HotkeyCommand::minimizeActiveWindow(), "Super+W"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(status.shortcutText(c.command), QString::fromUtf8(c.text));
+        EXPECT_EQ(status.shortcutText(c.command, english()), QString::fromUtf8(c.text));
     }
 }
 

@@ -1,14 +1,16 @@
 #include "Platform/AtSpi/AtSpiAccessibilityTree.h"
 
+#include "Platform/AtSpi/AccessibleFocusCache.h"
 #include "Platform/AtSpi/AtSpiBusConnection.h"
 
 #include <QDBusArgument>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QStringList>
 
 #include <algorithm>
-#include <deque>
+#include <iterator>
 
 namespace lumaro {
 
@@ -54,8 +56,13 @@ constexpr std::uint32_t screenCoordinates = 0;
 // Bounds the walks over another application's tree, which may be deep or very wide.
 constexpr int maximumHitTestDepth = 32;
 constexpr int maximumFocusSearchElements = 512;
-// Levels of the focus search whose children are asked for along with their states.
-constexpr int childrenAlongStatesDepth = 2;
+// Of a long child list the focus search reads only the start.
+constexpr int maximumFocusSearchChildren = 64;
+// Errors that say the element or its application is gone, unlike a timeout.
+const QStringList goneErrors {QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"),
+    QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
+    QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
+    QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner")};
 
 std::optional<AccessibleRole> editableRole(AtSpiRole role, const AtSpiStateSet& states)
 {
@@ -173,6 +180,17 @@ QDBusMessage childrenRequest(const AccessibleElement& element)
     return request(element, accessibleInterface, QStringLiteral("GetChildren"));
 }
 
+QDBusMessage childCountRequest(const AccessibleElement& element)
+{
+    return request(element, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+        {accessibleInterface, QStringLiteral("ChildCount")});
+}
+
+QDBusMessage childAtIndexRequest(const AccessibleElement& element, int index)
+{
+    return request(element, accessibleInterface, QStringLiteral("GetChildAtIndex"), {index});
+}
+
 QDBusMessage extentsRequest(const AccessibleElement& element)
 {
     return request(
@@ -195,6 +213,14 @@ std::optional<AtSpiStateSet> stateSetFrom(const QVariant& value)
     return AtSpiStateSet(words);
 }
 
+int childCountFrom(const std::optional<QVariant>& answer)
+{
+    if (!answer || answer->metaType() != QMetaType::fromType<QDBusVariant>())
+        return 0;
+    const QVariant count = answer->value<QDBusVariant>().variant();
+    return count.metaType() == QMetaType::fromType<int>() ? std::max(count.toInt(), 0) : 0;
+}
+
 std::optional<RootRect> extentsFrom(const QVariant& value)
 {
     const auto argument = argumentWithSignature(value, "(iiii)");
@@ -207,6 +233,18 @@ std::optional<RootRect> extentsFrom(const QVariant& value)
     return rect;
 }
 
+std::optional<QVariant> answerOf(const QDBusMessage& reply)
+{
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
+        return std::nullopt;
+    return reply.arguments().constFirst();
+}
+
+bool isGone(const QDBusMessage& reply)
+{
+    return reply.type() == QDBusMessage::ErrorMessage && goneErrors.contains(reply.errorName());
+}
+
 // A role needs the state set as well: text inputs count as editable only while they are.
 std::optional<AccessibleRoleInfo> roleFrom(
     const std::optional<QVariant>& roleAnswer, const std::optional<QVariant>& stateAnswer)
@@ -216,6 +254,22 @@ std::optional<AccessibleRoleInfo> roleFrom(
     if (!atSpiRole || !set)
         return std::nullopt;
     return accessibleRoleFromAtSpi(*atSpiRole, *set);
+}
+
+std::vector<QDBusMessage> factsRequests(const AccessibleElement& element)
+{
+    return {stateRequest(element), roleRequest(element), extentsRequest(element)};
+}
+
+// From the answers to factsRequests().
+AccessibleFacts factsFrom(const std::vector<std::optional<QVariant>>& answers)
+{
+    const auto set = answers[0] ? stateSetFrom(*answers[0]) : std::nullopt;
+    return {
+        .states = set ? std::optional(set->accessibleStates()) : std::nullopt,
+        .role = roleFrom(answers[1], answers[0]),
+        .extents = answers[2] ? extentsFrom(*answers[2]) : std::nullopt,
+    };
 }
 
 bool contains(const RootRect& rect, RootPoint point)
@@ -260,9 +314,10 @@ AccessibleRoleInfo accessibleRoleFromAtSpi(std::uint32_t atSpiRole, const AtSpiS
     return containerRole(role);
 }
 
-AtSpiAccessibilityTree::AtSpiAccessibilityTree(
-    AtSpiBusConnection& bus, std::chrono::milliseconds messageTimeout, std::stop_token stopToken)
-    : m_timeout(messageTimeout)
+AtSpiAccessibilityTree::AtSpiAccessibilityTree(AtSpiBusConnection& bus, AccessibleFocusCache& focus,
+    std::chrono::milliseconds messageTimeout, std::stop_token stopToken)
+    : m_focus(focus)
+    , m_timeout(messageTimeout)
     , m_stopToken(std::move(stopToken))
 {
     if (!m_stopToken.stop_requested())
@@ -337,13 +392,7 @@ std::optional<RootRect> AtSpiAccessibilityTree::extents(const AccessibleElement&
 
 AccessibleFacts AtSpiAccessibilityTree::facts(const AccessibleElement& element)
 {
-    const auto answers = callAll({stateRequest(element), roleRequest(element), extentsRequest(element)});
-    const auto set = answers[0] ? stateSetFrom(*answers[0]) : std::nullopt;
-    return {
-        .states = set ? std::optional(set->accessibleStates()) : std::nullopt,
-        .role = roleFrom(answers[1], answers[0]),
-        .extents = answers[2] ? extentsFrom(*answers[2]) : std::nullopt,
-    };
+    return factsFrom(callAll(factsRequests(element)));
 }
 
 std::optional<std::vector<AccessibleElement>> AtSpiAccessibilityTree::children(
@@ -381,60 +430,108 @@ std::optional<AccessibleElement> AtSpiAccessibilityTree::elementAt(
     return descend(*start, point);
 }
 
-std::optional<AccessibleElement> AtSpiAccessibilityTree::focusedElement(const AccessibleElement& root)
+std::optional<FocusedAccessibleElement> AtSpiAccessibilityTree::focusedElement(
+    const AccessibleElement& application)
 {
-    // Breadth-first, a level at a time: the states of a level's elements are asked for together, then
-    // the children of those that are showing. Near the top, where child lists are short (the
-    // application's windows and what each window holds), the children are asked for along with the
-    // states, which saves a wait per level.
-    std::vector<AccessibleElement> level {root};
+    if (auto focused = confirmedFocus(m_focus.known(application.busName).focused))
+        return focused;
+    // Read after the confirmation, which forgets an element that is gone.
+    const auto searchedFrom = m_focus.known(application.busName).mark;
+    const auto search = searchedFocus(application, searchedFrom);
+    if (search.focused) {
+        // The next read confirms it instead of searching again.
+        m_focus.focusFound(*search.focused, searchedFrom);
+        return FocusedAccessibleElement {*search.focused, facts(*search.focused)};
+    }
+    // What the application announced while the search ran is newer than anything the search read. Without an
+    // active window it is being activated, and announces its focus as soon as it has taken it.
+    const bool announced = m_focus.known(application.busName).mark != searchedFrom;
+    if (search.hasActiveWindow && !announced)
+        return std::nullopt;
+    const auto until = std::chrono::steady_clock::now() + m_timeout;
+    if (!m_focus.waitForChange(application.busName, searchedFrom, until, m_stopToken))
+        return std::nullopt;
+    return confirmedFocus(m_focus.known(application.busName).focused);
+}
+
+std::optional<FocusedAccessibleElement> AtSpiAccessibilityTree::confirmedFocus(
+    const std::optional<AccessibleElement>& element)
+{
+    if (!element)
+        return std::nullopt;
+    const auto replies = repliesTo(factsRequests(*element));
+    std::vector<std::optional<QVariant>> answers;
+    std::ranges::transform(replies, std::back_inserter(answers), answerOf);
+    const auto set = answers[0] ? stateSetFrom(*answers[0]) : std::nullopt;
+    if (isGone(replies[0]) || (set && set->has(AtSpiState::defunct))) {
+        m_focus.forget(*element);
+        return std::nullopt;
+    }
+    if (!set || !set->has(AtSpiState::focused))
+        return std::nullopt;
+    return FocusedAccessibleElement {*element, factsFrom(answers)};
+}
+
+AtSpiAccessibilityTree::FocusSearch AtSpiAccessibilityTree::searchedFocus(
+    const AccessibleElement& application, std::uint64_t mark)
+{
+    // For an application whose focus nobody announced. Breadth-first, a level at a time, each level's reads
+    // sent together: the states and child counts, then the first children of the elements that can hold the
+    // focus. Only an active window holds it, and nothing below an element that is not showing; of a long
+    // child list only the start is read, so the search stays short however large the application.
+    FocusSearch search;
+    std::vector<AccessibleElement> level {application};
     int examined = 0;
-    for (int depth = 0; !level.empty() && examined < maximumFocusSearchElements; ++depth) {
-        level.resize(std::min<std::size_t>(level.size(), maximumFocusSearchElements - examined));
-        const bool childrenAlong = depth < childrenAlongStatesDepth;
+    // It gives way as soon as the application announces its focus.
+    for (int depth = 0; !level.empty() && m_focus.known(application.busName).mark == mark; ++depth) {
         std::vector<QDBusMessage> requests;
+        requests.reserve(2 * level.size());
         for (const auto& element : level) {
             requests.push_back(stateRequest(element));
-            if (childrenAlong)
-                requests.push_back(childrenRequest(element));
+            requests.push_back(childCountRequest(element));
         }
         const auto answers = callAll(requests);
-        if (m_stopToken.stop_requested())
-            return std::nullopt;
-        const std::size_t stride = childrenAlong ? 2 : 1;
-        std::vector<std::size_t> expanded;
-        for (std::size_t index = 0; index < level.size(); ++index, ++examined) {
-            const auto& state = answers[index * stride];
+        std::vector<std::pair<AccessibleElement, int>> parents;
+        for (std::size_t index = 0; index < level.size(); ++index) {
+            const auto& state = answers[2 * index];
             const auto set = state ? stateSetFrom(*state) : std::nullopt;
-            if (!set)
-                continue;
-            // Nothing below an element that is not showing can hold the focus the user sees.
-            if (examined > 0 && !set->has(AtSpiState::showing))
-                continue;
-            if (set->has(AtSpiState::focused))
-                return level[index];
-            expanded.push_back(index);
+            // The application itself is only where the search starts.
+            if (depth > 0) {
+                if (!set || !set->has(AtSpiState::showing))
+                    continue;
+                if (set->has(AtSpiState::focused)) {
+                    search.focused = level[index];
+                    return search;
+                }
+                if (depth == 1) {
+                    if (!set->has(AtSpiState::active))
+                        continue;
+                    search.hasActiveWindow = true;
+                }
+            }
+            if (const int count = childCountFrom(answers[2 * index + 1]); count > 0)
+                parents.emplace_back(level[index], std::min(count, maximumFocusSearchChildren));
         }
-        std::vector<std::optional<QVariant>> childLists;
-        if (childrenAlong) {
-            childLists.reserve(expanded.size());
-            for (const std::size_t index : expanded)
-                childLists.push_back(answers[index * stride + 1]);
-        } else {
-            std::vector<QDBusMessage> childRequests;
-            childRequests.reserve(expanded.size());
-            for (const std::size_t index : expanded)
-                childRequests.push_back(childrenRequest(level[index]));
-            childLists = callAll(childRequests);
-        }
-        std::vector<AccessibleElement> next;
-        for (const auto& list : childLists) {
-            if (const auto below = list ? referencesFrom(*list) : std::nullopt)
-                next.insert(next.end(), below->begin(), below->end());
-        }
-        level = std::move(next);
+        examined += static_cast<int>(level.size());
+        level = firstChildren(parents, maximumFocusSearchElements - examined);
     }
-    return std::nullopt;
+    return search;
+}
+
+std::vector<AccessibleElement> AtSpiAccessibilityTree::firstChildren(
+    const std::vector<std::pair<AccessibleElement, int>>& parents, int limit)
+{
+    std::vector<QDBusMessage> requests;
+    for (const auto& [parent, count] : parents) {
+        for (int index = 0; index < count && static_cast<int>(requests.size()) < limit; ++index)
+            requests.push_back(childAtIndexRequest(parent, index));
+    }
+    std::vector<AccessibleElement> children;
+    for (const auto& answer : callAll(requests)) {
+        if (auto child = answer ? referenceFrom(*answer) : std::nullopt)
+            children.push_back(std::move(*child));
+    }
+    return children;
 }
 
 bool AtSpiAccessibilityTree::grabFocus(const AccessibleElement& element)
@@ -446,20 +543,25 @@ bool AtSpiAccessibilityTree::grabFocus(const AccessibleElement& element)
 std::vector<std::optional<QVariant>> AtSpiAccessibilityTree::callAll(
     const std::vector<QDBusMessage>& requests)
 {
-    std::vector<std::optional<QVariant>> answers(requests.size());
+    std::vector<std::optional<QVariant>> answers;
+    std::ranges::transform(repliesTo(requests), std::back_inserter(answers), answerOf);
+    return answers;
+}
+
+std::vector<QDBusMessage> AtSpiAccessibilityTree::repliesTo(const std::vector<QDBusMessage>& requests)
+{
+    std::vector<QDBusMessage> replies(requests.size());
     if (!m_bus || m_stopToken.stop_requested())
-        return answers;
+        return replies;
     std::vector<QDBusPendingCall> pending;
     pending.reserve(requests.size());
     for (const auto& message : requests)
         pending.push_back(m_bus->asyncCall(message, static_cast<int>(m_timeout.count())));
     for (std::size_t index = 0; index < pending.size(); ++index) {
         pending[index].waitForFinished();
-        const auto reply = pending[index].reply();
-        if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1)
-            answers[index] = reply.arguments().constFirst();
+        replies[index] = pending[index].reply();
     }
-    return answers;
+    return replies;
 }
 
 std::optional<QVariant> AtSpiAccessibilityTree::call(const QDBusMessage& request)

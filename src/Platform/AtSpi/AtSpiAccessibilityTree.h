@@ -17,6 +17,8 @@ namespace lumaro {
 
 // The AT-SPI state bits the tree reads.
 enum class AtSpiState {
+    active = 1,
+    defunct = 5,
     editable = 7,
     enabled = 8,
     focused = 12,
@@ -43,16 +45,18 @@ private:
 // editable only while they carry the editable state.
 AccessibleRoleInfo accessibleRoleFromAtSpi(std::uint32_t atSpiRole, const AtSpiStateSet& states);
 
+class AccessibleFocusCache;
 class AtSpiBusConnection;
 
 // The accessible trees of other applications over AT-SPI, on the shared connection to the accessibility
 // bus, taken when the tree is made. A tree is used by one thread at a time. Every request waits at most
 // `messageTimeout`; requests that do not depend on each other's answers are sent together, so their
 // waits overlap. Once `stopToken` asks to stop, every call fails without asking the application again.
+// An application's focused element is the one the focus cache knows, once a read of its state confirms it.
 class AtSpiAccessibilityTree final : public AccessibilityTree {
 public:
-    AtSpiAccessibilityTree(
-        AtSpiBusConnection& bus, std::chrono::milliseconds messageTimeout, std::stop_token stopToken);
+    AtSpiAccessibilityTree(AtSpiBusConnection& bus, AccessibleFocusCache& focus,
+        std::chrono::milliseconds messageTimeout, std::stop_token stopToken);
 
     AtSpiAccessibilityTree(const AtSpiAccessibilityTree&) = delete;
     AtSpiAccessibilityTree& operator=(const AtSpiAccessibilityTree&) = delete;
@@ -70,7 +74,7 @@ public:
     std::optional<AccessibleElement> parent(const AccessibleElement& element) override;
     std::optional<AccessibleElement> elementAt(
         const AccessibleElement& application, RootPoint point) override;
-    std::optional<AccessibleElement> focusedElement(const AccessibleElement& root) override;
+    std::optional<FocusedAccessibleElement> focusedElement(const AccessibleElement& application) override;
     bool grabFocus(const AccessibleElement& element) override;
 
 private:
@@ -78,10 +82,25 @@ private:
     // the order of the requests; none for a request that failed or did not answer with one value.
     std::vector<std::optional<QVariant>> callAll(const std::vector<QDBusMessage>& requests);
     std::optional<QVariant> call(const QDBusMessage& request);
+    // The whole replies, errors included; empty replies once stopped or without a bus.
+    std::vector<QDBusMessage> repliesTo(const std::vector<QDBusMessage>& requests);
+    // The element with its facts when their read confirms that it has the focus. An element that is gone
+    // is forgotten.
+    std::optional<FocusedAccessibleElement> confirmedFocus(const std::optional<AccessibleElement>& element);
+    struct FocusSearch {
+        std::optional<AccessibleElement> focused;
+        bool hasActiveWindow = false;
+    };
+    // Stops when what the focus cache knows of the application no longer has `mark`.
+    FocusSearch searchedFocus(const AccessibleElement& application, std::uint64_t mark);
+    // The first `count` children of each element, at most `limit` in all, in one round of requests.
+    std::vector<AccessibleElement> firstChildren(
+        const std::vector<std::pair<AccessibleElement, int>>& parents, int limit);
     std::optional<AtSpiStateSet> stateSet(const AccessibleElement& element);
     std::optional<AccessibleElement> hitTest(const AccessibleElement& element, RootPoint point);
     std::optional<AccessibleElement> descend(AccessibleElement element, RootPoint point);
 
+    AccessibleFocusCache& m_focus;
     std::chrono::milliseconds m_timeout;
     std::stop_token m_stopToken;
     std::optional<QDBusConnection> m_bus;

@@ -20,10 +20,14 @@ public:
     // false when the request could not be sent.
     bool requestActivation(xcb_window_t window, xcb_timestamp_t timestamp) const;
     std::optional<xcb_window_t> activeWindow() const;
-    // Re-reads _NET_ACTIVE_WINDOW until it names one of the windows, at most for `bound`.
+    // Re-reads _NET_ACTIVE_WINDOW whenever it changes until it names one of the windows, at most for
+    // `bound`.
     bool waitForActiveWindow(std::span<const xcb_window_t> windows, std::chrono::milliseconds bound) const;
 
 private:
+    // Waits for the next change of _NET_ACTIVE_WINDOW; false when none came by the time.
+    bool waitForActiveWindowChange(std::chrono::steady_clock::time_point until) const;
+
     const X11Connection& m_x11;
 };
 

@@ -349,14 +349,8 @@ bool EwmhWindowSystem::waitForChange(Window window, WindowChange change, std::ch
         }
         if (xcb_connection_has_error(connection))
             return false;
-        const auto remaining = until - std::chrono::steady_clock::now();
-        if (remaining <= std::chrono::steady_clock::duration::zero())
+        if (!m_x11->waitForInput(until))
             return true;
-        const auto seconds = std::chrono::floor<std::chrono::seconds>(remaining);
-        const timespec timeout {time_t(seconds.count()),
-            long(std::chrono::duration_cast<std::chrono::nanoseconds>(remaining - seconds).count())};
-        pollfd descriptor {xcb_get_file_descriptor(connection), POLLIN, 0};
-        ::ppoll(&descriptor, 1, &timeout, nullptr);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "Platform/X11/X11Screen.h"
 
+#include <poll.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -23,6 +25,19 @@ X11Connection::X11Connection(std::unique_ptr<xcb_connection_t, Disconnect> conne
     , m_root(root)
     , m_atoms(m_connection.get())
 {
+}
+
+bool X11Connection::waitForInput(std::chrono::steady_clock::time_point until) const
+{
+    const auto remaining = until - std::chrono::steady_clock::now();
+    if (remaining <= std::chrono::steady_clock::duration::zero() || hasError())
+        return false;
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(remaining);
+    const timespec timeout {time_t(seconds.count()),
+        long(std::chrono::duration_cast<std::chrono::nanoseconds>(remaining - seconds).count())};
+    pollfd descriptor {xcb_get_file_descriptor(connection()), POLLIN, 0};
+    ::ppoll(&descriptor, 1, &timeout, nullptr);
+    return true;
 }
 
 std::unique_ptr<X11Connection> X11Connection::open(const char* display, QString* error)

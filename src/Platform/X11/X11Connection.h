@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
+#include <chrono>
 #include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcX11)
@@ -33,6 +34,9 @@ public:
     // The connection's atom of that name, interned on first use; XCB_ATOM_NONE when the server refuses.
     xcb_atom_t atom(std::string_view name) const { return m_atoms.atom(name); }
     bool hasError() const { return xcb_connection_has_error(connection()) != 0; }
+    // Sleeps until the server has sent something not yet read off the connection, or until the time; false
+    // once the time has come or the connection is broken, without waiting.
+    bool waitForInput(std::chrono::steady_clock::time_point until) const;
 
 private:
     struct Disconnect {

@@ -153,6 +153,37 @@ AutostartEntry::Result AutostartEntry::remove() const
     return {};
 }
 
+AutostartEntry::Result AutostartEntry::followProgram() const
+{
+    const State current = state();
+    if (current != State::ours && current != State::disabledByDesktop)
+        return {};
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {Failure::unreadableFile, file.errorString()};
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    const QByteArray exec = escapeValue(quoteExecArgument(m_programPath)).toUtf8();
+    bool inMainGroup = false;
+    for (QByteArray& line : lines) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith('[')) {
+            inMainGroup = trimmed == "[Desktop Entry]";
+            continue;
+        }
+        const qsizetype equals = trimmed.indexOf('=');
+        if (!inMainGroup || equals <= 0 || trimmed.left(equals).trimmed() != "Exec")
+            continue;
+        if (trimmed.mid(equals + 1).trimmed() == exec)
+            return {};
+        line = "Exec=" + exec;
+        if (auto failure = writeFileAtomically(filePath(), lines.join('\n')))
+            return {Failure::writeFailed, *failure};
+        return {};
+    }
+    return {};
+}
+
 QString AutostartEntry::contents(const QString& programPath)
 {
     return QStringLiteral("[Desktop Entry]\n"
@@ -160,10 +191,11 @@ QString AutostartEntry::contents(const QString& programPath)
                           "Name=Lumaro\n"
                           "Comment=Pointer jumps, screen badges and window control for several monitors\n"
                           "Exec=%1\n"
+                          "Icon=%2\n"
                           "Terminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n"
-                          "%2=true\n")
-        .arg(escapeValue(quoteExecArgument(programPath)), markerKey);
+                          "%3=true\n")
+        .arg(escapeValue(quoteExecArgument(programPath)), QStringLiteral(LUMARO_APPLICATION_ID), markerKey);
 }
 
 QString AutostartEntry::quoteExecArgument(const QString& argument)

@@ -49,6 +49,10 @@ public:
     Result write() const;
     // Removes our entry; an absent or hidden file is fine, someone else's file is refused.
     Result remove() const;
+    // Points our entry's Exec line at this program when it starts another one (a copy that has moved or
+    // was installed elsewhere since): the entry starts the program the user runs now. Its other lines,
+    // the desktop's own switch among them, stay as they are; no entry or someone else's is left alone.
+    Result followProgram() const;
 
     // The whole entry for a program at the given path.
     static QString contents(const QString& programPath);

@@ -124,6 +124,7 @@ private:
     std::optional<Rect> probedInputFrame(Window window);
     std::optional<Control> editableAncestor(const AccessibleElement& element);
     std::optional<Rect> controlFrame(const AccessibleElement& element, bool editableOnly);
+    std::optional<Rect> controlFrame(const AccessibleFacts& facts, bool editableOnly);
 
     const ActiveWindowFocusRequest& m_request;
     const Configuration& m_configuration;
@@ -306,7 +307,7 @@ std::optional<Rect> SystemActiveWindowFocusPerformer::Resolution::settledFocused
         if (m_clock.now() >= limit)
             return std::nullopt;
         const auto focused = m_application ? m_tree->focusedElement(*m_application) : std::nullopt;
-        const auto frame = focused ? controlFrame(*focused, editableOnly) : std::nullopt;
+        const auto frame = focused ? controlFrame(focused->facts, editableOnly) : std::nullopt;
         if (!frame) {
             previous.reset();
             count = 0;
@@ -411,7 +412,13 @@ SystemActiveWindowFocusPerformer::Resolution::editableAncestor(const AccessibleE
 std::optional<Rect> SystemActiveWindowFocusPerformer::Resolution::controlFrame(
     const AccessibleElement& element, bool editableOnly)
 {
-    const auto [states, role, extents] = m_tree->facts(element);
+    return controlFrame(m_tree->facts(element), editableOnly);
+}
+
+std::optional<Rect> SystemActiveWindowFocusPerformer::Resolution::controlFrame(
+    const AccessibleFacts& facts, bool editableOnly)
+{
+    const auto& [states, role, extents] = facts;
     // States that cannot be read count as enabled and shown.
     if (states && (!states->isEnabled || states->isHidden))
         return std::nullopt;

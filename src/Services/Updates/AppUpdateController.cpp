@@ -47,10 +47,14 @@ AppUpdateController::AppUpdateController(
 
 AppUpdateController::~AppUpdateController() = default;
 
+bool AppUpdateController::hasUpdateFeed() const
+{
+    return m_environment.configuration.isAvailable();
+}
+
 bool AppUpdateController::canCheckForUpdates() const
 {
-    return m_environment.configuration.isAvailable()
-        && (m_phase == Phase::idle || m_phase == Phase::offering);
+    return hasUpdateFeed() && (m_phase == Phase::idle || m_phase == Phase::offering);
 }
 
 void AppUpdateController::checkForUpdates()

@@ -57,6 +57,8 @@ public:
         Environment environment, std::function<bool()> dockIconHiddenProvider, QObject* parent = nullptr);
     ~AppUpdateController() override;
 
+    // Whether this build has an update feed at all; without one it never updates itself.
+    bool hasUpdateFeed() const;
     // False while a check or an installation runs, and in builds without a feed.
     bool canCheckForUpdates() const;
     // A check the user asked for: its outcome is always shown, in front.

@@ -2,8 +2,10 @@
 
 #include "Platform/Localizer.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace lumaro {
@@ -11,6 +13,9 @@ namespace lumaro {
 namespace {
 
 constexpr int iconSize = 64;
+// The close, maximize and minimize buttons a title bar may carry, and the room around its text.
+constexpr int titleBarButtons = 3;
+constexpr int titleBarPadding = 24;
 
 QLabel* plainLabel(const QString& text, QWidget* parent)
 {
@@ -18,6 +23,17 @@ QLabel* plainLabel(const QString& text, QWidget* parent)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+// The width a title bar needs for the whole title: the text in bold, as window managers draw it, beside the
+// buttons.
+int titleBarWidth(const QString& title, const QWidget& window)
+{
+    QFont font = window.font();
+    font.setBold(true);
+    const int buttons
+        = titleBarButtons * window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return QFontMetrics(font).horizontalAdvance(title) + buttons + titleBarPadding;
 }
 
 }  // namespace
@@ -38,6 +54,9 @@ AboutPanel::AboutPanel(
     nameFont.setBold(true);
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.3);
     name->setFont(nameFont);
+    // The window manager draws the title in a bar of its own beside its buttons: a panel only as wide as its
+    // labels would have the title cut short.
+    name->setMinimumWidth(titleBarWidth(windowTitle(), *this));
 
     QLabel* version
         = plainLabel(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Version %@"), {versionSummary}), this);

@@ -149,12 +149,14 @@ QStringList wrappedLines(const QString& text, const QFont& font, double width, i
     return lines;
 }
 
-QImage statusCard(const WindowMoveStatusContent& content, const OverlayPalette& palette)
+QImage statusCard(
+    const WindowMoveStatusContent& content, const OverlayPalette& palette, const Localizer& localizer)
 {
     const QFont font = headlineFont();
     const QFontMetricsF metrics(font);
     const double textWidth = statusWidth - 2 * statusHorizontalPadding - symbolSize - statusSpacing;
-    const QStringList lines = wrappedLines(content.message, font, textWidth, messageMaximumLines);
+    const QStringList lines
+        = wrappedLines(localizer.text(content.message), font, textWidth, messageMaximumLines);
     double widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
@@ -220,7 +222,7 @@ void ScreenOverlayView::setPresentation(
         setAccessibleName(m_localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Screen %lld, %@, %@"),
             {badge->screenIndex, badge->displayName, badge->resolution}));
     else if (const auto* status = std::get_if<WindowMoveStatusContent>(&presentation.content))
-        setAccessibleName(status->message);
+        setAccessibleName(m_localizer.text(status->message));
     else
         setAccessibleName({});
 
@@ -240,7 +242,7 @@ void ScreenOverlayView::makeCard(const OverlayPresentationContent& content, Colo
     if (const auto* badge = std::get_if<ScreenIdentityContent>(&content))
         card.image = badgeCard(*badge, palette, m_localizer);
     else if (const auto* status = std::get_if<WindowMoveStatusContent>(&content))
-        card.image = statusCard(*status, palette);
+        card.image = statusCard(*status, palette, m_localizer);
     if (m_translucent) {
         if (std::holds_alternative<ScreenIdentityContent>(content))
             card.shadows.push_back(

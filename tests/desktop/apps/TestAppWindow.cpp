@@ -1,9 +1,12 @@
 #include "TestAppWindow.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSocketNotifier>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -14,6 +17,10 @@
 
 namespace {
 
+// The controls every window has: the line edit, the text area and the button.
+constexpr int ownControls = 3;
+constexpr int columns = 3;
+
 void writeLine(const QByteArray& line)
 {
     std::fputs(line.constData(), stdout);
@@ -21,9 +28,33 @@ void writeLine(const QByteArray& line)
     std::fflush(stdout);
 }
 
+// The window's own controls and, after them, labels, buttons and fields in turn, all children of one widget
+// in a scroll area, so the controls are siblings in an accessible child list as long as their number.
+QScrollArea* scrolledControls(const QList<QWidget*>& own, int extra)
+{
+    auto* holder = new QWidget;
+    auto* grid = new QGridLayout(holder);
+    for (int index = 0; index < own.size() + extra; ++index) {
+        const QString text = QStringLiteral("Control %1").arg(index + 1);
+        QWidget* control = index < own.size() ? own[index] : nullptr;
+        if (!control) {
+            switch (index % columns) {
+            case 0: control = new QLabel(text); break;
+            case 1: control = new QPushButton(text); break;
+            default: control = new QLineEdit(text); break;
+            }
+            control->setObjectName(QStringLiteral("control-%1").arg(index + 1));
+        }
+        grid->addWidget(control, index / columns, index % columns);
+    }
+    auto* area = new QScrollArea;
+    area->setWidget(holder);
+    return area;
+}
+
 }  // namespace
 
-TestAppWindow::TestAppWindow(const QString& title)
+TestAppWindow::TestAppWindow(const QString& title, int controls)
     : m_input(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this))
 {
     setWindowTitle(title);
@@ -34,9 +65,15 @@ TestAppWindow::TestAppWindow(const QString& title)
     auto* button = new QPushButton(QStringLiteral("Button"));
     button->setObjectName(QStringLiteral("button"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lineEdit);
-    layout->addWidget(textEdit);
-    layout->addWidget(button);
+    if (controls > ownControls) {
+        layout->addWidget(scrolledControls({lineEdit, textEdit, button}, controls - ownControls));
+    } else {
+        layout->addWidget(lineEdit);
+        layout->addWidget(textEdit);
+        layout->addWidget(button);
+    }
+    // The line edit has the focus, whatever comes first in the focus chain.
+    lineEdit->setFocus();
     connect(m_input, &QSocketNotifier::activated, this, &TestAppWindow::readCommands);
 }
 
@@ -97,6 +134,9 @@ QByteArray TestAppWindow::answer(const QByteArray& command)
         if (!widget)
             return "unknown widget";
         widget->setFocus(Qt::OtherFocusReason);
+        // As when the user tabs there: a control in the scroll area is scrolled into view.
+        if (auto* area = findChild<QScrollArea*>())
+            area->ensureWidgetVisible(widget);
     } else if (command != "focus?") {
         return "unknown command";
     }

@@ -1,6 +1,6 @@
 // lumaro-test-app: a small Qt Widgets program for the desktop tests (see TestAppWindow.h).
-//   lumaro-test-app --title TEXT --geometry WIDTHxHEIGHT+X+Y [--minimized]
-// The geometry is the client area in root pixels.
+//   lumaro-test-app --title TEXT --geometry WIDTHxHEIGHT+X+Y [--minimized] [--controls N]
+// The geometry is the client area in root pixels; N counts the window's controls in all (at least 3).
 #include "TestAppWindow.h"
 
 #include <QApplication>
@@ -22,7 +22,10 @@ int main(int argc, char** argv)
         QStringLiteral("Client area in root pixels."), QStringLiteral("WIDTHxHEIGHT+X+Y"),
         QStringLiteral("400x300+100+100"));
     const QCommandLineOption minimized(QStringLiteral("minimized"), QStringLiteral("Start minimized."));
-    parser.addOptions({title, geometry, minimized});
+    const QCommandLineOption controls(QStringLiteral("controls"),
+        QStringLiteral("Controls of the window in all: labels, buttons and fields follow the first three."),
+        QStringLiteral("count"), QStringLiteral("3"));
+    parser.addOptions({title, geometry, minimized, controls});
     parser.addHelpOption();
     parser.process(application);
 
@@ -33,7 +36,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    TestAppWindow window(parser.value(title));
+    TestAppWindow window(parser.value(title), parser.value(controls).toInt());
     window.setGeometry(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(1).toInt(),
         match.captured(2).toInt());
     window.present(parser.isSet(minimized));

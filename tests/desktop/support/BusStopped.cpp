@@ -68,14 +68,6 @@ private:
     QDBusConnection m_bus {QString()};
 };
 
-// Asked of the bus itself, so the buses of other desktops running at the same time are left alone.
-pid_t busProcess(BusStopped::Bus bus)
-{
-    const QString address = bus == BusStopped::Bus::session ? qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS")
-                                                            : accessibilityBusAddress();
-    return static_cast<pid_t>(PrivateBus(address).processOf(QStringLiteral("org.freedesktop.DBus")));
-}
-
 }  // namespace
 
 bool isRegisteredOnAccessibilityBus(qint64 processIdentifier)
@@ -104,7 +96,14 @@ bool isRegisteredOnAccessibilityBus(qint64 processIdentifier)
 
 BusStopped::BusStopped(Bus bus)
 {
-    const pid_t process = busProcess(bus);
+    // Asked of the bus itself, so the buses of other desktops running at the same time are left alone. The
+    // connection that asks leaves only once the bus is stopped, so the bus passes its leaving on after it
+    // runs again: the registry tells every application of a connection that leaves, and Qt's bridge in each
+    // then asks the registry for its listeners and waits for the answer, which a bus stopped in between holds
+    // back for the whole of Qt's call timeout.
+    const PrivateBus asking(
+        bus == Bus::session ? qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") : accessibilityBusAddress());
+    const auto process = static_cast<pid_t>(asking.processOf(QStringLiteral("org.freedesktop.DBus")));
     if (process > 0 && ::kill(process, SIGSTOP) == 0)
         m_process = process;
 }

@@ -64,6 +64,13 @@ LumaroProcess::~LumaroProcess()
     stop();
 }
 
+void LumaroProcess::setEnvironmentVariable(const QString& name, const QString& value)
+{
+    QProcessEnvironment environment = m_process.processEnvironment();
+    environment.insert(name, value);
+    m_process.setProcessEnvironment(environment);
+}
+
 QString LumaroProcess::settingsFilePath() const
 {
     return QDir(m_configDirectory.path()).filePath(busName + QStringLiteral(".json"));

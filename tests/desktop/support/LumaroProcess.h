@@ -35,6 +35,8 @@ public:
 
     // Launch arguments of the next start.
     void setArguments(const QStringList& arguments) { m_process.setArguments(arguments); }
+    // A variable of the environment of the next start (LC_ALL, for the program's system language).
+    void setEnvironmentVariable(const QString& name, const QString& value);
     // Starts the program and waits until it has registered its global shortcuts. On failure the
     // returned text says why, with the program's log.
     std::optional<QString> start();

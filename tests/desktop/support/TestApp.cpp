@@ -61,6 +61,7 @@ bool TestApp::start()
             .arg(m_clientArea.y)};
     if (m_minimized)
         arguments << QStringLiteral("--minimized");
+    arguments << QStringLiteral("--controls") << QString::number(m_controls);
     m_process.start(QStringLiteral(LUMARO_TEST_APP), arguments);
     if (!m_process.waitForStarted(startTimeoutMilliseconds))
         return false;
@@ -90,6 +91,27 @@ QByteArray TestApp::ask(const QByteArray& command)
     return readLine(answerTimeoutMilliseconds);
 }
 
+bool TestApp::pointerReachesFocused(const QByteArray& widget, std::chrono::milliseconds timeout)
+{
+    return waitUntil(
+        [&] {
+            const QByteArray focused = ask("focus?");
+            const auto field = answeredRect(focused);
+            const auto pointer = pointerPosition();
+            return focused.startsWith("focus " + widget + ' ') && field && pointer && pointer->x >= field->x
+                && pointer->x < field->right() && pointer->y >= field->y && pointer->y < field->bottom();
+        },
+        timeout);
+}
+
+std::optional<RootRect> TestApp::answeredRect(const QByteArray& answer)
+{
+    const auto fields = answer.split(' ');
+    if (fields.size() != 6)
+        return std::nullopt;
+    return RootRect {fields[2].toInt(), fields[3].toInt(), fields[4].toInt(), fields[5].toInt()};
+}
+
 QByteArray TestApp::readLine(int timeoutMilliseconds)
 {
     const QDeadlineTimer deadline(timeoutMilliseconds);
@@ -110,25 +132,6 @@ bool TestApp::isShownByWindowManager(xcb_ewmh_connection_t* ewmh, int screenNumb
         xcb_ewmh_get_atoms_reply_wipe(&state);
     }
     return hidden == m_minimized && isManagedWindow(ewmh, screenNumber, m_window);
-}
-
-std::optional<QRect> answeredRect(const QByteArray& answer)
-{
-    const auto fields = answer.split(' ');
-    if (fields.size() != 6)
-        return std::nullopt;
-    return QRect(fields[2].toInt(), fields[3].toInt(), fields[4].toInt(), fields[5].toInt());
-}
-
-bool pointerReachesFocusedLineEdit(TestApp& app)
-{
-    return waitUntil([&] {
-        const QByteArray focused = app.ask("focus?");
-        const auto field = answeredRect(focused);
-        const auto pointer = pointerPosition();
-        return focused.startsWith("focus line-edit ") && field && pointer
-            && field->contains(pointer->x, pointer->y);
-    });
 }
 
 }  // namespace lumaro

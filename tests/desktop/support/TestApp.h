@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DesktopTest.h"
+
 #include "Platform/RootGeometry.h"
 
 #include <QByteArray>
@@ -7,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 #include <xcb/xcb.h>
@@ -33,6 +36,11 @@ public:
     // can name.
     void setInstanceName(const QString& name) { m_instanceName = name; }
 
+    // Before start(): the window's controls in all. More than three puts them all, the line edit first,
+    // into a scroll area as children of one widget; those past the first three are labels, buttons and
+    // fields.
+    void setControls(int count) { m_controls = count; }
+
     // Starts the program and waits until the window manager shows its window (or has minimized it).
     bool start();
 
@@ -41,6 +49,12 @@ public:
 
     // Sends one command line ("focus?") and returns the answer line; empty when none came.
     QByteArray ask(const QByteArray& command);
+    // Waits until the widget of that name ("line-edit", "control-2001") has the keyboard focus and the
+    // pointer lies on it.
+    bool pointerReachesFocused(const QByteArray& widget, std::chrono::milliseconds timeout = stateTimeout);
+
+    // The rectangle in an answer "focus <widget> <x> <y> <width> <height>", in root pixels.
+    static std::optional<RootRect> answeredRect(const QByteArray& answer);
 
 private:
     QByteArray readLine(int timeoutMilliseconds);
@@ -51,14 +65,9 @@ private:
     bool m_minimized;
     bool m_isAccessible = true;
     QString m_instanceName;
+    int m_controls = 3;
     QProcess m_process;
     xcb_window_t m_window = XCB_WINDOW_NONE;
 };
-
-// The rectangle in the application's answer "focus <widget> <x> <y> <width> <height>", in root pixels.
-std::optional<QRect> answeredRect(const QByteArray& answer);
-
-// Waits until the pointer is inside the application's focused line edit.
-bool pointerReachesFocusedLineEdit(TestApp& app);
 
 }  // namespace lumaro

@@ -125,14 +125,14 @@ public:
         return hit ? std::optional(element(*hit)) : std::nullopt;
     }
 
-    std::optional<AccessibleElement> focusedElement(const AccessibleElement& root) override
+    std::optional<FocusedAccessibleElement> focusedElement(const AccessibleElement& application) override
     {
         record("focusedElement");
-        if (!focused || !find(root))
+        if (!focused || !find(application))
             return std::nullopt;
         for (std::optional<std::string> name = focused; name; name = m_elements.at(*name).parentName) {
-            if (element(*name) == root)
-                return element(*focused);
+            if (element(*name) == application)
+                return FocusedAccessibleElement {element(*focused), facts(element(*focused))};
         }
         return std::nullopt;
     }

@@ -34,9 +34,12 @@ namespace lumaro::testing {
 // only when the test advances the scheduler. Build a window or a page with environment().
 class SettingsWindowServices {
 public:
-    explicit SettingsWindowServices(UserDefaults& defaults, QStringList launchArguments = {})
+    // Without an update configuration, a build that has no update feed.
+    explicit SettingsWindowServices(
+        UserDefaults& defaults, QStringList launchArguments = {}, UpdateConfiguration updates = {})
         : m_defaults(defaults)
         , m_launchArguments(std::move(launchArguments))
+        , m_updates(std::move(updates))
     {
     }
 
@@ -64,6 +67,7 @@ private:
 
     UserDefaults& m_defaults;
     QStringList m_launchArguments;
+    UpdateConfiguration m_updates;
     QStringList m_permissionLog;
     FakeScreenProvider m_screenProvider;
     FakeCursorController m_cursorController;
@@ -100,12 +104,11 @@ public:
     FakeLaunchAtLoginService& launchAtLoginService = *m_ownedLaunchAtLoginService;
     LaunchAtLoginController launchAtLoginController {std::move(m_ownedLaunchAtLoginService)};
     ManualScheduler scheduler;
-    // A build without an update feed: checks are never possible.
     QStringList updateLog;
     RecordingDockIcon updateDockIcon {updateLog};
     AppUpdateController updateController {
-        AppUpdateController::Environment {UpdateConfiguration {}, m_defaults, scheduler,
-            [] { return QDateTime(); }, std::make_unique<FakeUpdateDownloader>(updateLog),
+        AppUpdateController::Environment {m_updates, m_defaults, scheduler, [] { return QDateTime(); },
+            std::make_unique<FakeUpdateDownloader>(updateLog),
             std::make_unique<FakeUpdateInstaller>(updateLog), std::make_unique<FakeUpdateWindow>(updateLog),
             updateDockIcon, QString(), QStringLiteral("lumaro"), [](const QString&) {}},
         [] { return false; }};

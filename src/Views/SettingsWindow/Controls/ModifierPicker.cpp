@@ -1,6 +1,6 @@
 #include "Views/SettingsWindow/Controls/ModifierPicker.h"
 
-#include "Platform/Localizer.h"
+#include "Settings/ShortcutText.h"
 
 #include <QSignalBlocker>
 #include <QTimer>
@@ -35,32 +35,31 @@ std::vector<HotkeyModifier> ModifierPicker::offeredModifiers(const ModifierChord
     return offered;
 }
 
-QString ModifierPicker::itemText(HotkeyModifier modifier, const Localizer& localizer)
+QString ModifierPicker::itemText(HotkeyModifier modifier)
 {
-    return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@  %@"), {symbol(modifier), displayName(modifier)});
+    return ShortcutText::keyName(modifier);
 }
 
-void ModifierPicker::showChord(
-    const ModifierChord& chord, int position, ModifierBinding binding, const Localizer& localizer)
+void ModifierPicker::showChord(const ModifierChord& chord, int position, ModifierBinding binding)
 {
     const QSignalBlocker blocker(this);
     const HotkeyModifier current = binding.get();
     m_binding = std::move(binding);
     clear();
     for (HotkeyModifier modifier : offeredModifiers(chord, position))
-        addItem(itemText(modifier, localizer), int(modifier));
+        addItem(itemText(modifier), int(modifier));
     setCurrentIndex(findData(int(current)));
 }
 
 void ModifierPicker::showChord(std::span<ModifierPicker* const> pickers,
     const std::function<ModifierChord()>& values, const std::function<void(int, HotkeyModifier)>& update,
-    const std::function<QString(int)>& accessibleName, const Localizer& localizer)
+    const std::function<QString(int)>& accessibleName)
 {
     const ModifierChord chord = values();
     for (std::size_t i = 0; i < pickers.size(); ++i) {
         pickers[i]->setVisible(i < chord.size());
         pickers[i]->setAccessibleName(accessibleName(int(i)));
-        pickers[i]->showChord(chord, int(i), SafeModifierBinding::make(int(i), values, update), localizer);
+        pickers[i]->showChord(chord, int(i), SafeModifierBinding::make(int(i), values, update));
     }
 }
 

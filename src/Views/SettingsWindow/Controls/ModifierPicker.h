@@ -11,8 +11,6 @@
 
 namespace lumaro {
 
-class Localizer;
-
 // A pop-up picker of one chord position. It offers the four modifiers minus those held by the chord's
 // other positions, so a pick the store would refuse cannot be made; a pick goes through the binding.
 class ModifierPicker final : public PopUpPicker {
@@ -23,18 +21,17 @@ public:
     // The modifiers a picker of this position offers: control, option, shift, command in this order,
     // minus every one the chord holds at another position.
     static std::vector<HotkeyModifier> offeredModifiers(const ModifierChord& chord, int position);
-    // An item's text: the symbol, two spaces, the name ("⌃  Control").
-    static QString itemText(HotkeyModifier modifier, const Localizer& localizer);
+    // An item's text: the key's name as printed on the keyboard ("Ctrl"), the same in every language.
+    static QString itemText(HotkeyModifier modifier);
 
     // Shows the position of the chord that the binding reads; a pick is written through the binding.
-    void showChord(
-        const ModifierChord& chord, int position, ModifierBinding binding, const Localizer& localizer);
+    void showChord(const ModifierChord& chord, int position, ModifierBinding binding);
     // Shows the chord that `values` reads, one position per picker, and hides the pickers past its end; a
     // pick is written through `update`, read afresh, so a chord that shrank meanwhile is never written past
     // its end. `accessibleName` names the picker of a position.
     static void showChord(std::span<ModifierPicker* const> pickers,
         const std::function<ModifierChord()>& values, const std::function<void(int, HotkeyModifier)>& update,
-        const std::function<QString(int)>& accessibleName, const Localizer& localizer);
+        const std::function<QString(int)>& accessibleName);
 
 private:
     std::optional<ModifierBinding> m_binding;

@@ -156,8 +156,8 @@ void DisplayRowView::showTexts()
     m_metadata->setFont(PageStyle::captionFont());
     PageStyle::setTextColor(m_metadata, secondary);
 
-    m_frames->setText(QStringLiteral("Frame ") + shortDescription(m_display.frame)
-        + QStringLiteral(" · Visible ") + shortDescription(m_display.visibleFrame));
+    m_frames->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Frame %@ · Visible %@"),
+        {shortDescription(m_display.frame), shortDescription(m_display.visibleFrame)}));
     // The sans face's figures share one width, so the columns of numbers stay steady.
     m_frames->setFont(PageStyle::caption2Font());
     PageStyle::setTextColor(m_frames, PageStyle::tertiaryText(palette));

@@ -166,6 +166,7 @@ GeneralSettingsView::GeneralSettingsView(
     updates->addLayout(updatesText, 1);
     updates->addWidget(m_checkForUpdates);
     m_checkForUpdates->setObjectName(QStringLiteral("checkForUpdatesButton"));
+    m_updatesDescription->setObjectName(QStringLiteral("updatesDescription"));
     m_updatesSection->addRow(updates);
     connect(m_checkForUpdates, &QPushButton::clicked, this,
         [this] { m_environment.updateController.checkForUpdates(); });
@@ -259,14 +260,24 @@ void GeneralSettingsView::showState()
     medium.setWeight(QFont::Medium);
     m_updatesTitle->setFont(medium);
     m_updatesTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Automatic Updates")));
-    m_updatesDescription->setText(localizer.text(QT_TRANSLATE_NOOP(
-        "Lumaro", "Lumaro checks for signed updates automatically and asks before installing.")));
+    const bool hasFeed = m_environment.updateController.hasUpdateFeed();
+    m_updatesDescription->setText(hasFeed
+            ? localizer.text(QT_TRANSLATE_NOOP(
+                "Lumaro", "Lumaro checks for signed updates automatically and asks before installing."))
+            : localizer.text(QT_TRANSLATE_NOOP("Lumaro",
+                "This build does not update itself. Install new versions the way you installed this one.")));
     m_updatesDescription->setFont(PageStyle::captionFont());
     PageStyle::setTextColor(m_updatesDescription, PageStyle::secondaryText(palette));
     m_checkForUpdates->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Check for Updates...")));
     m_checkForUpdates->setIcon(
         NamedImages::symbolIcon(QStringLiteral("arrow.triangle.2.circlepath"), palette));
     m_checkForUpdates->setEnabled(m_environment.updateController.canCheckForUpdates());
+    // A button that can never work says why; one that is busy for a moment needs no words.
+    const QString noFeed = hasFeed ? QString()
+                                   : localizer.text(QT_TRANSLATE_NOOP("Lumaro",
+                                       "This build has no update source, so there is nothing to check."));
+    m_checkForUpdates->setToolTip(noFeed);
+    m_checkForUpdates->setAccessibleDescription(noFeed);
 
     m_appearanceSection->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Appearance")));
     QStringList appearances;
@@ -317,18 +328,7 @@ GeneralSettingsView::SetupStatus GeneralSettingsView::shortcutsStatus(
 QString GeneralSettingsView::globalShortcutStatus(
     const HotkeyRegistrationState& state, const Localizer& localizer)
 {
-    if (state.registeredCommands.empty() && state.failures.empty())
-        return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Global shortcuts are inactive"));
-    if (state.failures.empty())
-        return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%lld global shortcuts active"),
-            {qlonglong(state.registeredCommands.size())});
-    const auto handlerFailure = std::find_if(state.failures.begin(), state.failures.end(),
-        [](const HotkeyRegistrationFailure& failure) { return !failure.command; });
-    if (handlerFailure != state.failures.end())
-        return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Global shortcut monitoring could not start (%d)."),
-            {handlerFailure->status});
-    return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%lld active, %lld unavailable"),
-        {qlonglong(state.registeredCommands.size()), qlonglong(state.failures.size())});
+    return localizer.text(state.message());
 }
 
 GeneralSettingsView::LaunchAtLoginNote GeneralSettingsView::launchAtLoginNote(LaunchAtLoginStatus status,

@@ -4,6 +4,7 @@
 #include "Services/Shortcuts/KeyboardShortcutSettingsOpening.h"
 #include "Settings/SettingsStore.h"
 #include "Views/SettingsWindow/Controls/AccessibleNames.h"
+#include "Settings/ShortcutText.h"
 #include "Views/SettingsWindow/Controls/ModifierPicker.h"
 #include "Views/SettingsWindow/Controls/PageStyle.h"
 #include "Views/SettingsWindow/Controls/SegmentedPicker.h"
@@ -219,9 +220,8 @@ void ShortcutsSettingsView::redraw()
         [&localizer](int position) {
             return AccessibleNames::chordPosition(
                 localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Find App")), position, localizer);
-        },
-        localizer);
-    m_chordPreview->setText(chordSymbols(chord) + QStringLiteral("A\u2013Z"));
+        });
+    m_chordPreview->setText(ShortcutText::chord(chord, QStringLiteral("A\u2013Z")));
     PageStyle::setTextColor(m_chordPreview, PageStyle::secondaryText(palette));
     m_explanation->setText(localizer.text(appFinderExplanation));
     PageStyle::setTextColor(m_explanation, PageStyle::secondaryText(palette));
@@ -247,7 +247,7 @@ void ShortcutsSettingsView::showGroup(GroupBlock& block)
     ModifierPicker::showChord(
         block.pickers, [&store, group] { return store.hotkeySettings().modifiers(group); },
         [&store, group](int at, HotkeyModifier modifier) { store.setHotkeyModifier(group, at, modifier); },
-        [&](int position) { return AccessibleNames::chordPosition(title, position, localizer); }, localizer);
+        [&](int position) { return AccessibleNames::chordPosition(title, position, localizer); });
 
     clear(block.chips->layout());
     clear(block.failureRows);
@@ -260,11 +260,11 @@ void ShortcutsSettingsView::showGroup(GroupBlock& block)
             : command.kind() == HotkeyCommand::Kind::findCursor
             ? localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Find Cursor"))
             : QString();
-        chip->setContent(command.triggerSymbol(), caption, failure.has_value(),
+        chip->setContent(ShortcutText::key(command, localizer), caption, failure.has_value(),
             failure ? PageStyle::warning(palette) : PageStyle::secondaryText(palette));
-        chip->setAccessibleName(localizer.text(
-            QT_TRANSLATE_NOOP("Lumaro", "%@, %@"), {shortcutText(settings, command), command.title()}));
-        chip->setToolTip(command.title());
+        chip->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@, %@"),
+            {shortcutText(settings, command, localizer), localizer.text(command.title())}));
+        chip->setToolTip(localizer.text(command.title()));
         block.chips->layout()->addWidget(chip);
         if (failure)
             block.failureRows->addWidget(makeFailureRow(command, *failure));
@@ -328,22 +328,23 @@ QWidget* ShortcutsSettingsView::makeFailureRow(
     return row;
 }
 
-QString ShortcutsSettingsView::shortcutText(const HotkeySettings& settings, const HotkeyCommand& command)
+QString ShortcutsSettingsView::shortcutText(
+    const HotkeySettings& settings, const HotkeyCommand& command, const Localizer& localizer)
 {
-    return settings.modifierSymbols(groupOf(command)) + command.triggerSymbol();
+    return ShortcutText::command(settings.modifiers(groupOf(command)), command, localizer);
 }
 
 QString ShortcutsSettingsView::failureMessage(const HotkeySettings& settings, const HotkeyCommand& command,
     const HotkeyRegistrationFailure& failure, const Localizer& localizer)
 {
-    const QString shortcut = shortcutText(settings, command);
+    const QString shortcut = shortcutText(settings, command, localizer);
     if (!failure.conflictSource && failure.status != hotkey_status::hotKeyExists)
         return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@ could not be registered (%lld)."),
             {shortcut, qlonglong(failure.status)});
     if (failure.conflictSource) {
         if (const auto* other = std::get_if<hotkey_conflict::Pintrel>(&*failure.conflictSource))
             return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@ is also assigned to %@ in Lumaro."),
-                {shortcut, other->command.title()});
+                {shortcut, localizer.text(other->command.title())});
     }
     return localizer.text(
         QT_TRANSLATE_NOOP("Lumaro", "%@ is reserved by another app or macOS; the owner is not exposed."),

@@ -40,8 +40,9 @@ public:
         friend bool operator==(const Status&, const Status&) = default;
     };
 
-    // The keys of a pointer command: its group's chord, then its key ("⌃⌘3").
-    static QString shortcutText(const HotkeySettings& settings, const HotkeyCommand& command);
+    // The keys of a pointer command: its group's chord, then its key ("Ctrl+Super+3").
+    static QString shortcutText(
+        const HotkeySettings& settings, const HotkeyCommand& command, const Localizer& localizer);
     // Why a pointer shortcut was refused.
     static QString failureMessage(const HotkeySettings& settings, const HotkeyCommand& command,
         const HotkeyRegistrationFailure& failure, const Localizer& localizer);

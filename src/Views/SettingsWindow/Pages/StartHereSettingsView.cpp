@@ -3,6 +3,7 @@
 #include "Platform/DBus/DesktopPortalSettings.h"
 #include "Services/Timing/AnimationClock.h"
 #include "Settings/SettingsStore.h"
+#include "Settings/ShortcutText.h"
 #include "Views/SettingsWindow/Controls/PageStyle.h"
 #include "Views/SettingsWindow/Controls/SettingsSection.h"
 #include "Views/SettingsWindow/Tour/LumaroQuickTourView.h"
@@ -160,15 +161,16 @@ void StartHereSettingsView::showTexts()
     m_functionsSection->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "What Lumaro Can Do")));
 
     const HotkeySettings& hotkeys = m_settingsStore.hotkeySettings();
-    const QString appFinderChord = chordSymbols(m_settingsStore.appFinderSettings().modifiers);
-    const QString overlayChord = hotkeys.modifierSymbols(HotkeyGroup::overlay);
+    const ModifierChord& appFinderChord = m_settingsStore.appFinderSettings().modifiers;
+    const ModifierChord& overlayChord = hotkeys.modifiers(HotkeyGroup::overlay);
     const QString shortcuts[] = {
-        hotkeys.modifierSymbols(HotkeyGroup::screenID) + QStringLiteral("1–N  ")
-            + hotkeys.modifierSymbols(HotkeyGroup::screenSwitch) + QStringLiteral("←/→/↑/↓"),
-        overlayChord + QStringLiteral("Space"),
-        overlayChord + QStringLiteral("↩"),
-        appFinderChord + QStringLiteral("A–Z"),
-        appFinderChord + QStringLiteral("1–N / arrows"),
+        ShortcutText::chord(hotkeys.modifiers(HotkeyGroup::screenID), QStringLiteral("1–N"))
+            + QStringLiteral("  ")
+            + ShortcutText::chord(hotkeys.modifiers(HotkeyGroup::screenSwitch), QStringLiteral("←/→/↑/↓")),
+        ShortcutText::command(overlayChord, HotkeyCommand::showOverlay(), localizer),
+        ShortcutText::command(overlayChord, HotkeyCommand::findCursor(), localizer),
+        ShortcutText::chord(appFinderChord, QStringLiteral("A–Z")),
+        ShortcutText::numbersOrArrows(appFinderChord, QStringLiteral("1–N"), localizer),
     };
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const Row& row = m_rows[i];

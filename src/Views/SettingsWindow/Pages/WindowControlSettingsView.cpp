@@ -7,6 +7,7 @@
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 #include "Settings/SettingsStore.h"
 #include "Views/SettingsWindow/Controls/AccessibleNames.h"
+#include "Settings/ShortcutText.h"
 #include "Views/SettingsWindow/Controls/ModifierPicker.h"
 #include "Views/SettingsWindow/Controls/PageStyle.h"
 #include "Views/SettingsWindow/Controls/SegmentedPicker.h"
@@ -50,7 +51,7 @@ constexpr int modifiersTitleWidth = 74;
 constexpr int tilingCountWidth = 118;
 constexpr int tilingPickerWidth = 112;
 constexpr int windowStateCountWidth = 102;
-// Wide enough for "⌘  Command" with the pop-up arrow.
+// Wide enough for the longest key name with the pop-up arrow.
 constexpr int windowStatePickerWidth = 112;
 
 QLabel* shortcutLabel(QWidget* parent)
@@ -402,17 +403,16 @@ void WindowControlSettingsView::openGuide()
 void WindowControlSettingsView::showChip(
     ShortcutChip* chip, const HotkeyCommand& command, const WindowControlStatus& status)
 {
+    const Localizer& localizer = m_environment.language.localizer();
     const QPalette palette = SceneColorScheme::palette(m_environment.colorScheme.colorScheme());
     const bool failed = m_environment.hotkeyManager.registrationState().failure(command).has_value();
-    const QString keys = status.shortcutText(command);
+    const QString keys = status.shortcutText(command, localizer);
+    const QString title = localizer.text(command.title());
     chip->setObjectName(QStringLiteral("windowControl.chip.") + command.id());
     chip->setContent(
         keys, {}, failed, failed ? PageStyle::warning(palette) : PageStyle::secondaryText(palette));
-    chip->setAccessibleName(m_environment.language.localizer().text(
-        QT_TRANSLATE_NOOP("Lumaro", "%@, %@"), {keys, command.title()}));
-    chip->setToolTip(failed
-            ? m_environment.language.localizer().text(QT_TRANSLATE_NOOP("Lumaro", "Shortcut unavailable"))
-            : command.title());
+    chip->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@, %@"), {keys, title}));
+    chip->setToolTip(failed ? localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Shortcut unavailable")) : title);
 }
 
 WindowControlStatus WindowControlSettingsView::currentStatus() const
@@ -490,9 +490,9 @@ void WindowControlSettingsView::showFindThenMove(
     const QColor secondary = PageStyle::secondaryText(palette);
     m_findThenMove->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Find, Then Move")));
     m_moveWindowTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Move Window")));
-    m_moveWindowKeys->setText(chordSymbols(m_environment.settingsStore.appFinderSettings().modifiers)
-        + WindowControlStatus::targetRange(m_environment.screenManager.managedScreenIndices())
-        + QStringLiteral(" / arrows"));
+    m_moveWindowKeys->setText(
+        ShortcutText::numbersOrArrows(m_environment.settingsStore.appFinderSettings().modifiers,
+            WindowControlStatus::targetRange(m_environment.screenManager.managedScreenIndices()), localizer));
     PageStyle::setTextColor(m_moveWindowKeys, secondary);
     m_findThenMoveDetail->setText(localizer.text(findThenMoveDetail));
     PageStyle::setTextColor(m_findThenMoveDetail, secondary);
@@ -503,7 +503,7 @@ void WindowControlSettingsView::showFindThenMove(
 void WindowControlSettingsView::showMoveToScreen(const Localizer& localizer, const QPalette& palette)
 {
     m_moveToScreen->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Move to Screen")));
-    const QString chord = chordSymbols(m_environment.settingsStore.appFinderSettings().modifiers);
+    const ModifierChord& chord = m_environment.settingsStore.appFinderSettings().modifiers;
     while (QLayoutItem* item = m_moveToScreenRows->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             widget->hide();
@@ -542,7 +542,7 @@ void WindowControlSettingsView::showMoveToScreen(const Localizer& localizer, con
         }
         auto* keys = shortcutLabel(row);
         keys->setObjectName(QStringLiteral("keys"));
-        keys->setText(chord + QString::number(number));
+        keys->setText(ShortcutText::command(chord, HotkeyCommand::moveActiveWindow(number), localizer));
         PageStyle::setTextColor(keys, tone);
         layout->addWidget(keys);
         m_moveToScreenRows->addWidget(row);
@@ -571,7 +571,7 @@ void WindowControlSettingsView::showTiling(
     const QString tilingTitle = localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Tile Current Screen"));
     m_tiling->setTitle(tilingTitle);
     m_tilingShortcutsTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Shortcuts")));
-    m_tilingKeys->setText(chordSymbols(tilingModifiers) + QStringLiteral("←/→/↑/↓"));
+    m_tilingKeys->setText(ShortcutText::chord(tilingModifiers, QStringLiteral("←/→/↑/↓")));
     PageStyle::setTextColor(m_tilingKeys, PageStyle::secondaryText(palette));
     m_tilingModifiersTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifiers")));
     m_tilingCount->setTitles({localizer.text(QT_TRANSLATE_NOOP("Lumaro", "2 Keys")),
@@ -581,7 +581,7 @@ void WindowControlSettingsView::showTiling(
     ModifierPicker::showChord(
         m_tilingPickers, [&store] { return store.windowControlSettings().tilingModifiers; },
         [&store](int at, HotkeyModifier modifier) { store.setWindowTilingModifier(at, modifier); },
-        [&](int i) { return AccessibleNames::chordPosition(tilingTitle, i, localizer); }, localizer);
+        [&](int i) { return AccessibleNames::chordPosition(tilingTitle, i, localizer); });
     for (const TileCell& cell : m_tileCells) {
         cell.title->setText(localizer.text(tileTitle(cell.direction)));
         showChip(cell.chip, HotkeyCommand::tileActiveWindow(cell.direction), status);
@@ -612,8 +612,7 @@ void WindowControlSettingsView::showWindowState(const Localizer& localizer, cons
             [&localizer, shortcut](int i) {
                 return AccessibleNames::chordPosition(
                     localizer.text(windowStateTitle(shortcut)), i, localizer);
-            },
-            localizer);
+            });
         showChip(row.chip,
             shortcut == WindowStateShortcut::maximize ? HotkeyCommand::maximizeActiveWindow()
                                                       : HotkeyCommand::minimizeActiveWindow(),
@@ -632,8 +631,8 @@ void WindowControlSettingsView::showLastAction(const Localizer& localizer, const
             || kind == ActiveWindowMoveOutcome::Kind::minimized;
         m_lastResult->setContent(succeeded ? QStringLiteral("checkmark.circle.fill")
                                            : QStringLiteral("exclamationmark.triangle.fill"),
-            last->feedbackMessage(), succeeded ? PageStyle::success(palette) : PageStyle::warning(palette),
-            font());
+            localizer.text(last->feedbackText()),
+            succeeded ? PageStyle::success(palette) : PageStyle::warning(palette), font());
     }
 }
 

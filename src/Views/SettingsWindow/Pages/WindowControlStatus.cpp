@@ -1,6 +1,7 @@
 #include "Views/SettingsWindow/Pages/WindowControlStatus.h"
 
 #include "Platform/Localizer.h"
+#include "Settings/ShortcutText.h"
 
 #include <algorithm>
 
@@ -50,22 +51,22 @@ WindowControlStatus::Line WindowControlStatus::registration(const Localizer& loc
         return {localizer.text(
                     QT_TRANSLATE_NOOP("Lumaro", "%lld window shortcut(s) unavailable"), {qlonglong(failed)}),
             warning, true};
+    const auto registered = std::ranges::count_if(m_windowCommands, [&](const HotkeyCommand& command) {
+        return std::ranges::find(m_state.registeredCommands, command) != m_state.registeredCommands.end();
+    });
+    if (std::size_t(registered) != m_windowCommands.size())
+        return {localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Registering window shortcuts...")),
+            QStringLiteral("checkmark.circle"), false};
     if (m_permission == AccessibilityPermissionStatus::notAuthorized) {
         return {localizer.text(QT_TRANSLATE_NOOP(
-                    "Lumaro", "Shortcuts are active; permission will be requested when used")),
+                    "Lumaro", "Window shortcuts are active; permission will be requested when used")),
             QStringLiteral("lock.fill"), true};
     }
     if (findThenMoveConflict() || tilingConflict())
         return {localizer.text(
                     QT_TRANSLATE_NOOP("Lumaro", "Window shortcuts are active; VoiceOver conflict detected")),
             warning, true};
-    const auto registered = std::ranges::count_if(m_windowCommands, [&](const HotkeyCommand& command) {
-        return std::ranges::find(m_state.registeredCommands, command) != m_state.registeredCommands.end();
-    });
-    if (std::size_t(registered) == m_windowCommands.size())
-        return {localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Window shortcuts are active")),
-            QStringLiteral("checkmark.circle"), false};
-    return {localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Registering window shortcuts...")),
+    return {localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Window shortcuts are active")),
         QStringLiteral("checkmark.circle"), false};
 }
 
@@ -93,16 +94,16 @@ bool WindowControlStatus::tilingConflict() const
     return m_screenReaderOn && holdsScreenReaderKeys(m_settings.tilingModifiers);
 }
 
-QString WindowControlStatus::shortcutText(const HotkeyCommand& command) const
+QString WindowControlStatus::shortcutText(const HotkeyCommand& command, const Localizer& localizer) const
 {
     switch (command.kind()) {
     case HotkeyCommand::Kind::tileActiveWindow:
-        return chordSymbols(m_settings.tilingModifiers) + command.triggerSymbol();
+        return ShortcutText::command(m_settings.tilingModifiers, command, localizer);
     case HotkeyCommand::Kind::maximizeActiveWindow:
-        return chordSymbols(m_settings.maximizeModifiers) + command.triggerSymbol();
+        return ShortcutText::command(m_settings.maximizeModifiers, command, localizer);
     case HotkeyCommand::Kind::minimizeActiveWindow:
-        return chordSymbols(m_settings.minimizeModifiers) + command.triggerSymbol();
-    default: return chordSymbols(m_appFinderChord) + command.triggerSymbol();
+        return ShortcutText::command(m_settings.minimizeModifiers, command, localizer);
+    default: return ShortcutText::command(m_appFinderChord, command, localizer);
     }
 }
 

@@ -30,17 +30,17 @@ public:
         AccessibilityPermissionStatus permission, bool screenReaderOn, ModifierChord appFinderChord,
         WindowControlSettings settings);
 
-    // The window-shortcut status. A registration failure wins over the missing permission: shortcuts
-    // that could not be installed are never reported as merely waiting for the permission.
+    // The window-shortcut status. Shortcuts are called active only once every window shortcut is
+    // registered: a failure, or a registration still under way, wins over the missing permission.
     Line registration(const Localizer& localizer) const;
     // The warning under the switch, if any.
     std::optional<QString> registrationWarning(const Localizer& localizer) const;
-    // While the screen reader runs, it may take the chords that hold both Control and Option, its own
+    // While the screen reader runs, it may take the chords that hold both Ctrl and Alt, its own
     // keys: the App Finder's, which the find-then-move shortcuts share, and the tiling one.
     bool findThenMoveConflict() const;
     bool tilingConflict() const;
-    // The keys of a window command: the chord it uses, then its key ("⌃⌥←").
-    QString shortcutText(const HotkeyCommand& command) const;
+    // The keys of a window command: the chord it uses, then its key ("Ctrl+Alt+←").
+    QString shortcutText(const HotkeyCommand& command, const Localizer& localizer) const;
 
     // The screen numbers the move shortcuts reach ("1-3", "1", "1-N" with none).
     static QString targetRange(const std::vector<int>& managedScreenIndices);

@@ -1,6 +1,7 @@
 #include "Views/SettingsWindow/Tour/LumaroQuickTourStep.h"
 
 #include "Settings/SettingsStore.h"
+#include "Settings/ShortcutText.h"
 
 namespace lumaro {
 
@@ -50,13 +51,15 @@ QString shortcut(LumaroQuickTourStep step, const SettingsStore& settingsStore)
 {
     switch (step) {
     case LumaroQuickTourStep::jumpCursor:
-        return settingsStore.hotkeySettings().modifierSymbols(HotkeyGroup::screenID) + QStringLiteral("2");
+        return ShortcutText::chord(
+            settingsStore.hotkeySettings().modifiers(HotkeyGroup::screenID), QStringLiteral("2"));
     case LumaroQuickTourStep::findApp:
-        return chordSymbols(settingsStore.appFinderSettings().modifiers) + QStringLiteral("T");
+        return ShortcutText::chord(settingsStore.appFinderSettings().modifiers, QStringLiteral("T"));
     case LumaroQuickTourStep::moveWindow:
-        return chordSymbols(settingsStore.appFinderSettings().modifiers) + QStringLiteral("2");
+        return ShortcutText::chord(settingsStore.appFinderSettings().modifiers, QStringLiteral("2"));
     case LumaroQuickTourStep::finish:
-        return chordSymbols(settingsStore.windowControlSettings().tilingModifiers) + QStringLiteral("→");
+        return ShortcutText::chord(
+            settingsStore.windowControlSettings().tilingModifiers, QStringLiteral("→"));
     }
     return {};
 }

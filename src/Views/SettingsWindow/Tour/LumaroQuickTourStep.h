@@ -21,7 +21,7 @@ std::optional<LumaroQuickTourStep> quickTourStepFromRawValue(int rawValue);
 // Localization keys.
 const char* titleKey(LumaroQuickTourStep step);
 const char* detailKey(LumaroQuickTourStep step);
-// The step's example shortcut from the user's chords ("⌃⌘2"), shown as it is.
+// The step's example shortcut from the user's chords ("Ctrl+Super+2"), the same in every language.
 QString shortcut(LumaroQuickTourStep step, const SettingsStore& settingsStore);
 
 }  // namespace lumaro
