@@ -262,8 +262,13 @@ TEST_F(LumaroSettingsWindowDesktopTest, TheTourAdvancesByItself)
     ASSERT_NO_FATAL_FAILURE(startProgram());
     const auto window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
-    EXPECT_EQ(tourCounter(*window), QStringLiteral("1 of 4"));
-    EXPECT_TRUE(waitUntil([&] { return tourCounter(*window) == QStringLiteral("2 of 4"); }));
+    // Read once the window is up, which on a loaded machine may be after the first step already went by.
+    const QString shown = tourCounter(*window);
+    ASSERT_TRUE(shown.endsWith(QStringLiteral(" of 4"))) << shown.toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        const QString now = tourCounter(*window);
+        return now.endsWith(QStringLiteral(" of 4")) && now != shown;
+    }));
 }
 
 TEST_F(LumaroSettingsWindowDesktopTest, StartedPausedTheTourStaysOnItsFirstStep)

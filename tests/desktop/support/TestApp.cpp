@@ -13,7 +13,8 @@ namespace lumaro {
 
 namespace {
 
-constexpr int startTimeoutMilliseconds = 10000;
+// A window of thousands of controls under the sanitizers beside a full processor took over 10 s.
+constexpr int startTimeoutMilliseconds = 30000;
 constexpr int answerTimeoutMilliseconds = 5000;
 constexpr int stopTimeoutMilliseconds = 3000;
 
