@@ -252,10 +252,6 @@
         <translation>修飾キーの数</translation>
     </message>
     <message>
-        <source>Modifier %lld</source>
-        <translation>修飾キー %lld</translation>
-    </message>
-    <message>
         <source>Window shortcuts are active; permission will be requested when used</source>
         <translation>ウインドウのショートカットは有効です。使用時に許可を求めます</translation>
     </message>

@@ -252,10 +252,6 @@
         <translation>修饰键数量</translation>
     </message>
     <message>
-        <source>Modifier %lld</source>
-        <translation>修饰键 %lld</translation>
-    </message>
-    <message>
         <source>Window shortcuts are active; permission will be requested when used</source>
         <translation>窗口快捷键已启用；使用时将请求权限</translation>
     </message>

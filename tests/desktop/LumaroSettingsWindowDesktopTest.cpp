@@ -671,6 +671,7 @@ TEST_F(LumaroSettingsWindowDesktopTest, ADisabledButtonOffersAScreenReaderNothin
     EXPECT_FALSE(reader.isEnabled(*check));
     EXPECT_TRUE(reader.actions(*check).isEmpty());
     EXPECT_FALSE(reader.doAction(*check, QStringLiteral("Press")));
+}
 
 // A user of the Chinese interface sees and hears the keys as a PC keyboard prints them on every page, never
 // the other platform's glyphs or key names, and the texts of the pages (the last window command's result

@@ -35,7 +35,7 @@ constexpr int groupTitleWidth = 86;
 constexpr int groupPickerWidth = 140;
 constexpr int appFinderTitleWidth = 74;
 constexpr int modifierCountWidth = 118;
-constexpr int appFinderPickerWidth = 112;
+constexpr int appFinderPickerWidth = 100;
 
 const char* groupTitle(HotkeyGroup group)
 {
