@@ -728,7 +728,8 @@ TEST_F(LumaroSettingsWindowDesktopTest, InChineseEveryPageNamesTheKeysAsAPcKeybo
         // The pickers show the keys by the same names.
         if (QString::fromLatin1(page.tab) == QStringLiteral("cursorAndApps")) {
             EXPECT_TRUE(reader.find(*window, [&](const AccessibleNode& node) {
-                return reader.roleName(node) == QStringLiteral("combo box") && reader.text(node) == QStringLiteral("Ctrl");
+                return reader.roleName(node) == QStringLiteral("combo box")
+                    && reader.text(node) == QStringLiteral("Ctrl");
             }));
         }
     }
