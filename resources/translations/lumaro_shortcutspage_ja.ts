@@ -20,26 +20,6 @@
         <translation>表示</translation>
     </message>
     <message>
-        <source>Screen ID Shortcuts</source>
-        <translation>画面番号のショートカット</translation>
-    </message>
-    <message>
-        <source>Screen Switching Shortcuts</source>
-        <translation>画面切り替えのショートカット</translation>
-    </message>
-    <message>
-        <source>Visual Shortcuts</source>
-        <translation>表示のショートカット</translation>
-    </message>
-    <message>
-        <source>First Modifier</source>
-        <translation>1つ目の修飾キー</translation>
-    </message>
-    <message>
-        <source>Second Modifier</source>
-        <translation>2つ目の修飾キー</translation>
-    </message>
-    <message>
         <source>%@, %@</source>
         <translation>%@、%@</translation>
     </message>
@@ -98,10 +78,6 @@
     <message>
         <source>Modifier Count</source>
         <translation>修飾キーの数</translation>
-    </message>
-    <message>
-        <source>Modifier %lld</source>
-        <translation>修飾キー %lld</translation>
     </message>
     <message>
         <source>Use this combination with A–Z to find apps. Press the same letter or Up and Down to cycle matches.</source>

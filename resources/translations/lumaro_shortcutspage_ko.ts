@@ -20,26 +20,6 @@
         <translation>시각 효과</translation>
     </message>
     <message>
-        <source>Screen ID Shortcuts</source>
-        <translation>화면 번호 단축키</translation>
-    </message>
-    <message>
-        <source>Screen Switching Shortcuts</source>
-        <translation>화면 전환 단축키</translation>
-    </message>
-    <message>
-        <source>Visual Shortcuts</source>
-        <translation>시각 효과 단축키</translation>
-    </message>
-    <message>
-        <source>First Modifier</source>
-        <translation>첫 번째 보조 키</translation>
-    </message>
-    <message>
-        <source>Second Modifier</source>
-        <translation>두 번째 보조 키</translation>
-    </message>
-    <message>
         <source>%@, %@</source>
         <translation>%@, %@</translation>
     </message>
@@ -98,10 +78,6 @@
     <message>
         <source>Modifier Count</source>
         <translation>보조 키 개수</translation>
-    </message>
-    <message>
-        <source>Modifier %lld</source>
-        <translation>보조 키 %lld</translation>
     </message>
     <message>
         <source>Use this combination with A–Z to find apps. Press the same letter or Up and Down to cycle matches.</source>

@@ -20,26 +20,6 @@
         <translation>视觉效果</translation>
     </message>
     <message>
-        <source>Screen ID Shortcuts</source>
-        <translation>屏幕编号快捷键</translation>
-    </message>
-    <message>
-        <source>Screen Switching Shortcuts</source>
-        <translation>屏幕切换快捷键</translation>
-    </message>
-    <message>
-        <source>Visual Shortcuts</source>
-        <translation>视觉效果快捷键</translation>
-    </message>
-    <message>
-        <source>First Modifier</source>
-        <translation>第一个修饰键</translation>
-    </message>
-    <message>
-        <source>Second Modifier</source>
-        <translation>第二个修饰键</translation>
-    </message>
-    <message>
         <source>%@, %@</source>
         <translation>%@，%@</translation>
     </message>
@@ -98,10 +78,6 @@
     <message>
         <source>Modifier Count</source>
         <translation>修饰键数量</translation>
-    </message>
-    <message>
-        <source>Modifier %lld</source>
-        <translation>修饰键 %lld</translation>
     </message>
     <message>
         <source>Use this combination with A–Z to find apps. Press the same letter or Up and Down to cycle matches.</source>

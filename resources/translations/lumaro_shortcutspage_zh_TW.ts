@@ -20,26 +20,6 @@
         <translation>視覺效果</translation>
     </message>
     <message>
-        <source>Screen ID Shortcuts</source>
-        <translation>螢幕編號快速鍵</translation>
-    </message>
-    <message>
-        <source>Screen Switching Shortcuts</source>
-        <translation>螢幕切換快速鍵</translation>
-    </message>
-    <message>
-        <source>Visual Shortcuts</source>
-        <translation>視覺效果快速鍵</translation>
-    </message>
-    <message>
-        <source>First Modifier</source>
-        <translation>第一個變更鍵</translation>
-    </message>
-    <message>
-        <source>Second Modifier</source>
-        <translation>第二個變更鍵</translation>
-    </message>
-    <message>
         <source>%@, %@</source>
         <translation>%@，%@</translation>
     </message>
@@ -98,10 +78,6 @@
     <message>
         <source>Modifier Count</source>
         <translation>變更鍵數量</translation>
-    </message>
-    <message>
-        <source>Modifier %lld</source>
-        <translation>變更鍵 %lld</translation>
     </message>
     <message>
         <source>Use this combination with A–Z to find apps. Press the same letter or Up and Down to cycle matches.</source>

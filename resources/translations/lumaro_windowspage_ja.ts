@@ -100,10 +100,6 @@
         <translation>並べる修飾キーの数</translation>
     </message>
     <message>
-        <source>Tiling Modifier %lld</source>
-        <translation>並べる修飾キー %lld</translation>
-    </message>
-    <message>
         <source>Left Half</source>
         <translation>左半分</translation>
     </message>
@@ -254,10 +250,6 @@
     <message>
         <source>Modifier Count</source>
         <translation>修飾キーの数</translation>
-    </message>
-    <message>
-        <source>Modifier %lld</source>
-        <translation>修飾キー %lld</translation>
     </message>
     <message>
         <source>Window shortcuts are active; permission will be requested when used</source>

@@ -100,10 +100,6 @@
         <translation>배치 보조 키 개수</translation>
     </message>
     <message>
-        <source>Tiling Modifier %lld</source>
-        <translation>배치 보조 키 %lld</translation>
-    </message>
-    <message>
         <source>Left Half</source>
         <translation>왼쪽 절반</translation>
     </message>
@@ -254,10 +250,6 @@
     <message>
         <source>Modifier Count</source>
         <translation>보조 키 개수</translation>
-    </message>
-    <message>
-        <source>Modifier %lld</source>
-        <translation>보조 키 %lld</translation>
     </message>
     <message>
         <source>Window shortcuts are active; permission will be requested when used</source>

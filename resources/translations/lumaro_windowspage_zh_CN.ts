@@ -100,10 +100,6 @@
         <translation>平铺修饰键数量</translation>
     </message>
     <message>
-        <source>Tiling Modifier %lld</source>
-        <translation>平铺修饰键 %lld</translation>
-    </message>
-    <message>
         <source>Left Half</source>
         <translation>左半边</translation>
     </message>
@@ -254,10 +250,6 @@
     <message>
         <source>Modifier Count</source>
         <translation>修饰键数量</translation>
-    </message>
-    <message>
-        <source>Modifier %lld</source>
-        <translation>修饰键 %lld</translation>
     </message>
     <message>
         <source>Window shortcuts are active; permission will be requested when used</source>

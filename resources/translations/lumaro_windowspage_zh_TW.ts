@@ -100,10 +100,6 @@
         <translation>並排變更鍵數量</translation>
     </message>
     <message>
-        <source>Tiling Modifier %lld</source>
-        <translation>並排變更鍵 %lld</translation>
-    </message>
-    <message>
         <source>Left Half</source>
         <translation>左半邊</translation>
     </message>
@@ -254,10 +250,6 @@
     <message>
         <source>Modifier Count</source>
         <translation>變更鍵數量</translation>
-    </message>
-    <message>
-        <source>Modifier %lld</source>
-        <translation>變更鍵 %lld</translation>
     </message>
     <message>
         <source>Window shortcuts are active; permission will be requested when used</source>

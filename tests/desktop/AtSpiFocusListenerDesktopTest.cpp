@@ -74,12 +74,21 @@ protected:
             [&] { return (application = m_tree.application(m_app.processIdentifier())).has_value(); }));
     }
 
-    // Starts the listener and waits until it follows the announcements.
+    // Starts the listener and waits until it follows the announcements and the application announces to it.
+    // An application's bridge sends only the events some listener registered for, and learns of a new
+    // listener from a signal of the registry, which on a loaded machine may come after the next focus change:
+    // the focus moves between two controls until one move is heard.
     void listen()
     {
         listener = std::make_unique<AtSpiFocusListener>(focus, messageTimeout);
         listener->listen();
         ASSERT_TRUE(waitUntil([&] { return focus.isFollowing(); }));
+        bool onButton = false;
+        ASSERT_TRUE(waitUntil([&] {
+            onButton = !onButton;
+            const auto rect = focusOn(onButton ? "button" : "line-edit");
+            return rect && waitUntil([&] { return announcedRect() == rect; }, 500ms);
+        }));
     }
 
     std::optional<AccessibleElement> applicationOf(qint32 processIdentifier)

@@ -1,4 +1,5 @@
 #include "support/DesktopTest.h"
+#include "support/ModifierItems.h"
 #include "support/SettingsKeys.h"
 #include "support/TestApp.h"
 #include "support/TrayMenu.h"
@@ -6,9 +7,12 @@
 #include "Platform/Localizer.h"
 #include "Settings/UserDefaults.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 
 #include <algorithm>
 
@@ -172,6 +176,27 @@ protected:
     // Whether the program's status card for window commands is on screen.
     static bool statusCardShown() { return shownWindow(QStringLiteral("Lumaro Window Control")).has_value(); }
 
+    // The lightness of the window's own background, just inside its bottom-left corner, as the screen shows
+    // it.
+    static int backgroundLightness(const QRect& window)
+    {
+        QProcess import;
+        import.start(QStringLiteral("import"),
+            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+                QStringLiteral("1x1+%1+%2").arg(window.left() + 4).arg(window.bottom() - 4),
+                QStringLiteral("png:-")});
+        import.waitForFinished(10000);
+        const QImage pixel = QImage::fromData(import.readAllStandardOutput(), "PNG");
+        return pixel.isNull() ? -1 : pixel.pixelColor(0, 0).lightness();
+    }
+
+    // A stored part of the window-control settings.
+    QJsonValue windowControlSetting(const QString& key) const
+    {
+        const auto stored = settings().data(QStringLiteral("windowControlSettings"));
+        return stored ? QJsonDocument::fromJson(*stored).object().value(key) : QJsonValue();
+    }
+
     static void closeSettingsWindow()
     {
         runTool(QStringLiteral("wmctrl"), {QStringLiteral("-c"), QStringLiteral("Lumaro Settings")});
@@ -319,18 +344,22 @@ TEST_F(LumaroSettingsWindowDesktopTest, DarkAndJapanesePickedOnTheSettingsPageAp
     ASSERT_NO_FATAL_FAILURE(startProgram());
     const auto window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
-    // A segment of the appearance picker: a button that stays pressed, read as a check box.
-    const auto dark = awaitShowing(*window, QStringLiteral("check box"),
-        [](const QString& name) { return name == QStringLiteral("Appearance: Dark"); });
+    // A segment of the appearance picker: a radio button of the group named Appearance.
+    const auto dark = awaitShowing(*window, QStringLiteral("radio button"),
+        [](const QString& name) { return name == QStringLiteral("Dark"); });
     ASSERT_TRUE(dark);
+    const auto group = reader.parent(*dark);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(reader.name(*group), QStringLiteral("Appearance"));
     ASSERT_TRUE(click(*dark));
     EXPECT_TRUE(
         waitUntil([&] { return settings().string(QStringLiteral("appearance")) == QStringLiteral("dark"); }));
 
-    // The page's one combo box, read by the language it shows.
+    // The page's one combo box, named for what it picks, reads the language it shows as its text.
     const auto language = awaitShowing(*window, QStringLiteral("combo box"),
-        [](const QString& name) { return name == QStringLiteral("System Default"); });
+        [](const QString& name) { return name == QStringLiteral("Language"); });
     ASSERT_TRUE(language);
+    EXPECT_EQ(reader.text(*language), QStringLiteral("System Default"));
     ASSERT_TRUE(pick(*language, QStringLiteral("日本語")));
     EXPECT_TRUE(waitUntil(
         [&] { return settings().string(QStringLiteral("language")) == QStringLiteral("japanese"); }));
@@ -398,16 +427,16 @@ TEST_F(LumaroSettingsWindowDesktopTest, APointerChordChangedToAltSuperJumpsWithA
     ASSERT_NO_FATAL_FAILURE(startProgram());
     const auto window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
-    // A picker is read by the modifier it shows; the topmost Ctrl is the Screen ID chord's first.
-    std::vector<AccessibleNode> controls;
-    ASSERT_TRUE(waitUntil([&] {
-        controls = allShowing(*window, QStringLiteral("combo box"), QStringLiteral("Ctrl"));
-        return !controls.empty();
-    }));
+    // A picker is read by what it picks, with the modifier it shows as its text.
+    const auto first = awaitShowing(*window, QStringLiteral("combo box"),
+        [](const QString& name) { return name == QStringLiteral("Screen ID, first key"); });
+    ASSERT_TRUE(first);
+    EXPECT_EQ(reader.text(*first), modifierItem(HotkeyModifier::control));
     const QString registered = QStringLiteral("global shortcuts");
     const int registrations = program.countLogLines(registered);
     // Ctrl, Alt, Shift: the second modifier's Super is not offered; Alt is one step down.
-    ASSERT_TRUE(pick(controls.front(), QStringLiteral("Alt")));
+    ASSERT_TRUE(pick(*first, modifierItem(HotkeyModifier::option)));
+    EXPECT_TRUE(waitUntil([&] { return reader.text(*first) == modifierItem(HotkeyModifier::option); }));
     ASSERT_TRUE(program.waitForLogLines(registered, registrations + 1)) << program.log().toStdString();
 
     xdotool({QStringLiteral("key"), QStringLiteral("alt+super+2")});
@@ -454,6 +483,194 @@ TEST_F(LumaroSettingsWindowDesktopTest, TheGuideSheetOpensFromTheWindowsPageAndC
     EXPECT_TRUE(waitUntil([&] { return !guideShown(); }));
     EXPECT_TRUE(waitUntil([&] { return activeWindowName() == QStringLiteral("Lumaro Settings"); }))
         << activeWindowName().toStdString();
+}
+
+TEST_F(LumaroSettingsWindowDesktopTest, AScreenReaderTogglesSwitchesAndChoicesAndEachIsStoredAndApplied)
+{
+    settings().setString(tabKey, QStringLiteral("settings"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    const auto extents = reader.extents(*window);
+    ASSERT_TRUE(extents);
+    EXPECT_GT(backgroundLightness(*extents), 128) << "the window does not start light";
+
+    // A choice: the radio button's toggle action, as a screen reader's "activate" does it.
+    const auto dark = awaitShowing(*window, QStringLiteral("radio button"),
+        [](const QString& name) { return name == QStringLiteral("Dark"); });
+    ASSERT_TRUE(dark);
+    EXPECT_FALSE(reader.isChecked(*dark));
+    ASSERT_TRUE(reader.doAction(*dark, QStringLiteral("Toggle")))
+        << reader.actions(*dark).join(u',').toStdString();
+    EXPECT_TRUE(
+        waitUntil([&] { return settings().string(QStringLiteral("appearance")) == QStringLiteral("dark"); }));
+    EXPECT_TRUE(waitUntil([&] { return reader.isChecked(*dark); }));
+    EXPECT_TRUE(waitUntil([&] { return backgroundLightness(*extents) < 100; })) << "dark was not applied";
+
+    // A switch: Launch at Login writes the autostart entry.
+    const QDir autostart(QFileInfo(program.settingsFilePath()).path() + QStringLiteral("/autostart"));
+    const auto entries
+        = [&] { return autostart.entryList({QStringLiteral("*.desktop")}, QDir::Files).size(); };
+    ASSERT_EQ(entries(), 0);
+    const auto launch = awaitShowing(*window, QStringLiteral("check box"),
+        [](const QString& name) { return name == QStringLiteral("Launch at Login"); });
+    ASSERT_TRUE(launch);
+    ASSERT_TRUE(reader.doAction(*launch, QStringLiteral("Toggle")));
+    EXPECT_TRUE(waitUntil([&] { return entries() == 1; })) << "the autostart entry was not written";
+    EXPECT_TRUE(waitUntil([&] { return reader.isChecked(*launch); }));
+    ASSERT_TRUE(reader.doAction(*launch, QStringLiteral("Toggle")));
+    EXPECT_TRUE(waitUntil([&] { return entries() == 0; })) << "the autostart entry was not removed";
+
+    // The Windows page's own switch.
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Page_Up")});
+    ASSERT_TRUE(waitUntil([&] { return settings().string(tabKey) == QStringLiteral("windows"); }));
+    const auto feedback = awaitShowing(*window, QStringLiteral("check box"),
+        [](const QString& name) { return name == QStringLiteral("Show Move Feedback"); });
+    ASSERT_TRUE(feedback);
+    ASSERT_TRUE(reader.doAction(*feedback, QStringLiteral("Toggle")));
+    EXPECT_TRUE(waitUntil([&] {
+        return windowControlSetting(QStringLiteral("showsMoveFeedback")) == QJsonValue(false);
+    })) << "the switch was not stored off";
+}
+
+TEST_F(LumaroSettingsWindowDesktopTest, EveryModifierPickerIsNamedForWhatItPicksAndReadsItsModifier)
+{
+    settings().setString(tabKey, QStringLiteral("cursorAndApps"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    const struct {
+        const char* name;
+        HotkeyModifier shown;
+    } pickers[] = {
+        {"Screen ID, first key", HotkeyModifier::control},
+        {"Screen ID, second key", HotkeyModifier::command},
+        {"Direction, first key", HotkeyModifier::control},
+        {"Direction, second key", HotkeyModifier::command},
+        {"Visuals, first key", HotkeyModifier::control},
+        {"Visuals, second key", HotkeyModifier::command},
+        {"Find App, first key", HotkeyModifier::control},
+        {"Find App, second key", HotkeyModifier::option},
+        {"Find App, third key", HotkeyModifier::command},
+    };
+    for (const auto& picker : pickers) {
+        SCOPED_TRACE(picker.name);
+        const auto node = awaitShowing(*window, QStringLiteral("combo box"),
+            [&](const QString& name) { return name == QString::fromUtf8(picker.name); });
+        ASSERT_TRUE(node);
+        EXPECT_EQ(reader.text(*node), modifierItem(picker.shown));
+    }
+    // The App Finder's count: radio buttons in a group named for it.
+    const auto threeKeys = awaitShowing(*window, QStringLiteral("radio button"),
+        [](const QString& name) { return name == QStringLiteral("3 Keys"); });
+    ASSERT_TRUE(threeKeys);
+    EXPECT_TRUE(reader.isChecked(*threeKeys));
+    const auto group = reader.parent(*threeKeys);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(reader.name(*group), QStringLiteral("Modifier Count"));
+}
+
+TEST_F(LumaroSettingsWindowDesktopTest, TheWheelOverAPickerScrollsThePageUnlessThePickerHasTheFocus)
+{
+    settings().setString(tabKey, QStringLiteral("windows"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    const auto tiling = awaitShowing(*window, QStringLiteral("combo box"),
+        [](const QString& name) { return name == QStringLiteral("Tile Current Screen, first key"); });
+    ASSERT_TRUE(tiling);
+    const auto area = reader.extents(*window);
+    ASSERT_TRUE(area);
+    const QJsonValue stored = windowControlSetting(QStringLiteral("tilingModifiers"));
+    const QString shown = reader.text(*tiling);
+    const int registrations = program.countLogLines(QStringLiteral("global shortcuts"));
+
+    // The picker lies below the page's fold at first: the wheel, over the page's left margin, brings it up,
+    // a notch at a time.
+    const auto top = [&] { return reader.extents(*tiling).value_or(QRect()).top(); };
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(area->left() + 8),
+        QString::number(area->center().y())}));
+    for (int notches = 0; top() > area->bottom() - 60; ++notches) {
+        ASSERT_LT(notches, 20) << "the page does not scroll";
+        const int was = top();
+        ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("5")}));
+        ASSERT_TRUE(waitUntil([&] { return top() < was; }));
+    }
+
+    // Resting on the picker, the wheel scrolls the page on: the picker moves up and keeps its modifier.
+    const auto before = reader.extents(*tiling);
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(before->center().x()),
+        QString::number(before->center().y())}));
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("5")}));
+    EXPECT_TRUE(waitUntil([&] { return reader.extents(*tiling).value_or(*before).top() < before->top(); }))
+        << "the page did not scroll";
+    EXPECT_EQ(reader.text(*tiling), shown);
+    EXPECT_EQ(windowControlSetting(QStringLiteral("tilingModifiers")), stored);
+    EXPECT_EQ(program.countLogLines(QStringLiteral("global shortcuts")), registrations);
+
+    // Once a click has given it the focus (and Escape has closed its list), the wheel changes it.
+    const auto now = reader.extents(*tiling);
+    ASSERT_TRUE(now);
+    reader.forgetFocus();
+    ASSERT_TRUE(click(*tiling));
+    ASSERT_TRUE(waitUntil([&] { return reader.lastFocused().has_value(); }));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(waitUntil([&] { return reader.isFocused(*tiling); }));
+    ASSERT_TRUE(activeWindowName() == QStringLiteral("Lumaro Settings")) << "Escape closed the window";
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(now->center().x()),
+        QString::number(now->center().y()), QStringLiteral("click"), QStringLiteral("5")}));
+    EXPECT_TRUE(waitUntil([&] { return windowControlSetting(QStringLiteral("tilingModifiers")) != stored; }));
+    EXPECT_NE(reader.text(*tiling), shown);
+}
+
+TEST_F(LumaroSettingsWindowDesktopTest, CtrlPageKeysSwitchPagesFromAControlAndEscapeClosesTheWindow)
+{
+    settings().setString(tabKey, QStringLiteral("settings"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    // The focus in a control of the page: the language picker, its list opened and closed again.
+    const auto language = awaitShowing(*window, QStringLiteral("combo box"),
+        [](const QString& name) { return name == QStringLiteral("Language"); });
+    ASSERT_TRUE(language);
+    reader.forgetFocus();
+    ASSERT_TRUE(click(*language));
+    ASSERT_TRUE(waitUntil([&] { return reader.lastFocused().has_value(); }));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(waitUntil([&] { return reader.isFocused(*language); }));
+    EXPECT_EQ(activeWindowName(), QStringLiteral("Lumaro Settings"))
+        << "Escape closed the window, not the list";
+
+    const struct {
+        const char* keys;
+        const char* tab;
+    } steps[] = {{"ctrl+Page_Down", "startHere"}, {"ctrl+Page_Up", "settings"}, {"ctrl+Tab", "startHere"},
+        {"ctrl+shift+Tab", "settings"}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QString::fromLatin1(step.keys)}));
+        EXPECT_TRUE(waitUntil([&] { return settings().string(tabKey) == QString::fromLatin1(step.tab); }))
+            << step.keys;
+    }
+
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    EXPECT_TRUE(waitUntil([&] { return !reader.isShowing(*window); })) << "Escape did not close the window";
+    EXPECT_TRUE(waitUntil([&] { return activeWindowName() != QStringLiteral("Lumaro Settings"); }));
+}
+
+TEST_F(LumaroSettingsWindowDesktopTest, ADisabledButtonOffersAScreenReaderNothingToDo)
+{
+    settings().setString(tabKey, QStringLiteral("settings"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    // A build without an update feed cannot check for updates.
+    const auto check = awaitShowing(*window, QStringLiteral("push button"),
+        [](const QString& name) { return name == QStringLiteral("Check for Updates..."); });
+    ASSERT_TRUE(check);
+    EXPECT_FALSE(reader.isEnabled(*check));
+    EXPECT_TRUE(reader.actions(*check).isEmpty());
+    EXPECT_FALSE(reader.doAction(*check, QStringLiteral("Press")));
 }
 
 // A user of the Chinese interface sees and hears the keys as a PC keyboard prints them on every page, never
@@ -508,9 +725,12 @@ TEST_F(LumaroSettingsWindowDesktopTest, InChineseEveryPageNamesTheKeysAsAPcKeybo
             for (const QString& word : foreign)
                 EXPECT_FALSE(name.contains(word)) << name.toStdString();
         }
-        // The pickers are read by the key they show.
+        // The pickers show the keys by the same names.
         if (QString::fromLatin1(page.tab) == QStringLiteral("cursorAndApps")) {
-            EXPECT_TRUE(std::ranges::count(names, QStringLiteral("Ctrl")) > 0);
+            EXPECT_TRUE(reader.find(*window, [&](const AccessibleNode& node) {
+                return reader.roleName(node) == QStringLiteral("combo box")
+                    && reader.text(node) == QStringLiteral("Ctrl");
+            }));
         }
     }
 }

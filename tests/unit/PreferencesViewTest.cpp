@@ -5,6 +5,7 @@
 #include "support/SettingsKeys.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -12,6 +13,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace lumaro;
 using lumaro::testing::tabKey;
@@ -42,12 +45,14 @@ protected:
 
 }  // namespace
 
-TEST_F(PreferencesViewTest, AFixedSizeTitledWindowWithTheFiveTabsInOrder)
+TEST_F(PreferencesViewTest, ATitledWindowOpeningAtItsSmallestSizeWithTheFiveTabsInOrder)
 {
     open();
     EXPECT_EQ(view->windowTitle(), QStringLiteral("Lumaro Settings"));
+    EXPECT_EQ(view->size(), QSize(760, 470));
     EXPECT_EQ(view->minimumSize(), QSize(760, 470));
-    EXPECT_EQ(view->maximumSize(), QSize(760, 470));
+    view->resize(1000, 800);
+    EXPECT_EQ(view->size(), QSize(1000, 800)) << "the window cannot be made larger";
     const QStringList labels {"Start Here", "Screens", "Cursor && Apps", "Windows", "Settings"};
     const QStringList names {"startHere", "screens", "cursorAndApps", "windows", "settings"};
     ASSERT_EQ(tabs().count(), 5);
@@ -175,6 +180,20 @@ TEST_F(PreferencesViewTest, EveryControlHasANameAndRoleForAssistiveTechnologies)
             "Jump to a Screen. Choose a screen number or direction. The cursor lands there and pulses."},
         {"quickTourCounter", QAccessible::StaticText, "1 of 4"},
         {"startHereMoveWindowButton", QAccessible::Button, "Set Up"},
+        // Pickers by what they pick, not by what they show.
+        {"screenID.firstModifier", QAccessible::ComboBox, "Screen ID, first key"},
+        {"screenSwitch.secondModifier", QAccessible::ComboBox, "Direction, second key"},
+        {"shortcuts.appFinder.modifier3", QAccessible::ComboBox, "Find App, third key"},
+        {"windowControl.tilingModifier1", QAccessible::ComboBox, "Tile Current Screen, first key"},
+        {"windowControl.minimizeModifier1", QAccessible::ComboBox, "Minimize Active Window, first key"},
+        {"languagePicker", QAccessible::ComboBox, "Language"},
+        // Choices that exclude each other: radio buttons in a named group.
+        {"appearancePicker", QAccessible::Grouping, "Appearance"},
+        {"shortcuts.appFinder.modifierCount", QAccessible::Grouping, "Modifier Count"},
+        {"windowControl.maximizeModifierCount", QAccessible::Grouping,
+            "Maximize Active Window, Modifier Count"},
+        {"launchAtLoginToggle", QAccessible::CheckBox, "Launch at Login"},
+        {"windowControl.showMoveFeedback", QAccessible::CheckBox, "Show Move Feedback"},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -193,6 +212,101 @@ TEST_F(PreferencesViewTest, EveryControlHasANameAndRoleForAssistiveTechnologies)
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(bar->child(i)->role(), QAccessible::PageTab);
     EXPECT_EQ(bar->child(2)->text(QAccessible::Name), QStringLiteral("Cursor & Apps"));
+}
+
+TEST_F(PreferencesViewTest, APickerReadsAsWhatItPicksWithTheShownItemAsItsText)
+{
+    open();
+    auto* picker = view->findChild<QComboBox*>(QStringLiteral("screenID.secondModifier"));
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(picker);
+    ASSERT_NE(interface->textInterface(), nullptr);
+    EXPECT_EQ(interface->text(QAccessible::Value), picker->currentText());
+    EXPECT_EQ(interface->textInterface()->text(0, -1), picker->currentText());
+    EXPECT_TRUE(interface->state().readOnly);
+    EXPECT_TRUE(interface->state().collapsed);
+    // Its one child is its pop-up list, with every item it offers.
+    ASSERT_EQ(interface->childCount(), 1);
+    EXPECT_EQ(interface->child(0)->role(), QAccessible::List);
+    EXPECT_EQ(interface->child(0)->childCount(), picker->count());
+
+    services.settingsStore.setLanguage(AppLanguage::japanese);
+    EXPECT_EQ(interface->text(QAccessible::Name), QStringLiteral("画面番号、2 番目のキー"));
+    services.settingsStore.setLanguage(AppLanguage::simplifiedChinese);
+    EXPECT_EQ(interface->text(QAccessible::Name), QStringLiteral("屏幕编号，第二个键"));
+}
+
+TEST_F(PreferencesViewTest, ASegmentedPickerIsAGroupOfRadioButtonsWithOneChosen)
+{
+    services.settingsStore.setAppearance(AppearanceMode::dark);
+    open();
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(
+        view->findChild<QWidget*>(QStringLiteral("appearancePicker")));
+    ASSERT_EQ(group->childCount(), 3);
+    const QStringList names {"System", "Light", "Dark"};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* segment = group->child(i);
+        SCOPED_TRACE(names[i].toStdString());
+        EXPECT_EQ(segment->role(), QAccessible::RadioButton);
+        EXPECT_EQ(segment->text(QAccessible::Name), names[i]);
+        EXPECT_EQ(segment->state().checked, i == 2);
+        EXPECT_EQ(segment->parent()->object(), group->object());
+    }
+}
+
+TEST_F(PreferencesViewTest, ControlsThatLookAlikeOnAPageAreToldApartByTheirDescriptions)
+{
+    DisplayInfo left;
+    left.displayID = 1;
+    left.systemName = QStringLiteral("DUMMY0");
+    left.frame = left.visibleFrame = Rect(0, 0, 1920, 1080);
+    DisplayInfo right = left;
+    right.displayID = 2;
+    right.systemName = QStringLiteral("DUMMY1");
+    right.frame = right.visibleFrame = Rect(1920, 0, 1280, 1024);
+    services.screenProvider().displays = {left, right};
+    services.screenManager.refresh();
+    services.trustProvider.trusted = true;
+    // Two refused shortcuts, each with its retry.
+    services.registrar.report = [](const std::vector<HotkeyBinding>& bindings) {
+        HotkeyRegistrationReport report;
+        for (const HotkeyBinding& binding : bindings) {
+            if (binding.command == HotkeyCommand::jumpScreen(2)
+                || binding.command == HotkeyCommand::findCursor())
+                report.failures.push_back({binding.command, hotkey_status::hotKeyExists, std::nullopt});
+            else
+                report.registeredCommands.push_back(binding.command);
+        }
+        return report;
+    };
+    services.hotkeyManager.start();
+    open();
+    const QStringList alike {"Configure", "Test Jump", "Screen", "Landing", "Display name",
+        "Retry shortcut registration", "Review"};
+    QStringList seen;
+    for (int tab = 0; tab < tabs().count(); ++tab) {
+        tabs().setCurrentIndex(tab);
+        QWidget* page = tabs().currentWidget();
+        std::map<std::pair<int, QString>, QStringList> descriptions;
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(page))
+                continue;
+            QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(control);
+            const QString name = interface->text(QAccessible::Name);
+            descriptions[{int(interface->role()), name}] << interface->text(QAccessible::Description);
+        }
+        for (const auto& [control, told] : descriptions) {
+            if (told.size() < 2)
+                continue;
+            seen << control.second;
+            SCOPED_TRACE(::testing::Message()
+                << page->objectName().toStdString() << ": " << control.second.toStdString());
+            EXPECT_FALSE(told.contains(QString()));
+            EXPECT_EQ(QSet<QString>(told.begin(), told.end()).size(), told.size())
+                << told.join(u'|').toStdString();
+        }
+    }
+    for (const QString& name : alike)
+        EXPECT_TRUE(seen.contains(name)) << name.toStdString() << " was not found twice on a page";
 }
 
 TEST_F(PreferencesViewTest, ThePlayButtonSaysWhatItWillDo)

@@ -3,6 +3,11 @@
 #include "Settings/SettingsStore.h"
 #include "fakes/FakeUserDefaults.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -90,4 +95,35 @@ TEST_F(SceneColorSchemeFollowTest, AWindowThatIsGoneIsLeftAlone)
     delete gone;
     store.setAppearance(AppearanceMode::dark);
     EXPECT_EQ(scheme.colorScheme(), ColorScheme::dark);
+}
+
+TEST_F(SceneColorSchemeFollowTest, PopUpsOfAFollowedWindowShowInItsSchemeEachTime)
+{
+    auto* picker = new QComboBox(&window);
+    picker->addItems({QStringLiteral("Light"), QStringLiteral("Dark")});
+    auto* field = new QLineEdit(&window);
+    scheme.follow(&window);
+    window.show();
+    QWidget elsewhere;
+    const QColor appBase = QApplication::palette().color(QPalette::Base);
+    const auto base = [](const QWidget* widget) { return widget->palette().color(QPalette::Base); };
+    for (ColorScheme shown : {ColorScheme::dark, ColorScheme::light, ColorScheme::dark}) {
+        SCOPED_TRACE(shown == ColorScheme::dark ? "dark" : "light");
+        store.setAppearance(shown == ColorScheme::dark ? AppearanceMode::dark : AppearanceMode::light);
+        const QColor expected = SceneColorScheme::palette(shown).color(QPalette::Base);
+        picker->showPopup();
+        // The list itself, whose items are drawn with its own palette.
+        EXPECT_EQ(base(picker->view()), expected);
+        EXPECT_EQ(base(picker->view()->window()), expected);
+        picker->hidePopup();
+        QMenu menu(field);
+        menu.addAction(QStringLiteral("Copy"));
+        menu.popup(QPoint(0, 0));
+        EXPECT_EQ(base(&menu), expected);
+        menu.hide();
+    }
+    // A pop-up of a window the scheme does not follow keeps the application's palette.
+    QMenu other(&elsewhere);
+    other.popup(QPoint(0, 0));
+    EXPECT_EQ(base(&other), appBase);
 }

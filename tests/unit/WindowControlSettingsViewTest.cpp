@@ -1,5 +1,6 @@
 #include "Views/SettingsWindow/Pages/WindowControlSettingsView.h"
 
+#include "Views/SettingsWindow/Controls/FocusRing.h"
 #include "Views/SettingsWindow/Controls/ShortcutChip.h"
 #include "Views/SettingsWindow/Controls/SymbolLabel.h"
 #include "Views/SettingsWindow/Controls/ToggleSwitch.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -153,6 +155,24 @@ TEST_F(GuideTest, ShowsTheNoticeWhenTheSettingsCouldNotBeOpened)
     EXPECT_TRUE(find<QWidget>("accessibilityGuide.couldNotOpenSettings")->isVisibleTo(guide.get()));
     find<QPushButton>("accessibilityGuide.close")->click();
     EXPECT_FALSE(guide->isVisible());
+}
+
+TEST_F(GuideTest, TabMovesARingThroughItsButtons)
+{
+    open();
+    guide->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(guide.get()));
+    auto* ring = guide->findChild<FocusRing*>();
+    ASSERT_NE(ring, nullptr);
+    QStringList ringed;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_NE(ring->ringed(), nullptr);
+        EXPECT_EQ(ring->ringed(), QApplication::focusWidget());
+        ringed << ring->ringed()->objectName();
+    }
+    EXPECT_EQ(QSet<QString>(ringed.begin(), ringed.end()).size(), 3) << ringed.join(u',').toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Views/SettingsWindow/PreferencesView.h"
 
+#include "Views/SettingsWindow/Controls/FocusRing.h"
 #include "Views/SettingsWindow/Pages/DisplaySettingsView.h"
 #include "Views/SettingsWindow/Pages/GeneralSettingsView.h"
 #include "Views/SettingsWindow/Pages/ShortcutsSettingsView.h"
@@ -11,6 +12,7 @@
 #include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"
 
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QShortcut>
 #include <QTabBar>
@@ -69,7 +71,9 @@ PreferencesView::PreferencesView(const SettingsWindowEnvironment& environment, Q
     , m_tabs(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("settingsWindow"));
-    setFixedSize(contentSize);
+    // It opens at its smallest size; a user who wants more of a page at once makes it larger.
+    setMinimumSize(minimumContentSize);
+    resize(minimumContentSize);
     m_tabs->setObjectName(QStringLiteral("settingsTabs"));
     m_tabs->setDocumentMode(true);
     m_tabs->setUsesScrollButtons(false);
@@ -95,9 +99,22 @@ PreferencesView::PreferencesView(const SettingsWindowEnvironment& environment, Q
     layout->addWidget(new UnreadableSettingsNotice(environment, this));
     layout->addWidget(m_tabs);
 
-    // The usual way to close a window from the keyboard.
+    // The usual way to close a window from the keyboard; Escape too, as keyPressEvent says.
     auto* close = new QShortcut(QKeySequence::Close, this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+    // The next and previous page from anywhere in the window, wrapping around, as tabbed windows do.
+    const struct {
+        QKeySequence keys;
+        int step;
+    } pageKeys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1}, {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+    for (const auto& [keys, step] : pageKeys) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, step = step] {
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
+        });
+    }
+    new FocusRing(this);
 
     environment.colorScheme.follow(this);
     showTexts();
@@ -107,6 +124,17 @@ PreferencesView::PreferencesView(const SettingsWindowEnvironment& environment, Q
     connect(&environment.colorScheme, &SceneColorScheme::changed, this, &PreferencesView::showSymbols);
     connect(&m_selection, &PreferencesTabSelection::changed, this, &PreferencesView::showSelection);
     connect(m_tabs, &QTabWidget::currentChanged, this, &PreferencesView::tabPicked);
+}
+
+void PreferencesView::keyPressEvent(QKeyEvent* event)
+{
+    // Escape as dialogs take it: it reaches the window only when the focused control has no use for it, and
+    // an open list or sheet, a window of its own, closes first.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PreferencesView::showTexts()

@@ -9,15 +9,20 @@ class QTabWidget;
 
 namespace lumaro {
 
-// The settings window: five pages in tabs at a fixed size, titled "Lumaro Settings", opening on the tab
-// stored in the user defaults. A pick from the tab bar stores the tab (and the workflow page it names);
-// a page switches tabs through its plain binding; either way the window follows the stored tab at once.
+// The settings window: five pages in tabs, titled "Lumaro Settings", opening at its smallest size on the tab
+// stored in the user defaults. A pick from the tab bar or by Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown or
+// Ctrl+PageUp stores the tab (and the workflow page it names); a page switches tabs through its plain
+// binding; either way the window follows the stored tab at once. Ctrl+W and Escape close it, and a ring
+// marks the control that has the keyboard focus.
 class PreferencesView final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QSize contentSize {760, 470};
+    static constexpr QSize minimumContentSize {760, 470};
 
     explicit PreferencesView(const SettingsWindowEnvironment& environment, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showTexts();

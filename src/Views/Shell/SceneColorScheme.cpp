@@ -2,6 +2,7 @@
 
 #include "Settings/SettingsStore.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -52,6 +53,8 @@ SceneColorScheme::SceneColorScheme(
     , m_colorScheme(resolve(settingsStore.appearance(), m_desktopColorScheme()))
 {
     connect(&settingsStore, &SettingsStore::appearanceChanged, this, &SceneColorScheme::update);
+    // Pop-ups show through the application, not through the windows that open them.
+    qApp->installEventFilter(this);
 }
 
 ColorScheme SceneColorScheme::resolve(AppearanceMode appearance, ColorScheme desktopScheme)
@@ -109,6 +112,29 @@ void SceneColorScheme::follow(QWidget* window)
     // Dialogs opened from the window are windows of their own, which palettes skip unless asked.
     window->setAttribute(Qt::WA_WindowPropagation);
     window->setPalette(palette(m_colorScheme));
+}
+
+bool SceneColorScheme::isFollowed(const QWidget* window) const
+{
+    return std::any_of(m_windows.begin(), m_windows.end(),
+        [window](const QPointer<QWidget>& followed) { return followed == window; });
+}
+
+bool SceneColorScheme::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Show || !watched->isWidgetType())
+        return false;
+    auto* shown = static_cast<QWidget*>(watched);
+    const Qt::WindowType type = shown->windowType();
+    if ((type != Qt::Popup && type != Qt::ToolTip) || !shown->parentWidget()
+        || !isFollowed(shown->parentWidget()->window()))
+        return false;
+    // On each of its widgets: a picker's list draws its items with the palette the list itself was given.
+    const QPalette current = palette(m_colorScheme);
+    shown->setPalette(current);
+    for (QWidget* part : shown->findChildren<QWidget*>())
+        part->setPalette(current);
+    return false;
 }
 
 void SceneColorScheme::desktopColorSchemeChanged()

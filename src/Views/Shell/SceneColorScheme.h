@@ -18,7 +18,8 @@ class SettingsStore;
 
 // The light or dark look of the menu and the settings window: the appearance setting, or the desktop's
 // colour-scheme preference while that setting is "system". Windows it follows get our own palette for
-// the scheme at once and again on every change of either input.
+// the scheme at once and again on every change of either input; so do the pop-ups they open (pickers'
+// lists, context menus, tooltips), each time one shows, as Qt gives those the desktop's palette.
 class SceneColorScheme final : public QObject {
     Q_OBJECT
 public:
@@ -42,11 +43,15 @@ public slots:
     // The desktop's colour-scheme preference may have changed.
     void desktopColorSchemeChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void changed(lumaro::ColorScheme scheme);
 
 private:
     void update();
+    bool isFollowed(const QWidget* window) const;
 
     SettingsStore& m_settingsStore;
     std::function<ColorScheme()> m_desktopColorScheme;

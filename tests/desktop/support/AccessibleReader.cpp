@@ -13,11 +13,14 @@ namespace lumaro {
 namespace {
 
 constexpr int timeoutMs = 1000;
+constexpr int stateChecked = 4;
 constexpr int stateEnabled = 8;
+constexpr int stateFocused = 12;
 constexpr int stateShowing = 25;
 constexpr int searchLimit = 2000;
 
 const QString accessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
+const QString actionInterface = QStringLiteral("org.a11y.atspi.Action");
 
 std::vector<AccessibleNode> nodeList(const QVariant& value)
 {
@@ -128,6 +131,47 @@ QString AccessibleReader::name(const AccessibleNode& node) const
     return reply->constFirst().value<QDBusVariant>().variant().toString();
 }
 
+QString AccessibleReader::description(const AccessibleNode& node) const
+{
+    const auto reply = call(node, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+        {accessibleInterface, QStringLiteral("Description")});
+    if (!reply || reply->isEmpty())
+        return {};
+    return reply->constFirst().value<QDBusVariant>().variant().toString();
+}
+
+QStringList AccessibleReader::actions(const AccessibleNode& node) const
+{
+    const auto reply = call(node, actionInterface, QStringLiteral("GetActions"));
+    if (!reply || reply->isEmpty())
+        return {};
+    // Each action is its name, description and key binding.
+    QStringList names;
+    const auto argument = reply->constFirst().value<QDBusArgument>();
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QString name, description, keyBinding;
+        argument.beginStructure();
+        argument >> name >> description >> keyBinding;
+        argument.endStructure();
+        names << name;
+    }
+    argument.endArray();
+    return names;
+}
+
+bool AccessibleReader::doAction(const AccessibleNode& node, const QString& action) const
+{
+    const QStringList offered = actions(node);
+    for (qsizetype index = 0; index < offered.size(); ++index) {
+        if (offered[index].compare(action, Qt::CaseInsensitive) == 0) {
+            const auto reply = call(node, actionInterface, QStringLiteral("DoAction"), {int(index)});
+            return reply && !reply->isEmpty() && reply->constFirst().toBool();
+        }
+    }
+    return false;
+}
+
 std::optional<AccessibleNode> AccessibleReader::parent(const AccessibleNode& node) const
 {
     const auto reply = call(node, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
@@ -178,6 +222,16 @@ bool AccessibleReader::isEnabled(const AccessibleNode& node) const
 bool AccessibleReader::isShowing(const AccessibleNode& node) const
 {
     return hasState(node, stateShowing);
+}
+
+bool AccessibleReader::isChecked(const AccessibleNode& node) const
+{
+    return hasState(node, stateChecked);
+}
+
+bool AccessibleReader::isFocused(const AccessibleNode& node) const
+{
+    return hasState(node, stateFocused);
 }
 
 std::optional<QRect> AccessibleReader::extents(const AccessibleNode& node) const

@@ -50,11 +50,19 @@ public:
     std::optional<AccessibleNode> application(qint64 processIdentifier) const;
     std::vector<AccessibleNode> children(const AccessibleNode& node) const;
     QString name(const AccessibleNode& node) const;
+    QString description(const AccessibleNode& node) const;
     std::optional<AccessibleNode> parent(const AccessibleNode& node) const;
     // "menu item", "popup menu", "separator", ...
     QString roleName(const AccessibleNode& node) const;
     bool isEnabled(const AccessibleNode& node) const;
     bool isShowing(const AccessibleNode& node) const;
+    bool isChecked(const AccessibleNode& node) const;
+    bool isFocused(const AccessibleNode& node) const;
+    // The node's actions as a screen reader lists them ("Toggle", "Press", "ShowMenu").
+    QStringList actions(const AccessibleNode& node) const;
+    // Performs the action of that name (matched regardless of case) as a screen reader does; false when the
+    // node offers no such action or the call fails.
+    bool doAction(const AccessibleNode& node, const QString& action) const;
     // In root pixels.
     std::optional<QRect> extents(const AccessibleNode& node) const;
     // The whole text of a text node (a field's contents).

@@ -10,7 +10,7 @@
 namespace lumaro {
 
 ModifierPicker::ModifierPicker(QWidget* parent)
-    : QComboBox(parent)
+    : PopUpPicker(parent)
 {
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(this, &QComboBox::activated, this, [this](int index) {

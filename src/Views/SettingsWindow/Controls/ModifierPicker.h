@@ -2,8 +2,7 @@
 
 #include "Settings/HotkeyModifier.h"
 #include "Settings/SafeModifierBinding.h"
-
-#include <QComboBox>
+#include "Views/SettingsWindow/Controls/PopUpPicker.h"
 
 #include <functional>
 #include <optional>
@@ -14,7 +13,7 @@ namespace lumaro {
 
 // A pop-up picker of one chord position. It offers the four modifiers minus those held by the chord's
 // other positions, so a pick the store would refuse cannot be made; a pick goes through the binding.
-class ModifierPicker final : public QComboBox {
+class ModifierPicker final : public PopUpPicker {
     Q_OBJECT
 public:
     explicit ModifierPicker(QWidget* parent = nullptr);

@@ -1,10 +1,13 @@
 #include "Views/SettingsWindow/Controls/SegmentedPicker.h"
 
+#include "Views/SettingsWindow/Controls/ControlAccessibility.h"
 #include "Views/SettingsWindow/Controls/PageStyle.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace lumaro {
@@ -14,6 +17,7 @@ SegmentedPicker::SegmentedPicker(std::vector<int> values, std::function<void(int
     , m_values(std::move(values))
     , m_buttons(new QButtonGroup(this))
 {
+    ControlAccessibility::install();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -21,14 +25,23 @@ SegmentedPicker::SegmentedPicker(std::vector<int> values, std::function<void(int
     for (std::size_t i = 0; i < m_values.size(); ++i) {
         auto* segment = new QPushButton(this);
         segment->setCheckable(true);
+        // Read as radio buttons; the group keeps one chosen.
+        segment->setAutoExclusive(true);
+        segment->setAutoDefault(false);
         segment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         m_buttons->addButton(segment, m_values[i]);
         layout->addWidget(segment);
     }
-    connect(m_buttons, &QButtonGroup::idClicked, this, [picked = std::move(picked), this](int value) {
-        // Handled once the click has ended: storing the value redraws the page, and with it this picker.
-        QTimer::singleShot(0, this, [picked, value] { picked(value); });
-    });
+    // A segment becoming chosen is the one event every way of choosing has in common; a click on the chosen
+    // segment chooses nothing.
+    connect(
+        m_buttons, &QButtonGroup::idToggled, this, [picked = std::move(picked), this](int value, bool on) {
+            showChosen();
+            if (!on)
+                return;
+            // Handled once the event has ended: storing the value redraws the page, and with it this picker.
+            QTimer::singleShot(0, this, [picked, value] { picked(value); });
+        });
 }
 
 void SegmentedPicker::setTitles(const QStringList& titles, const QString& title)
@@ -44,24 +57,35 @@ void SegmentedPicker::setTitles(const QStringList& titles, const QString& title)
 
 void SegmentedPicker::setValue(int value)
 {
-    if (QAbstractButton* segment = m_buttons->button(value))
+    if (QAbstractButton* segment = m_buttons->button(value)) {
+        const QSignalBlocker blocker(m_buttons);
         segment->setChecked(true);
-    // The chosen segment on the accent colour, as the window's palette has it now.
-    for (QAbstractButton* segment : m_buttons->buttons()) {
-        QPalette colours = palette();
-        if (segment->isChecked()) {
-            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-                colours.setColor(group, QPalette::Button, PageStyle::accent(colours));
-                colours.setColor(group, QPalette::ButtonText, Qt::white);
-            }
-        }
-        segment->setPalette(colours);
     }
+    showChosen();
 }
 
 int SegmentedPicker::value() const
 {
     return m_buttons->checkedId();
+}
+
+void SegmentedPicker::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        showChosen();
+}
+
+void SegmentedPicker::showChosen()
+{
+    // Only the chosen segment has colours of its own; the others follow the window's palette.
+    QPalette chosen;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        chosen.setColor(group, QPalette::Button, PageStyle::accent(palette()));
+        chosen.setColor(group, QPalette::ButtonText, Qt::white);
+    }
+    for (QAbstractButton* segment : m_buttons->buttons())
+        segment->setPalette(segment->isChecked() ? chosen : QPalette());
 }
 
 }  // namespace lumaro

@@ -9,8 +9,10 @@ class QButtonGroup;
 
 namespace lumaro {
 
-// A row of joined segments of which one is chosen, such as "2 Keys" and "3 Keys". It shows the value
-// it is given and hands each pick to its handler; the value shown next is whatever the handler stored.
+// A row of joined segments of which one is chosen, such as "2 Keys" and "3 Keys": radio buttons in a group
+// named by the picker's title, the chosen one on the accent colour. It shows the value it is given and hands
+// each choice to its handler once, however it was made (click, keyboard or assistive technology); the value
+// shown next is whatever the handler stored.
 class SegmentedPicker final : public QWidget {
     Q_OBJECT
 public:
@@ -21,7 +23,13 @@ public:
     void setValue(int value);
     int value() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Puts the chosen segment on the accent colour of the current palette.
+    void showChosen();
+
     std::vector<int> m_values;
     QButtonGroup* m_buttons;
 };

@@ -91,6 +91,9 @@ QWidget* SettingsSection::stackInPage(QWidget* page, std::initializer_list<Setti
 
     auto* scroll = new QScrollArea(page);
     scroll->setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own, which nothing would mark: Tab moves through its controls and scrolls each into
+    // view, and the wheel scrolls it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(content);

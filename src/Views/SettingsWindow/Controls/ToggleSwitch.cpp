@@ -1,5 +1,6 @@
 #include "Views/SettingsWindow/Controls/ToggleSwitch.h"
 
+#include "Views/SettingsWindow/Controls/FocusRing.h"
 #include "Views/SettingsWindow/Controls/PageStyle.h"
 
 #include <QPainter>
@@ -21,6 +22,7 @@ ToggleSwitch::ToggleSwitch(QWidget* parent)
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    FocusRing::drawnByControl(this);
 }
 
 QSize ToggleSwitch::sizeHint() const

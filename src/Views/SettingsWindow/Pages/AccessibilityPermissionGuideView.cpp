@@ -2,6 +2,7 @@
 
 #include "Platform/Localizer.h"
 #include "Services/Accessibility/AccessibilityPermissionController.h"
+#include "Views/SettingsWindow/Controls/FocusRing.h"
 #include "Views/SettingsWindow/Controls/PageStyle.h"
 #include "Views/SettingsWindow/Controls/SymbolLabel.h"
 #include "Views/Shell/NamedImages.h"
@@ -125,6 +126,9 @@ AccessibilityPermissionGuideView::AccessibilityPermissionGuideView(
     layout->addWidget(m_couldNotOpenNotice);
     layout->addLayout(actions);
     layout->addLayout(closing);
+
+    // Its buttons are marked as the settings window's are.
+    new FocusRing(this);
 
     connect(
         m_openSettings, &QPushButton::clicked, this, [this] { m_permissionController.openSystemSettings(); });

@@ -3,14 +3,15 @@
 #include "Services/Accessibility/AccessibilityPermissionController.h"
 #include "Services/Displays/CursorMover.h"
 #include "Services/Displays/ScreenManager.h"
+#include "Views/SettingsWindow/Controls/AccessibleNames.h"
 #include "Views/SettingsWindow/Controls/DisplayNumberBadge.h"
 #include "Views/SettingsWindow/Controls/PageStyle.h"
+#include "Views/SettingsWindow/Controls/PopUpPicker.h"
 #include "Views/SettingsWindow/Controls/SymbolLabel.h"
 #include "Views/Shell/NamedImages.h"
 #include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -55,9 +56,9 @@ DisplayRowView::DisplayRowView(
     , m_metadata(new QLabel(this))
     , m_frames(new QLabel(this))
     , m_screenTitle(new QLabel(this))
-    , m_screen(new QComboBox(this))
+    , m_screen(new PopUpPicker(this))
     , m_landingTitle(new QLabel(this))
-    , m_landing(new QComboBox(this))
+    , m_landing(new PopUpPicker(this))
     , m_testJump(new QPushButton(this))
 {
     setObjectName(QStringLiteral("displayRow-") + display.id());
@@ -166,6 +167,11 @@ void DisplayRowView::showTexts()
     m_screen->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Screen")));
     m_landing->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Landing")));
     m_testJump->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Test Jump")));
+    // Every row has these controls; the display they belong to tells them apart.
+    const QString display = m_display.customName.value_or(m_display.systemName);
+    for (QWidget* control : std::initializer_list<QWidget*> {m_name, m_screen, m_landing})
+        control->setAccessibleDescription(display);
+    m_testJump->setAccessibleDescription(AccessibleNames::testJump(display, localizer));
     m_testJump->setIcon(
         NamedImages::symbolIcon(QStringLiteral("cursorarrow.rays"), palette, testJumpSymbolSize));
     showPickers();

@@ -77,6 +77,8 @@ DisplaySettingsView::DisplaySettingsView(const SettingsWindowEnvironment& enviro
     scroll->setWidget(rows);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Tab moves through the rows' controls and scrolls each into view; the list is no Tab stop itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_list->addWidget(empty);

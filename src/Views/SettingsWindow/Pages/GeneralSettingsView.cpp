@@ -6,19 +6,21 @@
 #include "Settings/AppLanguage.h"
 #include "Settings/LaunchAtLoginController.h"
 #include "Settings/SettingsStore.h"
+#include "Views/SettingsWindow/Controls/AccessibleNames.h"
 #include "Views/SettingsWindow/Controls/PageStyle.h"
+#include "Views/SettingsWindow/Controls/PopUpPicker.h"
+#include "Views/SettingsWindow/Controls/SegmentedPicker.h"
 #include "Views/SettingsWindow/Controls/SettingsSection.h"
 #include "Views/SettingsWindow/Controls/SymbolLabel.h"
 #include "Views/Shell/NamedImages.h"
 #include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,6 +30,15 @@ namespace lumaro {
 namespace {
 
 constexpr int setupTitleWidth = 190;
+
+std::vector<int> appearanceValues()
+{
+    std::vector<int> values;
+    values.reserve(allAppearanceModes.size());
+    for (AppearanceMode mode : allAppearanceModes)
+        values.push_back(int(mode));
+    return values;
+}
 
 }  // namespace
 
@@ -64,7 +75,8 @@ public:
         m_status->setFont(PageStyle::captionFont());
         PageStyle::setTextColor(m_status, PageStyle::secondaryText(palette));
         m_button->setText(localizer.text(status.buttonTitle));
-        m_button->setAccessibleDescription(title + QStringLiteral(": ") + status.status);
+        // Two rows may share a button title; the row's subject and state tell them apart.
+        m_button->setAccessibleDescription(AccessibleNames::subjectAndState(title, status.status, localizer));
     }
 
 private:
@@ -91,9 +103,10 @@ GeneralSettingsView::GeneralSettingsView(
     , m_updatesTitle(new QLabel)
     , m_updatesDescription(new QLabel)
     , m_checkForUpdates(new QPushButton)
-    , m_appearance(new QButtonGroup(this))
+    , m_appearance(new SegmentedPicker(appearanceValues(),
+          [&store = environment.settingsStore](int mode) { store.setAppearance(AppearanceMode(mode)); }))
     , m_languageTitle(new QLabel)
-    , m_language(new QComboBox)
+    , m_language(new PopUpPicker)
 {
     // Setup status: each button only switches tabs.
     for (auto& row : m_setupRows) {
@@ -128,15 +141,17 @@ GeneralSettingsView::GeneralSettingsView(
     startup->addLayout(note);
     startup->addWidget(m_trayNote);
     m_startupSection->addRow(startup);
-    connect(m_launchAtLogin, &QCheckBox::clicked, this, [this](bool on) {
+    // A switch acts on the change of its state, which a click, a key and an assistive technology's toggle
+    // all make once; the page's own redraws change it with its signals blocked.
+    connect(m_launchAtLogin, &QCheckBox::toggled, this, [this](bool on) {
         m_environment.launchAtLoginController.setEnabled(on);
         showState();
     });
-    connect(m_hideDockIcon, &QCheckBox::clicked, this, [this](bool on) {
+    connect(m_hideDockIcon, &QCheckBox::toggled, this, [this](bool on) {
         m_environment.settingsStore.setHideDockIcon(on);
         showState();
     });
-    connect(m_showMenuBarIcon, &QCheckBox::clicked, this, [this](bool on) {
+    connect(m_showMenuBarIcon, &QCheckBox::toggled, this, [this](bool on) {
         m_environment.settingsStore.setShowMenuBarIcon(on);
         showState();
     });
@@ -160,19 +175,8 @@ GeneralSettingsView::GeneralSettingsView(
         [this] { m_environment.updateController.checkForUpdates(); });
 
     // Appearance and language, assigned to the store directly.
-    auto* appearance = new QHBoxLayout;
-    appearance->setSpacing(0);
-    for (AppearanceMode mode : allAppearanceModes) {
-        auto* button = new QPushButton;
-        button->setCheckable(true);
-        button->setObjectName(QStringLiteral("appearance-") + rawValue(mode));
-        m_appearance->addButton(button, int(mode));
-        appearance->addWidget(button);
-    }
-    m_appearance->setExclusive(true);
-    connect(m_appearance, &QButtonGroup::idClicked, this,
-        [this](int mode) { m_environment.settingsStore.setAppearance(AppearanceMode(mode)); });
-    m_appearanceSection->addRow(appearance);
+    m_appearance->setObjectName(QStringLiteral("appearancePicker"));
+    m_appearanceSection->addRow(m_appearance);
     auto* language = new QHBoxLayout;
     language->addWidget(m_languageTitle);
     language->addWidget(m_language, 1);
@@ -245,13 +249,18 @@ void GeneralSettingsView::showState()
     m_startupSection->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Startup & Visibility")));
     const LaunchAtLoginStatus loginStatus = m_environment.launchAtLoginController.status();
     m_launchAtLogin->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Launch at Login")));
-    m_launchAtLogin->setChecked(
-        loginStatus == LaunchAtLoginStatus::enabled || loginStatus == LaunchAtLoginStatus::requiresApproval);
     m_launchAtLogin->setEnabled(loginStatus != LaunchAtLoginStatus::unavailable);
     m_hideDockIcon->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Hide Dock Icon")));
-    m_hideDockIcon->setChecked(store.hideDockIcon());
     m_showMenuBarIcon->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Show Menu Bar Icon")));
-    m_showMenuBarIcon->setChecked(store.showMenuBarIcon());
+    {
+        const QSignalBlocker launchBlocker(m_launchAtLogin);
+        const QSignalBlocker dockBlocker(m_hideDockIcon);
+        const QSignalBlocker trayBlocker(m_showMenuBarIcon);
+        m_launchAtLogin->setChecked(loginStatus == LaunchAtLoginStatus::enabled
+            || loginStatus == LaunchAtLoginStatus::requiresApproval);
+        m_hideDockIcon->setChecked(store.hideDockIcon());
+        m_showMenuBarIcon->setChecked(store.showMenuBarIcon());
+    }
     m_showMenuBarIcon->setToolTip(trayIconHelp(localizer));
     m_showMenuBarIcon->setAccessibleDescription(trayIconHelp(localizer));
     showTrayNote();
@@ -291,13 +300,11 @@ void GeneralSettingsView::showState()
     m_checkForUpdates->setAccessibleDescription(noFeed);
 
     m_appearanceSection->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Appearance")));
-    for (AppearanceMode mode : allAppearanceModes) {
-        QAbstractButton* button = m_appearance->button(int(mode));
-        button->setText(localizer.text(titleKey(mode)));
-        button->setChecked(store.appearance() == mode);
-        button->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Appearance"))
-            + QStringLiteral(": ") + button->text());
-    }
+    QStringList appearances;
+    for (AppearanceMode mode : allAppearanceModes)
+        appearances << localizer.text(titleKey(mode));
+    m_appearance->setTitles(appearances, localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Appearance")));
+    m_appearance->setValue(int(store.appearance()));
     m_languageTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Language")));
     m_language->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Language")));
     for (int i = 0; i < m_language->count(); ++i) {

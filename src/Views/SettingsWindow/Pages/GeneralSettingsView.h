@@ -11,9 +11,7 @@
 #include <array>
 #include <optional>
 
-class QButtonGroup;
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -21,6 +19,8 @@ namespace lumaro {
 
 class SettingsSection;
 class Localizer;
+class PopUpPicker;
+class SegmentedPicker;
 class SetupStatusRow;
 class SymbolLabel;
 
@@ -92,9 +92,9 @@ private:
     QLabel* m_updatesTitle;
     QLabel* m_updatesDescription;
     QPushButton* m_checkForUpdates;
-    QButtonGroup* m_appearance;
+    SegmentedPicker* m_appearance;
     QLabel* m_languageTitle;
-    QComboBox* m_language;
+    PopUpPicker* m_language;
 };
 
 }  // namespace lumaro

@@ -4,6 +4,7 @@
 #include "Services/Shortcuts/KeyboardShortcutSettingsOpening.h"
 #include "Settings/SettingsStore.h"
 #include "Settings/ShortcutText.h"
+#include "Views/SettingsWindow/Controls/AccessibleNames.h"
 #include "Views/SettingsWindow/Controls/ModifierPicker.h"
 #include "Views/SettingsWindow/Controls/PageStyle.h"
 #include "Views/SettingsWindow/Controls/SegmentedPicker.h"
@@ -34,25 +35,16 @@ constexpr int groupTitleWidth = 86;
 constexpr int groupPickerWidth = 140;
 constexpr int appFinderTitleWidth = 74;
 constexpr int modifierCountWidth = 118;
-constexpr int appFinderPickerWidth = 112;
+constexpr int appFinderPickerWidth = 100;
 
-struct GroupTexts {
-    const char* title;
-    const char* accessibilityName;
-};
-
-GroupTexts texts(HotkeyGroup group)
+const char* groupTitle(HotkeyGroup group)
 {
     switch (group) {
-    case HotkeyGroup::screenID:
-        return {QT_TRANSLATE_NOOP("Lumaro", "Screen ID"), QT_TRANSLATE_NOOP("Lumaro", "Screen ID Shortcuts")};
-    case HotkeyGroup::screenSwitch:
-        return {QT_TRANSLATE_NOOP("Lumaro", "Direction"),
-            QT_TRANSLATE_NOOP("Lumaro", "Screen Switching Shortcuts")};
-    case HotkeyGroup::overlay:
-        return {QT_TRANSLATE_NOOP("Lumaro", "Visuals"), QT_TRANSLATE_NOOP("Lumaro", "Visual Shortcuts")};
+    case HotkeyGroup::screenID: return QT_TRANSLATE_NOOP("Lumaro", "Screen ID");
+    case HotkeyGroup::screenSwitch: return QT_TRANSLATE_NOOP("Lumaro", "Direction");
+    case HotkeyGroup::overlay: return QT_TRANSLATE_NOOP("Lumaro", "Visuals");
     }
-    return {"", ""};
+    return "";
 }
 
 HotkeyGroup groupOf(const HotkeyCommand& command)
@@ -226,7 +218,8 @@ void ShortcutsSettingsView::redraw()
         m_appFinderPickers, [&store] { return store.appFinderSettings().modifiers; },
         [&store](int at, HotkeyModifier modifier) { store.setAppFinderModifier(at, modifier); },
         [&localizer](int position) {
-            return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifier %lld"), {qlonglong(position + 1)});
+            return AccessibleNames::chordPosition(
+                localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Find App")), position, localizer);
         });
     m_chordPreview->setText(ShortcutText::chord(chord, QStringLiteral("A\u2013Z")));
     PageStyle::setTextColor(m_chordPreview, PageStyle::secondaryText(palette));
@@ -246,20 +239,15 @@ void ShortcutsSettingsView::showGroup(GroupBlock& block)
     SettingsStore& store = m_environment.settingsStore;
     const HotkeySettings& settings = store.hotkeySettings();
     const HotkeyGroup group = block.group;
-    const GroupTexts groupTexts = texts(group);
+    const QString title = localizer.text(groupTitle(group));
 
-    block.title->setText(localizer.text(groupTexts.title));
+    block.title->setText(title);
     block.plus->setPixmap(NamedImages::symbol(
         QStringLiteral("plus"), 12, PageStyle::secondaryText(palette), devicePixelRatioF()));
-    const char* const positionTitles[]
-        = {QT_TRANSLATE_NOOP("Lumaro", "First Modifier"), QT_TRANSLATE_NOOP("Lumaro", "Second Modifier")};
     ModifierPicker::showChord(
         block.pickers, [&store, group] { return store.hotkeySettings().modifiers(group); },
         [&store, group](int at, HotkeyModifier modifier) { store.setHotkeyModifier(group, at, modifier); },
-        [&](int position) {
-            return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@, %@"),
-                {localizer.text(groupTexts.accessibilityName), localizer.text(positionTitles[position])});
-        });
+        [&](int position) { return AccessibleNames::chordPosition(title, position, localizer); });
 
     clear(block.chips->layout());
     clear(block.failureRows);
@@ -301,9 +289,10 @@ QWidget* ShortcutsSettingsView::makeFailureRow(
     row->setObjectName(QStringLiteral("shortcuts.failure.") + command.id());
     auto* message = new SymbolLabel(row);
     message->setObjectName(QStringLiteral("message"));
-    message->setContent(QStringLiteral("exclamationmark.triangle.fill"),
-        failureMessage(m_environment.settingsStore.hotkeySettings(), command, failure, localizer), orange,
-        PageStyle::captionFont());
+    const QString explanation
+        = failureMessage(m_environment.settingsStore.hotkeySettings(), command, failure, localizer);
+    message->setContent(
+        QStringLiteral("exclamationmark.triangle.fill"), explanation, orange, PageStyle::captionFont());
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
@@ -317,6 +306,8 @@ QWidget* ShortcutsSettingsView::makeFailureRow(
         open->setIcon(NamedImages::symbolIcon(QStringLiteral("keyboard.badge.ellipsis"), palette));
         open->setToolTip(help);
         open->setAccessibleName(help);
+        // Every refused shortcut has these buttons; its explanation tells them apart.
+        open->setAccessibleDescription(explanation);
         // Whether the settings opened is not shown: the user sees them or not.
         connect(open, &QToolButton::clicked, this, [&keyboardSettings] { keyboardSettings.open(); });
         layout->addWidget(open);
@@ -326,6 +317,7 @@ QWidget* ShortcutsSettingsView::makeFailureRow(
     retry->setIcon(NamedImages::symbolIcon(QStringLiteral("arrow.clockwise"), palette));
     retry->setToolTip(help);
     retry->setAccessibleName(help);
+    retry->setAccessibleDescription(explanation);
     connect(retry, &QToolButton::clicked, this, [this] {
         // Run once the click has ended: the new registration redraws this row away.
         QTimer::singleShot(0, this, [this] {

@@ -7,12 +7,14 @@
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 #include "Settings/SettingsStore.h"
 #include "Settings/ShortcutText.h"
+#include "Views/SettingsWindow/Controls/AccessibleNames.h"
 #include "Views/SettingsWindow/Controls/ModifierPicker.h"
 #include "Views/SettingsWindow/Controls/PageStyle.h"
 #include "Views/SettingsWindow/Controls/SegmentedPicker.h"
 #include "Views/SettingsWindow/Controls/SettingsSection.h"
 #include "Views/SettingsWindow/Controls/ShortcutChip.h"
 #include "Views/SettingsWindow/Controls/SymbolLabel.h"
+#include "Views/SettingsWindow/Controls/TitledRowLayout.h"
 #include "Views/SettingsWindow/Controls/ToggleSwitch.h"
 #include "Views/SettingsWindow/Controls/WarningLabel.h"
 #include "Views/SettingsWindow/Pages/AccessibilityPermissionGuideView.h"
@@ -25,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -219,7 +222,9 @@ QWidget* WindowControlSettingsView::makeMoveWindowRows()
     layout->addWidget(m_registrationStatus);
     layout->addLayout(feedback);
     layout->addWidget(m_registrationWarning);
-    connect(m_feedback, &ToggleSwitch::clicked, this, [this](bool on) {
+    // The change of state, which a click, a key and an assistive technology's toggle all make once; the
+    // page's redraws change it with its signals blocked.
+    connect(m_feedback, &ToggleSwitch::toggled, this, [this](bool on) {
         QTimer::singleShot(
             0, this, [this, on] { m_environment.settingsStore.setWindowMoveFeedbackEnabled(on); });
     });
@@ -346,7 +351,11 @@ QWidget* WindowControlSettingsView::makeWindowStateRow(WindowStateShortcut short
     const QString name
         = shortcut == WindowStateShortcut::maximize ? QStringLiteral("maximize") : QStringLiteral("minimize");
     row->setObjectName(QStringLiteral("windowControl.") + name);
-    auto* layout = rowLayout(row, 8);
+    // The title on its own line when the controls leave it too little room, never broken inside a word.
+    auto* layout = new TitledRowLayout(row);
+    layout->setContentsMargins(0, 4, 0, 4);
+    auto* controls = new QHBoxLayout;
+    controls->setSpacing(8);
     WindowStateRow parts {shortcut, new QLabel(row),
         new SegmentedPicker(
             {1, 2, 3},
@@ -357,18 +366,16 @@ QWidget* WindowControlSettingsView::makeWindowStateRow(WindowStateShortcut short
         new ShortcutChip(ShortcutChip::Style::platedWhenFailed, row)};
     parts.count->setObjectName(QStringLiteral("windowControl.") + name + QStringLiteral("ModifierCount"));
     parts.count->setFixedWidth(windowStateCountWidth);
-    parts.title->setWordWrap(true);
-    layout->addWidget(parts.title, 1);
-    layout->addSpacing(8);
-    layout->addStretch(1);
-    layout->addWidget(parts.count);
+    layout->addWidget(parts.title);
+    controls->addWidget(parts.count);
     for (std::size_t i = 0; i < parts.pickers.size(); ++i) {
         parts.pickers[i]->setObjectName(
             QStringLiteral("windowControl.") + name + QStringLiteral("Modifier%1").arg(i + 1));
         parts.pickers[i]->setFixedWidth(windowStatePickerWidth);
-        layout->addWidget(parts.pickers[i]);
+        controls->addWidget(parts.pickers[i]);
     }
-    layout->addWidget(parts.chip);
+    controls->addWidget(parts.chip);
+    layout->addLayout(controls);
     m_windowStateRows.push_back(parts);
     return row;
 }
@@ -470,6 +477,7 @@ void WindowControlSettingsView::showMoveWindow(
     m_feedback->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Show Move Feedback")));
     m_feedback->setToolTip(localizer.text(
         QT_TRANSLATE_NOOP("Lumaro", "Show status messages for screen moves and half-screen layouts.")));
+    const QSignalBlocker blocker(m_feedback);
     m_feedback->setChecked(m_environment.settingsStore.windowControlSettings().showsMoveFeedback);
     const auto warning = status.registrationWarning(localizer);
     m_registrationWarning->setVisible(warning.has_value());
@@ -560,7 +568,8 @@ void WindowControlSettingsView::showTiling(
 {
     SettingsStore& store = m_environment.settingsStore;
     const ModifierChord& tilingModifiers = store.windowControlSettings().tilingModifiers;
-    m_tiling->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Tile Current Screen")));
+    const QString tilingTitle = localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Tile Current Screen"));
+    m_tiling->setTitle(tilingTitle);
     m_tilingShortcutsTitle->setText(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Shortcuts")));
     m_tilingKeys->setText(ShortcutText::chord(tilingModifiers, QStringLiteral("←/→/↑/↓")));
     PageStyle::setTextColor(m_tilingKeys, PageStyle::secondaryText(palette));
@@ -572,9 +581,7 @@ void WindowControlSettingsView::showTiling(
     ModifierPicker::showChord(
         m_tilingPickers, [&store] { return store.windowControlSettings().tilingModifiers; },
         [&store](int at, HotkeyModifier modifier) { store.setWindowTilingModifier(at, modifier); },
-        [&localizer](int i) {
-            return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Tiling Modifier %lld"), {qlonglong(i + 1)});
-        });
+        [&](int i) { return AccessibleNames::chordPosition(tilingTitle, i, localizer); });
     for (const TileCell& cell : m_tileCells) {
         cell.title->setText(localizer.text(tileTitle(cell.direction)));
         showChip(cell.chip, HotkeyCommand::tileActiveWindow(cell.direction), status);
@@ -603,9 +610,8 @@ void WindowControlSettingsView::showWindowState(const Localizer& localizer, cons
             [&store, shortcut](
                 int at, HotkeyModifier modifier) { store.setWindowStateModifier(at, modifier, shortcut); },
             [&localizer, shortcut](int i) {
-                return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@, %@"),
-                    {localizer.text(windowStateTitle(shortcut)),
-                        localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifier %lld"), {qlonglong(i + 1)})});
+                return AccessibleNames::chordPosition(
+                    localizer.text(windowStateTitle(shortcut)), i, localizer);
             });
         showChip(row.chip,
             shortcut == WindowStateShortcut::maximize ? HotkeyCommand::maximizeActiveWindow()

@@ -3,6 +3,7 @@
 #include "Models/OverlayMotion.h"
 #include "Services/Timing/AnimationClock.h"
 #include "Settings/SettingsStore.h"
+#include "Views/SettingsWindow/Controls/FocusRing.h"
 #include "Views/SettingsWindow/Controls/PageStyle.h"
 #include "Views/SettingsWindow/Tour/LumaroQuickTourScene.h"
 #include "Views/Shell/NamedImages.h"
@@ -35,6 +36,7 @@ public:
         setFixedSize(controlSize, controlSize);
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
+        FocusRing::drawnByControl(this);
     }
 
     void setSymbol(const QString& symbol)
