@@ -92,6 +92,8 @@ TEST_F(LumaroFocusLandingDesktopTest, TheJumpLandsOnTheFocusedFieldOfAWindowWith
         bool landed = false;
         for (int jump = 0; jump < 3 && !landed; ++jump) {
             ASSERT_NO_FATAL_FAILURE(activate(home));
+            // It answers once it has handled losing the activation, so the jump finds it idle.
+            ASSERT_TRUE(large.ask("focus?").startsWith("focus "));
             ASSERT_NO_FATAL_FAILURE(jumpToScreen2());
             landed = large.pointerReachesFocused(field, stateTimeout / 4);
         }

@@ -15,7 +15,9 @@ namespace {
 
 // A window of thousands of controls under the sanitizers beside a full processor took over 10 s.
 constexpr int startTimeoutMilliseconds = 30000;
-constexpr int answerTimeoutMilliseconds = 5000;
+// An answer that came after its question was given up would be read as the next question's, so the wait
+// is as long as any state's: a busy application answers late, never out of turn.
+constexpr int answerTimeoutMilliseconds = int(std::chrono::milliseconds(stateTimeout).count());
 constexpr int stopTimeoutMilliseconds = 3000;
 
 }  // namespace
