@@ -183,6 +183,12 @@ std::unique_ptr<ChildProcess> Bench::launchLumaro(const std::map<std::string, st
     std::filesystem::create_directories(settings);
     if (!storedSettings.empty())
         std::ofstream(settings / settingsFile) << settingsFileText(storedSettings);
+    return relaunchLumaro();
+}
+
+std::unique_ptr<ChildProcess> Bench::relaunchLumaro()
+{
+    const auto settings = settingsDirectory();
     return std::make_unique<ChildProcess>(std::vector<std::string> {m_options.lumaroBinary},
         std::map<std::string, std::string> {
             {"XDG_CONFIG_HOME", settings.string()}, {"QT_LOGGING_RULES", windowControlLogging}});
@@ -213,9 +219,15 @@ std::unique_ptr<ChildProcess> Bench::startLumaro(const std::map<std::string, std
 
 void Bench::measureStartups(BenchResults& results)
 {
+    writeJumpBindings();
+    // The start of every day, as the alternative's, which reads the bindings it was given: on the
+    // settings an earlier start wrote (the first one ever also writes what it found, each write
+    // waiting for the disk).
+    startLumaro()->stop();
+    std::this_thread::sleep_for(restartPause);
     for (int run = 0; run < m_options.startups;) {
         m_observer->warpPointer(m_targets[0].point);
-        std::unique_ptr<ChildProcess> lumaro = launchLumaro();
+        std::unique_ptr<ChildProcess> lumaro = relaunchLumaro();
         // Probing from the fork on dates the moment the shortcuts began to work, seen from outside.
         const auto jumped
             = probeUntilJump(lumaro->started() + startTimeout, [&] { return lumaro->isRunning(); });
@@ -229,10 +241,26 @@ void Bench::measureStartups(BenchResults& results)
         lumaro->stop();
         // A start right after a stop competes with the session still tidying up after the old run.
         std::this_thread::sleep_for(restartPause);
+
+        // The alternative's start in turn with the program's, timed the same way.
+        m_observer->warpPointer(m_targets[0].point);
+        ChildProcess xbindkeys({"xbindkeys", "--nodaemon"}, {{"HOME", m_options.home.string()}});
+        const auto alternativeJumped
+            = probeUntilJump(xbindkeys.started() + startTimeout, [&] { return xbindkeys.isRunning(); });
+        if (!alternativeJumped)
+            throw std::runtime_error("no jump after xbindkeys started:\n" + xbindkeys.output());
+        results.alternativeStartupToFirstJump.samples.push_back(
+            between(xbindkeys.started(), *alternativeJumped));
+        xbindkeys.stop();
+        std::this_thread::sleep_for(restartPause);
+        results.versionRun.samples.push_back(runToEnd({m_options.lumaroBinary, "--version"}));
+        results.qtStartRun.samples.push_back(runToEnd({m_options.qtStartBinary}));
+        std::this_thread::sleep_for(restartPause);
         ++run;
-        progress("start-up %d: log line %.1f ms, first jump %.1f ms", run,
+        progress("start-up %d: log line %.1f ms, first jump %.1f ms; xbindkeys first jump %.1f ms", run,
             results.startupToLogLine.samples.back().count() / 1000,
-            results.startupToFirstJump.samples.back().count() / 1000);
+            results.startupToFirstJump.samples.back().count() / 1000,
+            results.alternativeStartupToFirstJump.samples.back().count() / 1000);
     }
 }
 
@@ -406,7 +434,16 @@ void Bench::measureFindSeries(
         app->stop();
 }
 
-void Bench::measureAlternative(BenchResults& results)
+Microseconds Bench::runToEnd(const std::vector<std::string>& arguments)
+{
+    ChildProcess program(arguments, {});
+    const auto ended = program.waitForExit(program.started() + startTimeout);
+    if (!ended || program.stop() != 0)
+        throw std::runtime_error(arguments.front() + " did not run to its end:\n" + program.output());
+    return between(program.started(), *ended);
+}
+
+void Bench::writeJumpBindings() const
 {
     std::ofstream bindings(m_options.home / ".xbindkeysrc");
     for (const std::string digit : {"1", "2"}) {
@@ -414,7 +451,11 @@ void Bench::measureAlternative(BenchResults& results)
         bindings << "\"xdotool mousemove " << point.x << ' ' << point.y << "\"\n    control+mod4 + " << digit
                  << "\n";
     }
-    bindings.close();
+}
+
+void Bench::measureAlternative(BenchResults& results)
+{
+    writeJumpBindings();
     ChildProcess xbindkeys({"xbindkeys", "--nodaemon"}, {{"HOME", m_options.home.string()}});
     m_observer->warpPointer(m_targets[0].point);
     if (!probeUntilJump(Clock::now() + startTimeout, [&] { return xbindkeys.isRunning(); }))

@@ -20,6 +20,8 @@ struct BenchOptions {
     std::string lumaroBinary;
     // The tests' application, whose window the window commands act on.
     std::string testAppBinary;
+    // A program that only makes Qt's application object, for scale.
+    std::string qtStartBinary;
     // Where the alternative's key bindings are written: the test desktop's throwaway home.
     std::filesystem::path home;
     DesktopObserver::PointerObservation observation = DesktopObserver::PointerObservation::motionEvents;
@@ -27,7 +29,7 @@ struct BenchOptions {
     // Jumps after which the resident memory is the base that must stay flat.
     int warmUpJumps = 10;
     int overlayPresses = 50;
-    int startups = 5;
+    int startups = 10;
     // Tiles of the other process's window, alternating between the left and the right half.
     int tiles = 50;
     // App Finder chords, alternating between two applications with one match each.
@@ -61,6 +63,11 @@ struct BenchResults {
     LatencySeries badges;
     LatencySeries startupToLogLine;
     LatencySeries startupToFirstJump;
+    LatencySeries alternativeStartupToFirstJump;
+    // For scale, each from right before its fork to its end: the program printing its version (loading it,
+    // no display), and a program that only makes Qt's application object on the display.
+    LatencySeries versionRun;
+    LatencySeries qtStartRun;
     LatencySeries tileToFrame;
     LatencySeries alternativeTileToFrame;
     // To the published result, which follows the focus return.
@@ -116,10 +123,17 @@ private:
     std::filesystem::path settingsDirectory() const;
     // `storedSettings`: settings keys and the JSON text each holds before the start.
     std::unique_ptr<ChildProcess> launchLumaro(const std::map<std::string, std::string>& storedSettings = {});
+    // Launches the program on the settings directory as it stands.
+    std::unique_ptr<ChildProcess> relaunchLumaro();
     // Launches the program until it has registered its shortcuts.
     std::unique_ptr<ChildProcess> startLumaro(const std::map<std::string, std::string>& storedSettings = {});
     static bool isSecondInstance(ChildProcess& lumaro);
+    // Starts of the program and of the alternative in turn, each timed to its first working shortcut.
     void measureStartups(BenchResults& results);
+    // The alternative's bindings of the two jump chords, in the throwaway home.
+    void writeJumpBindings() const;
+    // Runs the program to its end: from right before its fork to its end.
+    static Microseconds runToEnd(const std::vector<std::string>& arguments);
     void measureLumaro(BenchResults& results);
     void measureTiles(BenchResults& results);
     void measureAlternative(BenchResults& results);

@@ -104,6 +104,9 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
     const LatencySummary alternative = LatencySummary::of(results.alternativeJumps.samples);
     const LatencySummary startupLog = LatencySummary::of(results.startupToLogLine.samples);
     const LatencySummary startupJump = LatencySummary::of(results.startupToFirstJump.samples);
+    const LatencySummary alternativeStartupJump
+        = LatencySummary::of(results.alternativeStartupToFirstJump.samples);
+    const LatencySummary launch = LatencySummary::of(results.launchToSettings.samples);
     const double ratio = lumaro.median.count() > 0 ? alternative.median / lumaro.median : 0;
     const auto idleCpu = std::chrono::duration_cast<Microseconds>(results.idle.cpuTime);
     const long idleSwitches = results.idle.voluntarySwitches + results.idle.involuntarySwitches;
@@ -111,7 +114,7 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
 
     std::ostringstream out;
     out << "Taken " << today() << " on " << machine() << ", on the test desktop (Xorg dummy driver, two "
-        << "monitors, openbox).\n"
+        << "monitors, openbox, an XEmbed tray).\n"
         << "Pointer arrival seen through "
         << (options.observation == DesktopObserver::PointerObservation::motionEvents
                    ? "motion events on the root window"
@@ -129,6 +132,10 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         << "another process on its own monitor, with accessibility on; the alternative binds the same chords "
         << "to `wmctrl -a` with the window's title, which only activates. Active window and pointer are "
         << "seen by asking the server in a loop.\n"
+        << "Start-ups: " << options.startups
+        << " starts of the program and as many of xbindkeys (the jump chords bound to xdotool) in turn, a "
+        << "second apart, each timed from right before its fork to the first jump seen from outside, the "
+        << "harness striking Control+Super+2 every 10 ms from the fork on.\n"
         << "Second launches: " << options.launches
         << " starts of the program while it runs, each timed from right before its fork; the running "
         << "program opens its settings window, seen mapped (its window manager frame) on the root window, "
@@ -172,8 +179,21 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         met(startupLog.max < 300ms));
     out << row(
         printed("Start-up: exec to first jump seen from outside, median / max of %zu", startupJump.count),
-        milliseconds(startupJump.median) + " / " + milliseconds(startupJump.max), "", "< 300 ms",
-        met(startupJump.max < 300ms));
+        milliseconds(startupJump.median) + " / " + milliseconds(startupJump.max),
+        milliseconds(alternativeStartupJump.median) + " / " + milliseconds(alternativeStartupJump.max),
+        "median at or below the alternative's", met(startupJump.median <= alternativeStartupJump.median));
+    for (const auto& [measure, series] :
+        {std::pair {
+             "For scale: `lumaro --version` from its fork to its end (loading the program, no display)",
+             &results.versionRun},
+            std::pair {
+                "For scale: a Qt Widgets program that only makes its application object on the display, "
+                "from its fork to its end",
+                &results.qtStartRun}}) {
+        const LatencySummary summary = LatencySummary::of(series->samples);
+        out << row(printed("%s, median / max of %zu", measure, summary.count),
+            milliseconds(summary.median) + " / " + milliseconds(summary.max), "", "", "");
+    }
     out << row("Window commands: tile command to verified frame, median / p90 / p99",
         spread(results.tileToFrame), spread(results.alternativeTileToFrame) + " (xbindkeys + wmctrl)", "",
         "");
@@ -200,7 +220,8 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
             met(isMet));
     }
     out << row("Second launch to the running program's settings window mapped, median / p90 / p99",
-        spread(results.launchToSettings), "", "", "");
+        spread(results.launchToSettings), "", "median < 50 ms",
+        met(launch.median < 50ms && results.launchToSettings.misses == 0));
     out << row("Second launch to the second process's end, median / p90 / p99", spread(results.launchToExit),
         "", "", "");
     out << "\nFor scale, a bare xcb client that grabs the same chords and only warps the pointer (what the X "

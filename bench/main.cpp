@@ -35,6 +35,7 @@ int main(int argc, char** argv)
     BenchOptions options;
     options.lumaroBinary = LUMARO_BINARY;
     options.testAppBinary = LUMARO_TEST_APP;
+    options.qtStartBinary = LUMARO_BENCH_QT_START;
     options.home = home;
     const char* output = nullptr;
     for (int index = 1; index + 1 < argc; index += 2) {

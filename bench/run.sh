@@ -13,4 +13,7 @@ if ! dpkg-query -W -f='${Status}' xbindkeys 2>/dev/null | grep -q '^install ok i
 fi
 scripts/build.sh
 mkdir -p bench/results
-exec tests/desktop/test-desktop.sh run build/bench/lumaro_bench --output bench/results/latest.md "$@"
+# With the desktop's tray running, as on a user's desktop: Lumaro docks its icon at every start instead of
+# opening its settings window.
+exec tests/desktop/test-desktop.sh run bash -c 'tests/desktop/test-desktop.sh tray on && exec "$@"' bench \
+    build/bench/lumaro_bench --output bench/results/latest.md "$@"

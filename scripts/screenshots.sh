@@ -29,6 +29,7 @@ cleanup() {
     stop_app
     compositor off
     accessibility on
+    tray off
     rm -rf "$work"
 }
 
@@ -93,6 +94,9 @@ compositor() {
         sleep 0.3
     fi
 }
+
+# The test desktop's tray: on, as on a user's desktop, the program starts without opening its settings window.
+tray() { tests/desktop/test-desktop.sh tray "$1"; }
 
 # The desktop's accessibility switch: off, the program asks for the permission.
 accessibility() {
@@ -178,6 +182,21 @@ shot_by_test() { # gtest-filter pictures
 shot_settings_window() { # tab appearance language name
     start_lumaro "\"selectedPreferencesTab\": \"$1\", \"appearance\": \"$2\", \"language\": \"$3\""
     XDG_CONFIG_HOME=$work/config "$build/src/lumaro" 2>>"$work/lumaro.log" || true
+    capture_settings_window "$4"
+    stop_lumaro
+}
+
+# The settings window that opens by itself on a desktop without a tray, on the Settings page.
+shot_settings_without_tray() { # appearance language name
+    tray off
+    start_lumaro "\"appearance\": \"$1\", \"language\": \"$2\""
+    capture_settings_window "$3"
+    stop_lumaro
+    tray on
+}
+
+# capture_settings_window NAME: the program's settings window, once it is on screen.
+capture_settings_window() {
     local window= candidate width widest=0
     for _ in $(seq 50); do
         # The largest window of the program that is on screen: the tray icon is one too.
@@ -190,13 +209,13 @@ shot_settings_window() { # tab appearance language name
     done
     ((widest > 400)) || { log "the settings window did not open"; return 1; }
     sleep 0.6
-    import -window "$window" "$out/$4.png"
-    log "$4.png"
-    stop_lumaro
+    import -window "$window" "$out/$1.png"
+    log "$1.png"
 }
 
 main() {
     mkdir -p "$out"
+    tray on
     backdrop
     compositor on
     for appearance in light dark; do
@@ -212,6 +231,10 @@ main() {
             shot_settings_window "$page" "$appearance" japanese "$page-$appearance-ja"
             shot_settings_window "$page" "$appearance" simplifiedChinese "$page-$appearance-zh_CN"
         done
+    done
+    for appearance in light dark; do
+        shot_settings_without_tray "$appearance" english "settings-without-tray-$appearance-en"
+        shot_settings_without_tray "$appearance" japanese "settings-without-tray-$appearance-ja"
     done
     # A desktop test starts only on a desktop where no other program's client is left, the compositor included.
     compositor off

@@ -132,6 +132,14 @@
         <translation>한국어</translation>
     </message>
     <message>
+        <source>No tray was found on this desktop. Launching Lumaro again opens this window.</source>
+        <translation>トレイが見つかりません。Lumaro をもう一度起動すると、このウインドウが開きます。</translation>
+    </message>
+    <message>
+        <source>Without the tray icon, launching Lumaro again opens this window.</source>
+        <translation>トレイアイコンがないときは、Lumaro をもう一度起動するとこのウインドウが開きます。</translation>
+    </message>
+    <message>
         <source>This build does not update itself. Install new versions the way you installed this one.</source>
         <translation>このビルドは自動アップデートしません。新しい版は入手元から取得してください。</translation>
     </message>

@@ -132,6 +132,14 @@
         <translation>한국어</translation>
     </message>
     <message>
+        <source>No tray was found on this desktop. Launching Lumaro again opens this window.</source>
+        <translation>이 데스크톱에서 트레이를 찾지 못했습니다. Lumaro를 다시 실행하면 이 창이 열립니다.</translation>
+    </message>
+    <message>
+        <source>Without the tray icon, launching Lumaro again opens this window.</source>
+        <translation>트레이 아이콘이 없을 때는 Lumaro를 다시 실행하면 이 창이 열립니다.</translation>
+    </message>
+    <message>
         <source>This build does not update itself. Install new versions the way you installed this one.</source>
         <translation>이 빌드는 스스로 업데이트하지 않습니다. 이 빌드를 설치한 방법으로 새 버전을 설치하십시오.</translation>
     </message>

@@ -132,6 +132,14 @@
         <translation>한국어</translation>
     </message>
     <message>
+        <source>No tray was found on this desktop. Launching Lumaro again opens this window.</source>
+        <translation>此桌面上未找到托盘。再次启动 Lumaro 会打开此窗口。</translation>
+    </message>
+    <message>
+        <source>Without the tray icon, launching Lumaro again opens this window.</source>
+        <translation>没有托盘图标时，再次启动 Lumaro 会打开此窗口。</translation>
+    </message>
+    <message>
         <source>This build does not update itself. Install new versions the way you installed this one.</source>
         <translation>此版本不会自行更新。请用安装此版本的方式安装新版本。</translation>
     </message>

@@ -132,6 +132,14 @@
         <translation>한국어</translation>
     </message>
     <message>
+        <source>No tray was found on this desktop. Launching Lumaro again opens this window.</source>
+        <translation>此桌面上找不到系統匣。再次啟動 Lumaro 會開啟此視窗。</translation>
+    </message>
+    <message>
+        <source>Without the tray icon, launching Lumaro again opens this window.</source>
+        <translation>沒有系統匣圖示時，再次啟動 Lumaro 會開啟此視窗。</translation>
+    </message>
+    <message>
         <source>This build does not update itself. Install new versions the way you installed this one.</source>
         <translation>此版本不會自行更新。請以安裝此版本的方式安裝新版本。</translation>
     </message>

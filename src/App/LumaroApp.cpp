@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 
 namespace lumaro {
 
@@ -51,6 +52,13 @@ std::vector<Rect> screenFrames(const std::vector<DisplayInfo>& displays)
     for (const DisplayInfo& display : displays)
         frames.push_back(display.frame);
     return frames;
+}
+
+// Whether the desktop runs a tray that shows the tray icon: a StatusNotifierItem host, as Qt found one or
+// not when it first looked, or an XEmbed system tray now.
+bool trayHostRuns()
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 // The login entry of this copy of the program. An entry written by a copy that has since moved, or by
@@ -89,10 +97,13 @@ std::optional<LumaroApp::Connections> LumaroApp::Connections::open(QString* erro
 LumaroApp::LumaroApp(
     UserDefaults& defaults, Connections connections, const DistributionConfiguration& distribution)
     : m_x11(std::move(connections.main))
-    , m_desktopSettings(QDBusConnection::sessionBus())
     , m_defaults(defaults)
     , m_distribution(distribution)
     , m_settingsStore(defaults)
+    , m_screenProvider(*m_x11)
+    , m_screenManager(m_screenProvider, m_settingsStore, managedDisplayLimit)
+    , m_hotkeyManager(makeStartedHotkeyManager())
+    , m_desktopSettings(QDBusConnection::sessionBus())
     , m_launchAtLoginController(std::make_unique<SystemLaunchAtLoginService>(
           launchAtLoginEntry(), [this]() -> const Localizer& { return m_sceneLanguage.localizer(); }))
     , m_permissionController(
@@ -104,8 +115,6 @@ LumaroApp::LumaroApp(
                   [this] { return m_screenProvider.currentDisplays(); },
                   [this] { return m_appActivator.userTime(); }},
               m_applicationWindows))
-    , m_screenProvider(*m_x11)
-    , m_screenManager(m_screenProvider, m_settingsStore, managedDisplayLimit)
     , m_screenChangeWatcher(std::move(connections.screenChanges))
     , m_cursorController(*m_x11)
     , m_overlayWindowController([this] { return m_screenManager.displays(); },
@@ -172,6 +181,7 @@ LumaroApp::LumaroApp(
     , m_settingsWindowLocator(std::move(connections.settingsWindow),
           [this]() -> QWidget* { return m_settingsWindowHost ? m_settingsWindowHost->window() : nullptr; })
     , m_settingsWindowActivator(m_dockIconApplier, m_settingsWindowLocator, m_scheduler)
+    , m_launchWindowGate([this] { return m_settingsStore.showMenuBarIcon(); }, trayHostRuns)
 {
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &m_launchAtLoginController,
         [this](Qt::ApplicationState state) {
@@ -201,6 +211,17 @@ std::unique_ptr<X11HotkeyRegistrar> LumaroApp::makeHotkeyRegistrar()
     auto registrar = std::make_unique<X11HotkeyRegistrar>();
     m_hotkeyRegistrar = registrar.get();
     return registrar;
+}
+
+std::unique_ptr<HotkeyManager> LumaroApp::makeStartedHotkeyManager()
+{
+    auto manager = std::make_unique<HotkeyManager>(
+        m_settingsStore, [this] { return m_screenManager.managedScreenIndices(); }, makeHotkeyRegistrar(),
+        [this](const HotkeyCommand& command) { m_commandHandler(command); });
+    QObject::connect(&m_screenManager, &ScreenManager::displaysChanged, manager.get(),
+        &HotkeyManager::refreshScreenIndices);
+    manager->start();
+    return manager;
 }
 
 std::unique_ptr<AppUpdateController> LumaroApp::makeAppUpdateController()
@@ -234,18 +255,11 @@ PanelEnvironment LumaroApp::panelEnvironment()
 
 void LumaroApp::openPreferences()
 {
-    // The scenes exist once launching has finished; a request before that has nothing to open yet.
-    if (m_menuBarServices)
-        m_menuBarServices->openPreferences();
+    m_launchWindowGate.requestOpening();
 }
 
 void LumaroApp::start()
 {
-    m_hotkeyManager = std::make_unique<HotkeyManager>(
-        m_settingsStore, [this] { return m_screenManager.managedScreenIndices(); }, makeHotkeyRegistrar(),
-        [this](const HotkeyCommand& command) { m_commandHandler(command); });
-    QObject::connect(&m_screenManager, &ScreenManager::displaysChanged, m_hotkeyManager.get(),
-        &HotkeyManager::refreshScreenIndices);
     m_appVisibilityController = std::make_unique<AppVisibilityController>(
         m_settingsStore, m_dockIconApplier, m_launchNotifier, false, m_scheduler);
     m_appUpdateController = makeAppUpdateController();
@@ -254,7 +268,7 @@ void LumaroApp::start()
         m_settingsStore, m_screenManager, m_cursorMover, *m_hotkeyManager, m_launchAtLoginController,
         *m_appUpdateController, m_permissionController, m_windowMoveManager, m_keyboardShortcutSettings,
         m_sceneLanguage, m_sceneColorScheme, m_desktopSettings, m_scheduler,
-        [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments()});
+        [] { return std::make_unique<FrameAnimationClock>(); }, QCoreApplication::arguments(), trayHostRuns});
     m_menuBarServices = std::make_unique<MenuBarServices>(m_screenManager, m_cursorMover, *m_hotkeyManager,
         m_settingsStore, m_settingsWindowActivator,
         MenuBarServices::Actions {[this] { m_settingsWindowHost->open(); },
@@ -265,10 +279,14 @@ void LumaroApp::start()
             m_sceneLanguage, m_sceneColorScheme, m_systemLocalizer),
         m_sceneLanguage);
 
-    m_hotkeyManager->start();
     m_launchNotifier.notifyDidFinishLaunching();
-    // Once the shortcuts work: the subscription's handshake with the accessibility bus holds up the process's
-    // other D-Bus connections while it lasts.
+    m_launchWindowGate.scenesReady({[this] { m_menuBarServices->openPreferences(); },
+        [this] {
+            PreferencesTabSelection(m_defaults).setStoredTab(PreferencesTabSelection::settings);
+            m_menuBarServices->openPreferences();
+        }});
+    // Last: the subscription's handshake with the accessibility bus holds up the process's other D-Bus
+    // connections while it lasts.
     m_focusListener.listen();
 }
 

@@ -25,6 +25,7 @@
 #include "Services/Overlays/OverlayWindowController.h"
 #include "Services/Shell/AppVisibilityController.h"
 #include "Services/Shell/ApplicationLaunchNotifier.h"
+#include "Services/Shell/LaunchWindowGate.h"
 #include "Services/Shell/MenuBarServices.h"
 #include "Services/Shell/SettingsWindowActivator.h"
 #include "Services/Shell/SystemSettingsWindowLocator.h"
@@ -54,7 +55,10 @@ class X11AppFinderCycleHotkeyRegistrar;
 class X11HotkeyRegistrar;
 
 // The composition root: builds every long-lived service in a fixed order, hands each its
-// collaborators and closures, and keeps them for the life of the process.
+// collaborators and closures, and keeps them for the life of the process. The global shortcuts come
+// first: they are registered as soon as the settings and the displays are read, before the services
+// that carry out their commands, so a key pressed while the program starts is held for it and served
+// on the event loop's first turn; the tray, its menu and the settings window follow on that turn.
 class LumaroApp {
 public:
     // The X connections of the main-thread adapters; the ones that read events or wait for
@@ -72,11 +76,13 @@ public:
 
     LumaroApp(UserDefaults& defaults, Connections connections, const DistributionConfiguration& distribution);
 
-    // Called once the event loop runs: builds the lazy state objects and the scenes, registers the
-    // global shortcuts and announces the end of launching.
+    // Called once the event loop runs, after the key presses that came meanwhile: builds the remaining
+    // state objects and the scenes and announces the end of launching; the settings window then opens
+    // on the Settings page when the tray icon cannot be shown.
     void start();
     // What a second launch asks of the running instance: open the settings window and bring it to the
-    // front, so the program stays reachable with its tray icon hidden or no tray at all.
+    // front, so the program stays reachable with its tray icon hidden or no tray at all. A request
+    // before the scenes exist is carried out once they do.
     void openPreferences();
 
     // The installed update to start once the event loop has ended, if one was installed.
@@ -84,6 +90,8 @@ public:
 
 private:
     std::unique_ptr<X11HotkeyRegistrar> makeHotkeyRegistrar();
+    // Built and started: the shortcuts are registered on return.
+    std::unique_ptr<HotkeyManager> makeStartedHotkeyManager();
     std::unique_ptr<AppUpdateController> makeAppUpdateController();
     // What every panel reads of the desktop.
     PanelEnvironment panelEnvironment();
@@ -92,7 +100,6 @@ private:
     std::unique_ptr<X11Connection> m_x11;
     // Overlays and prompts follow the system's language and colour scheme.
     Localizer m_systemLocalizer;
-    DesktopPortalSettings m_desktopSettings;
     X11ApplicationWindows m_applicationWindows;
     TimerScheduler m_scheduler;
     SteadyClock m_clock;
@@ -105,12 +112,18 @@ private:
     UserDefaults& m_defaults;
     DistributionConfiguration m_distribution;
     SettingsStore m_settingsStore;
+    RandrScreenProvider m_screenProvider;
+    ScreenManager m_screenManager;
+    // First of the rest: what it needs to register is read by now, and nothing after it waits on a
+    // registration. Its commands reach the command handler, built further down, only through the event
+    // loop, which runs once everything here exists.
+    std::unique_ptr<HotkeyManager> m_hotkeyManager;
+    // Asks the desktop portal and waits for its answers.
+    DesktopPortalSettings m_desktopSettings;
     LaunchAtLoginController m_launchAtLoginController;
     AccessibilityPermissionController m_permissionController;
     SystemKeyboardShortcutSettingsOpener m_keyboardShortcutSettings;
     AccessibilityPermissionPromptController m_permissionPromptController;
-    RandrScreenProvider m_screenProvider;
-    ScreenManager m_screenManager;
     RandrScreenChangeWatcher m_screenChangeWatcher;
     SystemCursorController m_cursorController;
     OverlayWindowController m_overlayWindowController;
@@ -137,9 +150,9 @@ private:
     X11DockIconVisibilityApplier m_dockIconApplier;
     SystemSettingsWindowLocator m_settingsWindowLocator;
     SettingsWindowActivator m_settingsWindowActivator;
+    LaunchWindowGate m_launchWindowGate;
 
-    // Lazy: built by start(), in this order, before anything is registered.
-    std::unique_ptr<HotkeyManager> m_hotkeyManager;
+    // Lazy: built by start(), in this order.
     std::unique_ptr<AppVisibilityController> m_appVisibilityController;
     std::unique_ptr<AppUpdateController> m_appUpdateController;
     std::optional<QString> m_relaunchProgram;

@@ -1,8 +1,10 @@
+#include "App/CommandLine.h"
 #include "App/LumaroApp.h"
 #include "Models/BundleInfo.h"
 #include "Models/DistributionConfiguration.h"
 #include "Platform/AtSpi/QtAccessibilityBridgeGuard.h"
 #include "Platform/DBus/SessionBusGuard.h"
+#include "Platform/Localizer.h"
 #include "Platform/Process/TerminationSignals.h"
 #include "Platform/X11/SingleInstance.h"
 #include "Services/Updates/UpdateInstallation.h"
@@ -17,7 +19,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 
 using namespace lumaro;
 
@@ -31,16 +32,34 @@ int fail(const QString& message)
     return 1;
 }
 
+QStringList argumentList(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // Answered without a display: the updater asks a freshly unpacked program for its version.
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    // Answered before anything starts and without a display; the updater asks a freshly unpacked program
+    // for its version.
+    const CommandLine commandLine = CommandLine::parse(argumentList(argc, argv));
+    switch (commandLine.request()) {
+    case CommandLine::Request::help:
+        std::fputs(qUtf8Printable(commandLine.usage(Localizer())), stdout);
+        return 0;
+    case CommandLine::Request::version:
         std::printf("%s\n",
             qUtf8Printable(UpdateInstallation::versionLine(
                 QStringLiteral(LUMARO_VERSION), QStringLiteral(LUMARO_BUILD_NUMBER).toLongLong())));
         return 0;
+    case CommandLine::Request::invalid:
+        std::fputs(qUtf8Printable(commandLine.error(Localizer())), stderr);
+        return CommandLine::usageErrorStatus;
+    case CommandLine::Request::run: break;
     }
     // Debug lines stay back unless asked for through QT_LOGGING_RULES, which overrides this, as a system
     // log keeps debug messages back: the shortcut handler logs one on every press, ahead of the warp.
@@ -54,6 +73,20 @@ int main(int argc, char** argv)
                 ? QStringLiteral("no X11 display (DISPLAY is not set).")
                 : QStringLiteral("this is a Wayland session without X11; Lumaro needs an X11 session."));
     }
+    // A second launch hands over to the running Lumaro on one X connection, before it builds anything.
+    const BundleInfo bundle = BundleInfo::fromBuild();
+    SingleInstance instance(bundle.identifier.value_or(QStringLiteral("com.velderan.lumaro")));
+    switch (instance.claim()) {
+    case SingleInstance::Claim::alreadyRunning:
+        std::fprintf(stderr, "Lumaro is already running in this session.\n");
+        return 0;
+    case SingleInstance::Claim::noDisplay:
+        qWarning("The X server keeps no record of this Lumaro: a second Lumaro on this display would not be "
+                 "noticed.");
+        break;
+    case SingleInstance::Claim::claimed: break;
+    }
+
     QString error;
     auto connections = LumaroApp::Connections::open(&error);
     if (!connections)
@@ -81,25 +114,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Lumaro"));
     QApplication::setApplicationVersion(QStringLiteral(LUMARO_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumaro.svg")));
     // Our own light and dark palettes are made for Fusion, whatever the desktop's style.
     QApplication::setStyle(QStringLiteral("Fusion"));
     terminationSignals.startNotifying();
     QObject::connect(
         &terminationSignals, &TerminationSignals::terminationRequested, &application, &QApplication::quit);
-
-    const BundleInfo bundle = BundleInfo::fromBuild();
-    SingleInstance instance(bundle.identifier.value_or(QStringLiteral("com.velderan.lumaro")));
-    switch (instance.claim()) {
-    case SingleInstance::Claim::alreadyRunning:
-        std::fprintf(stderr, "Lumaro is already running in this session.\n");
-        return 0;
-    case SingleInstance::Claim::noDisplay:
-        qWarning("The X server keeps no record of this Lumaro: a second Lumaro on this display would not be "
-                 "noticed.");
-        break;
-    case SingleInstance::Claim::claimed: break;
-    }
 
     const QString domain = bundle.identifier.value_or(QString());
     JsonFileUserDefaults defaults(JsonFileUserDefaults::standardConfigDirectory(), domain);
@@ -110,8 +129,12 @@ int main(int argc, char** argv)
     LumaroApp app(defaults, std::move(*connections), distribution);
     QObject::connect(
         &instance, &SingleInstance::activationRequested, &application, [&app] { app.openPreferences(); });
-    // The event loop has made Qt's bridge by its first turn.
-    QTimer::singleShot(0, &application, [&app, &sessionBus, &accessibilityBridge] {
+    // The shortcuts work from the event loop's first turn; what they do not need comes after the key
+    // presses that turn serves. The event loop has made Qt's bridge by then.
+    QTimer::singleShot(0, &application, [&app, &instance, &sessionBus, &accessibilityBridge] {
+        // The icon's picture is read through the SVG plugin, which loads on first use.
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumaro.svg")));
+        instance.listen();
         sessionBus.restoreEnvironment();
         accessibilityBridge.restoreEnvironment();
         app.start();

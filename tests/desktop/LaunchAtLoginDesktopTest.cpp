@@ -137,11 +137,15 @@ TEST_F(LaunchAtLoginFollowDesktopTest, AnEntryLeftByAMovedCopyStartsTheRunningPr
 
     ASSERT_NO_FATAL_FAILURE(startProgram());
     const QString running = QFileInfo(QStringLiteral(LUMARO_BINARY)).canonicalFilePath();
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()),
-        QString::fromUtf8(switchedOff)
-            .replace(AutostartEntry::escapeValue(AutostartEntry::quoteExecArgument(
-                         QStringLiteral("/opt/Lumaro-0.1.0-Linux/bin/lumaro"))),
-                AutostartEntry::escapeValue(AutostartEntry::quoteExecArgument(running))))
-        << program.log().toStdString();
+    const QString followed = QString::fromUtf8(switchedOff)
+                                 .replace(AutostartEntry::escapeValue(AutostartEntry::quoteExecArgument(
+                                              QStringLiteral("/opt/Lumaro-0.1.0-Linux/bin/lumaro"))),
+                                     AutostartEntry::escapeValue(AutostartEntry::quoteExecArgument(running)));
+    // The shortcuts work before the rest of the program is set up, the login entry among it.
+    const auto entryText = [&] {
+        QFile entry(left.filePath());
+        return entry.open(QIODevice::ReadOnly) ? QString::fromUtf8(entry.readAll()) : QString();
+    };
+    EXPECT_TRUE(waitUntil([&] { return entryText() == followed; }))
+        << entryText().toStdString() << program.log().toStdString();
 }

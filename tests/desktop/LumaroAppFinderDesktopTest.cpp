@@ -37,8 +37,8 @@ class LumaroAppFinderDesktopTest : public ProgramDesktopTest {
 protected:
     void SetUp() override
     {
-        DesktopTest::SetUp();
-        if (IsSkipped())
+        ProgramDesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(writeDesktopEntries());
         for (TestApp* app : {&atlas, &avenue, &beacon})

@@ -29,6 +29,9 @@ protected:
         MonitorsDesktopTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // As on a user's desktop, so the program starts without opening its settings window.
+        m_tray = std::make_unique<TestTray>(connection(), screenNumber());
+        ASSERT_TRUE(m_tray->start());
         // Stored the way the program stores it, in the program's own settings file.
         JsonFileUserDefaults defaults(
             QFileInfo(program.settingsFilePath()).path(), QStringLiteral(LUMARO_APPLICATION_ID));
@@ -62,6 +65,9 @@ protected:
     }
 
     LumaroProcess program;
+
+private:
+    std::unique_ptr<TestTray> m_tray;
 };
 
 TEST_F(LumaroFocusLandingDesktopTest, TheJumpLandsOnTheFocusedFieldOfAWindowWithThousandsOfControls)

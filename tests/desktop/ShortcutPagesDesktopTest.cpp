@@ -77,6 +77,7 @@ protected:
             .scheduler = shared.scheduler,
             .makeAnimationClock = shared.makeAnimationClock,
             .launchArguments = shared.launchArguments,
+            .hasTrayHost = shared.hasTrayHost,
         });
     }
 

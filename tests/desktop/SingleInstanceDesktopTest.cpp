@@ -9,6 +9,7 @@ using namespace lumaro;
 namespace {
 
 const QString identifier = QStringLiteral("com.velderan.lumaro.test-instance");
+const int stateMilliseconds = int(std::chrono::milliseconds(stateTimeout).count());
 
 }  // namespace
 
@@ -18,10 +19,17 @@ TEST_F(DesktopTest, ASecondInstanceOnTheDisplayLeavesAndAsksTheFirstToComeForwar
     ASSERT_EQ(first->claim(), SingleInstance::Claim::claimed);
     QSignalSpy activations(first.get(), &SingleInstance::activationRequested);
 
+    // A request that comes before the first instance listens waits for it.
     SingleInstance second(identifier);
     EXPECT_EQ(second.claim(), SingleInstance::Claim::alreadyRunning);
-    EXPECT_TRUE(activations.wait(5000));
+    first->listen();
+    EXPECT_TRUE(activations.wait(stateMilliseconds));
     EXPECT_EQ(activations.size(), 1);
+
+    SingleInstance third(identifier);
+    EXPECT_EQ(third.claim(), SingleInstance::Claim::alreadyRunning);
+    EXPECT_TRUE(activations.wait(stateMilliseconds));
+    EXPECT_EQ(activations.size(), 2);
 
     // Another name is another program.
     SingleInstance other(identifier + QStringLiteral(".other"));
@@ -29,9 +37,9 @@ TEST_F(DesktopTest, ASecondInstanceOnTheDisplayLeavesAndAsksTheFirstToComeForwar
 
     // Given up early for a program that replaces this one, or freed by the server with the connection.
     first->release();
-    auto third = std::make_unique<SingleInstance>(identifier);
-    EXPECT_EQ(third->claim(), SingleInstance::Claim::claimed);
-    third.reset();
-    SingleInstance fourth(identifier);
-    EXPECT_EQ(fourth.claim(), SingleInstance::Claim::claimed);
+    auto fourth = std::make_unique<SingleInstance>(identifier);
+    EXPECT_EQ(fourth->claim(), SingleInstance::Claim::claimed);
+    fourth.reset();
+    SingleInstance fifth(identifier);
+    EXPECT_EQ(fifth.claim(), SingleInstance::Claim::claimed);
 }

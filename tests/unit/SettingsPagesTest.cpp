@@ -110,6 +110,57 @@ TEST_F(SettingsPagesTest, TheIconSwitchesNeverHideBothIcons)
     EXPECT_FALSE(showMenuBarIcon.isChecked());
 }
 
+TEST_F(SettingsPagesTest, TheTrayNoteSaysHowToReachTheWindowWithoutTheTrayIcon)
+{
+    const QString launchAgain
+        = QStringLiteral("Without the tray icon, launching Lumaro again opens this window.");
+    const struct {
+        bool showsTrayIcon;
+        bool hasTrayHost;
+        const char* note;
+    } cases[] = {
+        {true, true, nullptr},
+        {true, false, "No tray was found on this desktop. Launching Lumaro again opens this window."},
+        {false, true, "Without the tray icon, launching Lumaro again opens this window."},
+        {false, false, "Without the tray icon, launching Lumaro again opens this window."},
+    };
+    for (const auto& c : cases) {
+        services.settingsStore.setShowMenuBarIcon(c.showsTrayIcon);
+        services.hasTrayHost = c.hasTrayHost;
+        open<GeneralSettingsView>(PlainTabBinding(selection));
+        const auto& note = child<SymbolLabel>("trayNote");
+        const std::string where = std::string(c.showsTrayIcon ? "icon on" : "icon off")
+            + (c.hasTrayHost ? ", tray" : ", no tray");
+        EXPECT_EQ(note.isVisible(), c.note != nullptr) << where;
+        if (c.note) {
+            EXPECT_EQ(note.text(), QString::fromUtf8(c.note)) << where;
+        }
+        const auto& toggle = child<QCheckBox>("showMenuBarIconToggle");
+        EXPECT_EQ(toggle.toolTip(), launchAgain) << where;
+        EXPECT_EQ(toggle.accessibleDescription(), launchAgain) << where;
+    }
+}
+
+TEST_F(SettingsPagesTest, TurningTheTrayIconOffSaysAtOnceHowToReachTheWindow)
+{
+    open<GeneralSettingsView>(PlainTabBinding(selection));
+    const auto& note = child<SymbolLabel>("trayNote");
+    ASSERT_FALSE(note.isVisible());
+    child<QCheckBox>("showMenuBarIconToggle").click();
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_EQ(
+        note.text(), QStringLiteral("Without the tray icon, launching Lumaro again opens this window."));
+
+    // A tray that stopped since the page was made is seen the next time the page is shown.
+    child<QCheckBox>("showMenuBarIconToggle").click();
+    EXPECT_FALSE(note.isVisible());
+    services.hasTrayHost = false;
+    window->hide();
+    window->show();
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_TRUE(note.text().startsWith(QStringLiteral("No tray was found")));
+}
+
 TEST_F(SettingsPagesTest, ASetupButtonOnlySwitchesTheTab)
 {
     open<GeneralSettingsView>(PlainTabBinding(selection));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -94,4 +95,42 @@ TEST(TerminationSignalsTest, AnExitWhoseCleanUpHangsEndsByTheDeadline)
     HangingChild child([](TerminationSignals& termination) { termination.beginExit(); });
     ASSERT_TRUE(child.started());
     EXPECT_EQ(child.waitForExitStatus(), 0);
+}
+
+namespace termination_signals_test {
+
+// How a child that sets up the watch and then runs `body` ended: its exit status, or 128 + the signal.
+int runChild(const std::function<int()>& body)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        TerminationSignals termination(100ms);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace termination_signals_test
+
+TEST(TerminationSignalsTest, AWriteToAPipeNobodyReadsFailsWithoutEndingTheProgramOrWhatItStarts)
+{
+    using termination_signals_test::runChild;
+    // A log line to a launcher that has ended.
+    EXPECT_EQ(runChild([] {
+        int ends[2];
+        if (::pipe(ends) != 0)
+            return 2;
+        ::close(ends[0]);
+        const char byte = 'x';
+        return ::write(ends[1], &byte, 1) < 0 && errno == EPIPE ? 0 : 1;
+    }),
+        0);
+    // A program started from Lumaro has the usual disposition.
+    EXPECT_EQ(runChild([] {
+        ::execl("/bin/sh", "sh", "-c", "kill -PIPE $$; exit 3", static_cast<char*>(nullptr));
+        return 2;
+    }),
+        128 + SIGPIPE);
 }

@@ -5,12 +5,14 @@
 #include <QDBusConnection>
 #include <QDBusVariant>
 #include <QObject>
+#include <QSet>
 
 namespace lumaro {
 
 // The desktop's colour-scheme preference and its animation switch from the settings portal
-// (org.freedesktop.portal.Settings), read once at start and kept current from the portal's change
-// signal, so reading them costs nothing. Without a portal: light, and animations on.
+// (org.freedesktop.portal.Settings), asked for once at start and kept current from the portal's change
+// signal, so reading them costs nothing. Until the portal answers, and without one: light, and animations
+// on; changed tells when an answer or a change arrives.
 class DesktopPortalSettings final : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +34,8 @@ private:
     QDBusConnection m_bus;
     ColorScheme m_colorScheme = ColorScheme::light;
     bool m_reducesMotion = false;
+    // The settings whose change the portal has announced, as "group/key".
+    QSet<QString> m_changedKeys;
 };
 
 }  // namespace lumaro

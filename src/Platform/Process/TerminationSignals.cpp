@@ -27,6 +27,9 @@ sigset_t terminationSignals()
     return mask;
 }
 
+// Rather than ignoring the signal, which the programs Lumaro starts would inherit: a handler ends at exec.
+void noteBrokenPipe(int) { }
+
 void signalEvent(int descriptor)
 {
     const std::uint64_t one = 1;
@@ -93,6 +96,10 @@ struct TerminationSignals::Watch {
 TerminationSignals::TerminationSignals(std::chrono::milliseconds exitDeadline)
     : m_watch(std::make_shared<Watch>())
 {
+    struct sigaction brokenPipe { };
+    brokenPipe.sa_handler = noteBrokenPipe;
+    sigemptyset(&brokenPipe.sa_mask);
+    sigaction(SIGPIPE, &brokenPipe, nullptr);
     const sigset_t mask = terminationSignals();
     pthread_sigmask(SIG_BLOCK, &mask, nullptr);
     m_watch->exitDeadline = exitDeadline;

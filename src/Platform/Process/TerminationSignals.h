@@ -13,7 +13,8 @@ namespace lumaro {
 // and its names like on any other exit, and makes sure the process ends within `exitDeadline` of the
 // signal, or of the start of the exit, whatever hangs: a signal during start-up or a worker stuck on a
 // hung bus never keeps the program alive. Make it first thing in main, before any other thread exists,
-// so no thread takes the signals the ordinary way.
+// so no thread takes the signals the ordinary way. A write to a pipe that nobody reads any more (the log of
+// a launcher that has ended) fails instead of ending the program.
 class TerminationSignals final : public QObject {
     Q_OBJECT
 

@@ -30,8 +30,9 @@ void SingleInstance::release()
     if (m_ownsBusName)
         QDBusConnection::sessionBus().unregisterService(m_identifier);
     m_ownsBusName = false;
-    if (!m_notifier)
+    if (!m_claimed)
         return;
+    m_claimed = false;
     delete m_notifier;
     m_notifier = nullptr;
     xcb_set_selection_owner(m_x11->connection(), XCB_WINDOW_NONE, m_selection, XCB_CURRENT_TIME);
@@ -79,12 +80,20 @@ SingleInstance::Claim SingleInstance::claim()
     }
 
     xcb_flush(connection);
-    m_notifier = new QSocketNotifier(xcb_get_file_descriptor(connection), QSocketNotifier::Read, this);
+    m_claimed = true;
+    return Claim::claimed;
+}
+
+void SingleInstance::listen()
+{
+    if (!m_claimed || m_notifier)
+        return;
+    m_notifier
+        = new QSocketNotifier(xcb_get_file_descriptor(m_x11->connection()), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &SingleInstance::readEvents);
     // Events read along with the replies above wait in the connection's queue, not on its socket.
     QTimer::singleShot(0, this, &SingleInstance::readEvents);
     takeBusName();
-    return Claim::claimed;
 }
 
 void SingleInstance::readEvents()
@@ -93,9 +102,10 @@ void SingleInstance::readEvents()
     while (const auto event = xcbReply(xcb_poll_for_event(connection))) {
         const auto type = event->response_type & 0x7f;
         if (type == XCB_CLIENT_MESSAGE
-            && reinterpret_cast<const xcb_client_message_event_t*>(event.get())->type == m_activate)
+            && reinterpret_cast<const xcb_client_message_event_t*>(event.get())->type == m_activate) {
+            qCInfo(lcX11, "Another launch asked this Lumaro to come forward.");
             emit activationRequested();
-        else if (type == XCB_SELECTION_CLEAR)
+        } else if (type == XCB_SELECTION_CLEAR)
             qCWarning(lcX11, "Another program took over the selection that keeps Lumaro to one instance.");
     }
     if (m_x11->hasError() && m_notifier)

@@ -16,6 +16,10 @@ namespace lumaro {
 // connection ends. A second launch finds the owner, asks it to come forward with a client message to the
 // owner's window, and leaves; the running instance tells that through activationRequested. The session-bus
 // name of the identifier is taken too when free, for the programs that look Lumaro up there.
+//
+// Claiming needs no application object, so a second launch hands over before it builds anything; the
+// running instance listens once its application object exists, and requests that came in between wait on
+// its connection until then.
 class SingleInstance final : public QObject {
     Q_OBJECT
 
@@ -31,6 +35,9 @@ public:
 
     // Once alreadyRunning is answered, the running instance has been asked to come forward.
     Claim claim();
+    // After a claim, once the application object exists and the session bus is safe to ask: tells
+    // activationRequested from now on (requests already waiting included) and takes the bus name.
+    void listen();
     // Gives the claim up early, so a program started now (after an update) can take it.
     void release();
 
@@ -47,6 +54,7 @@ private:
     xcb_window_t m_window = XCB_WINDOW_NONE;
     xcb_atom_t m_selection = XCB_ATOM_NONE;
     xcb_atom_t m_activate = XCB_ATOM_NONE;
+    bool m_claimed = false;
     QSocketNotifier* m_notifier = nullptr;
     bool m_ownsBusName = false;
 };

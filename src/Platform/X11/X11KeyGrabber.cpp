@@ -173,24 +173,43 @@ std::vector<std::uint16_t> X11KeyGrabber::modifierMasksOf(const KeyChord& chord)
 
 int X11KeyGrabber::grab(const KeyChord& chord)
 {
+    return grabEach({chord}).front();
+}
+
+std::vector<int> X11KeyGrabber::grabEach(const std::vector<KeyChord>& chords)
+{
     if (!m_connection)
-        return XCB_CONN_ERROR;
-    Grab grab {chord, keycodesOf(chord.keysym), modifierMasksOf(chord)};
-    const int status = grabKeys(grab);
-    if (status == 0)
-        m_grabs.push_back(std::move(grab));
+        return std::vector<int>(chords.size(), XCB_CONN_ERROR);
+    std::vector<std::pair<Grab, std::vector<GrabRequest>>> pending;
+    pending.reserve(chords.size());
+    for (const KeyChord& chord : chords) {
+        Grab grab {chord, keycodesOf(chord.keysym), modifierMasksOf(chord)};
+        auto requests = sendGrabs(grab);
+        pending.emplace_back(std::move(grab), std::move(requests));
+    }
+    std::vector<int> statuses;
+    statuses.reserve(chords.size());
+    for (auto& [grab, requests] : pending) {
+        const int status = awaitGrabs(grab, requests);
+        if (status == 0)
+            m_grabs.push_back(std::move(grab));
+        statuses.push_back(status);
+    }
+    xcb_flush(m_connection);
     scheduleRead();
-    return status;
+    return statuses;
 }
 
 int X11KeyGrabber::grabKeys(Grab& grab)
 {
-    struct Request {
-        std::uint8_t keycode;
-        std::uint16_t modifiers;
-        xcb_void_cookie_t cookie;
-    };
-    std::vector<Request> requests;
+    const int status = awaitGrabs(grab, sendGrabs(grab));
+    xcb_flush(m_connection);
+    return status;
+}
+
+std::vector<X11KeyGrabber::GrabRequest> X11KeyGrabber::sendGrabs(const Grab& grab)
+{
+    std::vector<GrabRequest> requests;
     for (const std::uint8_t keycode : grab.keycodes) {
         for (const std::uint16_t modifiers : grab.modifierMasks) {
             requests.push_back({keycode, modifiers,
@@ -198,9 +217,14 @@ int X11KeyGrabber::grabKeys(Grab& grab)
                     m_connection, 0, m_root, modifiers, keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)});
         }
     }
+    return requests;
+}
+
+int X11KeyGrabber::awaitGrabs(Grab& grab, const std::vector<GrabRequest>& requests)
+{
     int status = 0;
-    std::vector<Request> granted;
-    for (const Request& request : requests) {
+    std::vector<GrabRequest> granted;
+    for (const GrabRequest& request : requests) {
         if (const auto error = xcbReply(xcb_request_check(m_connection, request.cookie))) {
             if (status == 0)
                 status = error->error_code;
@@ -209,11 +233,10 @@ int X11KeyGrabber::grabKeys(Grab& grab)
         }
     }
     if (status != 0) {
-        for (const Request& request : granted)
+        for (const GrabRequest& request : granted)
             xcb_ungrab_key(m_connection, request.keycode, m_root, request.modifiers);
         grab.keycodes.clear();
     }
-    xcb_flush(m_connection);
     return status;
 }
 

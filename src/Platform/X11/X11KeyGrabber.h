@@ -40,6 +40,16 @@ public:
     // Returns 0, or the X error code of the first refused grab (BadAccess when another client holds
     // the key); a refused chord keeps nothing grabbed.
     virtual int grab(const KeyChord& chord) = 0;
+    // Grabs each chord as grab() does: the statuses in the chords' order. An implementation may ask for
+    // them all before it awaits the first answer.
+    virtual std::vector<int> grabEach(const std::vector<KeyChord>& chords)
+    {
+        std::vector<int> statuses;
+        statuses.reserve(chords.size());
+        for (const KeyChord& chord : chords)
+            statuses.push_back(grab(chord));
+        return statuses;
+    }
     virtual void ungrabAll() = 0;
     virtual void setPressHandler(PressHandler handler) = 0;
     // Whether a key producing the symbol is down right now; false when that cannot be read.
@@ -69,6 +79,8 @@ public:
 
     int connect() override;
     int grab(const KeyChord& chord) override;
+    // Every chord's grabs go out before the first answer is awaited: one round trip for the whole set.
+    std::vector<int> grabEach(const std::vector<KeyChord>& chords) override;
     void ungrabAll() override;
     void setPressHandler(PressHandler handler) override { m_pressHandler = std::move(handler); }
     bool isKeyDown(std::uint32_t keysym) override;
@@ -80,6 +92,12 @@ private:
         // The exact modifier masks grabbed: the chord's with every lock combination.
         std::vector<std::uint16_t> modifierMasks;
     };
+    // One grab request on its way to the server.
+    struct GrabRequest {
+        std::uint8_t keycode;
+        std::uint16_t modifiers;
+        xcb_void_cookie_t cookie;
+    };
 
     void disconnect();
     void setUpKeyboardExtension();
@@ -87,6 +105,9 @@ private:
     std::vector<std::uint8_t> keycodesOf(std::uint32_t keysym) const;
     std::vector<std::uint16_t> modifierMasksOf(const KeyChord& chord) const;
     int grabKeys(Grab& grab);
+    std::vector<GrabRequest> sendGrabs(const Grab& grab);
+    // The X error code of the first refused request, 0 when none was; a refused grab keeps no key.
+    int awaitGrabs(Grab& grab, const std::vector<GrabRequest>& requests);
     void ungrabKeys(const Grab& grab);
     void refreshKeymap();
     void scheduleRead();

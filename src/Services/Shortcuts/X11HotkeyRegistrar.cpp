@@ -87,9 +87,20 @@ HotkeyRegistrationReport X11HotkeyRegistrar::registerBindings(
 
     const HotkeyRegistrationPreflight preflight(bindings);
     HotkeyRegistrationReport report {{}, preflight.failures};
+    // Grabbed as one set: the server answers them all in one round trip.
+    std::vector<std::optional<KeyChord>> chords;
+    std::vector<KeyChord> grabbable;
     for (const HotkeyBinding& binding : preflight.bindings) {
-        const auto chord = x11KeyChord(binding.keyCode, binding.modifierMask);
-        const int grabStatus = chord ? m_grabber->grab(*chord) : badValue;
+        chords.push_back(x11KeyChord(binding.keyCode, binding.modifierMask));
+        if (chords.back())
+            grabbable.push_back(*chords.back());
+    }
+    const std::vector<int> statuses = m_grabber->grabEach(grabbable);
+    auto nextStatus = statuses.begin();
+    for (std::size_t i = 0; i < preflight.bindings.size(); ++i) {
+        const HotkeyBinding& binding = preflight.bindings[i];
+        const auto& chord = chords[i];
+        const int grabStatus = chord ? *nextStatus++ : badValue;
         if (grabStatus == 0) {
             m_commandsByChord.insert_or_assign(*chord, binding.command);
             report.registeredCommands.push_back(binding.command);

@@ -49,6 +49,8 @@ struct SettingsWindowEnvironment {
     std::function<std::unique_ptr<AnimationClock>()> makeAnimationClock;
     // The process's launch arguments ("--lumaro-ui-test-pause-tour").
     QStringList launchArguments;
+    // Whether the desktop runs a tray that can show the tray icon.
+    std::function<bool()> hasTrayHost;
 };
 
 }  // namespace lumaro

@@ -147,11 +147,11 @@ void LumaroProcess::stop()
     waitForNameReleased();
 }
 
-std::optional<int> LumaroProcess::launchAgain()
+std::optional<int> LumaroProcess::launchAgain(const QStringList& arguments)
 {
     QProcess second;
     second.setProcessEnvironment(m_process.processEnvironment());
-    second.start(m_process.program(), {});
+    second.start(m_process.program(), arguments);
     if (!second.waitForFinished(stateMilliseconds)) {
         second.kill();
         second.waitForFinished();
@@ -213,6 +213,15 @@ bool LumaroProcess::waitForNameReleased()
 {
     // The bus frees the name of an ended process on its own time, not when the process is reaped.
     return waitUntil([] { return !isBusNameTaken() && !isInstanceSelectionOwned(); });
+}
+
+void ProgramDesktopTest::SetUp()
+{
+    DesktopTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    m_tray = std::make_unique<TestTray>(connection(), screenNumber());
+    ASSERT_TRUE(withTray() ? m_tray->start() : m_tray->stop());
 }
 
 void ProgramDesktopTest::startProgram(const QStringList& arguments)

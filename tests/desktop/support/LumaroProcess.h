@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesktopTest.h"
+#include "TestTray.h"
 
 #include <QJsonObject>
 #include <QProcess>
@@ -49,9 +50,9 @@ public:
     // killed).
     std::optional<int> terminate();
 
-    // Runs the program a second time with the same settings and display, to its end: its exit status, or
-    // none when it did not end in time.
-    std::optional<int> launchAgain();
+    // Runs the program a second time with the same settings and display and the given arguments, to its
+    // end: its exit status, or none when it did not end in time.
+    std::optional<int> launchAgain(const QStringList& arguments = {});
 
     qint64 processId() const { return m_process.processId(); }
     // The exit status once the program has ended by itself; none while it still runs after a while, or
@@ -75,10 +76,14 @@ private:
     QString m_log;
 };
 
-// A desktop test of the real program, which is stopped when the test ends.
+// A desktop test of the real program, which is stopped when the test ends. The test desktop's system tray
+// runs, as on a user's desktop, so the program docks its icon and starts without a window; a fixture that
+// answers false to withTray() starts it on a desktop without a tray.
 class ProgramDesktopTest : public DesktopTest {
 protected:
+    void SetUp() override;
     void TearDown() override { program.stop(); }
+    virtual bool withTray() const { return true; }
 
     // Starts the program with the launch arguments; a fatal failure, with the program's log, when it does
     // not come up.
@@ -87,6 +92,9 @@ protected:
     static void press(const char* keys);
 
     LumaroProcess program;
+
+private:
+    std::unique_ptr<TestTray> m_tray;
 };
 
 }  // namespace lumaro

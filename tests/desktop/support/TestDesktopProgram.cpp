@@ -26,7 +26,7 @@ TestDesktopProgram::~TestDesktopProgram()
 
 bool TestDesktopProgram::start()
 {
-    m_started = true;
+    m_started = m_started || !isRunning();
     return switchTo(true);
 }
 

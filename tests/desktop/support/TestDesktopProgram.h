@@ -10,8 +10,9 @@ namespace lumaro {
 
 // A program of the test desktop that a test switches on and off (test-desktop.sh COMMAND on|off), such as
 // the compositing manager or the system tray. Each switch returns once the X server shows it (the program's
-// `<selection><screen>` selection owned or free); one left on is switched off when this object goes away, so
-// a failing test does not leave it to the next.
+// `<selection><screen>` selection owned or free); one this object switched on and left on is switched off
+// when it goes away, so a failing test does not leave it to the next, while one that ran before (started by a
+// script for all its tests) keeps running.
 class TestDesktopProgram {
 public:
     TestDesktopProgram(

@@ -87,8 +87,6 @@ void TrayProgramDesktopTest::SetUp()
     ProgramDesktopTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    m_tray = std::make_unique<TestTray>(connection(), screenNumber());
-    ASSERT_TRUE(m_tray->start());
     ASSERT_TRUE(reader.listenForFocus());
     m_trayMenu = std::make_unique<TrayMenu>(connection(), root(), reader);
 }

@@ -2,7 +2,6 @@
 
 #include "AccessibleReader.h"
 #include "LumaroProcess.h"
-#include "TestTray.h"
 
 #include <QRect>
 #include <QString>
@@ -34,8 +33,7 @@ private:
     AccessibleReader& m_reader;
 };
 
-// A desktop test of the real program with the test desktop's system tray running, so that the program
-// docks its icon there and the test can use its menu.
+// A desktop test of the real program that uses its tray icon and menu.
 class TrayProgramDesktopTest : public ProgramDesktopTest {
 protected:
     void SetUp() override;
@@ -45,7 +43,6 @@ protected:
     AccessibleReader reader;
 
 private:
-    std::unique_ptr<TestTray> m_tray;
     std::unique_ptr<TrayMenu> m_trayMenu;
 };
 

@@ -56,7 +56,7 @@ public:
                 clocks.push_back(clock.get());
                 return clock;
             },
-            m_launchArguments};
+            m_launchArguments, [this] { return hasTrayHost; }};
     }
 
 private:
@@ -120,6 +120,8 @@ public:
     SceneColorScheme colorScheme {settingsStore, [] { return ColorScheme::light; }};
     // The animation clocks of the tours made so far, oldest first.
     std::vector<ManualAnimationClock*> clocks;
+    // Whether a tray runs to show the tray icon, as the pages ask.
+    bool hasTrayHost = true;
 };
 
 }  // namespace lumaro::testing

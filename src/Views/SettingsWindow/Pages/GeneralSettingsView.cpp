@@ -98,6 +98,7 @@ GeneralSettingsView::GeneralSettingsView(
     , m_hideDockIcon(new QCheckBox)
     , m_showMenuBarIcon(new QCheckBox)
     , m_launchAtLoginNote(new SymbolLabel)
+    , m_trayNote(new SymbolLabel)
     , m_openLoginItems(new QPushButton)
     , m_updatesTitle(new QLabel)
     , m_updatesDescription(new QLabel)
@@ -134,9 +135,11 @@ GeneralSettingsView::GeneralSettingsView(
     note->addWidget(m_launchAtLoginNote, 1);
     note->addWidget(m_openLoginItems);
     m_openLoginItems->setObjectName(QStringLiteral("openLoginItemsButton"));
+    m_trayNote->setObjectName(QStringLiteral("trayNote"));
     auto* startup = new QVBoxLayout;
     startup->addLayout(switches);
     startup->addLayout(note);
+    startup->addWidget(m_trayNote);
     m_startupSection->addRow(startup);
     // A switch acts on the change of its state, which a click, a key and an assistive technology's toggle
     // all make once; the page's own redraws change it with its signals blocked.
@@ -211,7 +214,21 @@ void GeneralSettingsView::showEvent(QShowEvent* event)
 {
     // An approval or a change made in the desktop's own settings shows when the user comes back.
     m_environment.launchAtLoginController.refresh();
+    showTrayNote();
     QWidget::showEvent(event);
+}
+
+void GeneralSettingsView::showTrayNote()
+{
+    const Localizer& localizer = m_environment.language.localizer();
+    const QPalette palette = SceneColorScheme::palette(m_environment.colorScheme.colorScheme());
+    const bool hasTrayHost = !m_environment.hasTrayHost || m_environment.hasTrayHost();
+    const TrayNote note = trayNote(m_environment.settingsStore.showMenuBarIcon(), hasTrayHost, localizer);
+    const bool noTray = note.kind == TrayNote::Kind::noTray;
+    m_trayNote->setVisible(note.kind != TrayNote::Kind::none);
+    m_trayNote->setContent(
+        noTray ? QStringLiteral("exclamationmark.triangle") : QStringLiteral("info.circle"), note.text,
+        noTray ? PageStyle::warning(palette) : PageStyle::secondaryText(palette), PageStyle::captionFont());
 }
 
 void GeneralSettingsView::showState()
@@ -244,6 +261,9 @@ void GeneralSettingsView::showState()
         m_hideDockIcon->setChecked(store.hideDockIcon());
         m_showMenuBarIcon->setChecked(store.showMenuBarIcon());
     }
+    m_showMenuBarIcon->setToolTip(trayIconHelp(localizer));
+    m_showMenuBarIcon->setAccessibleDescription(trayIconHelp(localizer));
+    showTrayNote();
 
     const LaunchAtLoginNote note
         = launchAtLoginNote(loginStatus, m_environment.launchAtLoginController.unavailableReason(),
@@ -329,6 +349,25 @@ QString GeneralSettingsView::globalShortcutStatus(
     const HotkeyRegistrationState& state, const Localizer& localizer)
 {
     return localizer.text(state.message());
+}
+
+GeneralSettingsView::TrayNote GeneralSettingsView::trayNote(
+    bool showsTrayIcon, bool hasTrayHost, const Localizer& localizer)
+{
+    using Kind = TrayNote::Kind;
+    if (!showsTrayIcon)
+        return {Kind::iconOff, trayIconHelp(localizer)};
+    if (!hasTrayHost)
+        return {Kind::noTray,
+            localizer.text(QT_TRANSLATE_NOOP(
+                "Lumaro", "No tray was found on this desktop. Launching Lumaro again opens this window."))};
+    return {};
+}
+
+QString GeneralSettingsView::trayIconHelp(const Localizer& localizer)
+{
+    return localizer.text(
+        QT_TRANSLATE_NOOP("Lumaro", "Without the tray icon, launching Lumaro again opens this window."));
 }
 
 GeneralSettingsView::LaunchAtLoginNote GeneralSettingsView::launchAtLoginNote(LaunchAtLoginStatus status,

@@ -58,11 +58,23 @@ public:
         const std::optional<QString>& unavailableReason, const std::optional<QString>& errorMessage,
         const Localizer& localizer);
 
+    // The note under the switches about the tray icon: how to reach the window without it.
+    struct TrayNote {
+        enum class Kind { none, noTray, iconOff };
+        Kind kind = Kind::none;
+        QString text;
+    };
+    static TrayNote trayNote(bool showsTrayIcon, bool hasTrayHost, const Localizer& localizer);
+    // The tray icon switch's help text.
+    static QString trayIconHelp(const Localizer& localizer);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void showState();
+    // Asks again whether a tray runs: it may have started or stopped since.
+    void showTrayNote();
 
     SettingsWindowEnvironment m_environment;
     PlainTabBinding m_selectedTab;
@@ -75,6 +87,7 @@ private:
     QCheckBox* m_hideDockIcon;
     QCheckBox* m_showMenuBarIcon;
     SymbolLabel* m_launchAtLoginNote;
+    SymbolLabel* m_trayNote;
     QPushButton* m_openLoginItems;
     QLabel* m_updatesTitle;
     QLabel* m_updatesDescription;
