@@ -236,8 +236,10 @@ main() {
         shot_settings_without_tray "$appearance" english "settings-without-tray-$appearance-en"
         shot_settings_without_tray "$appearance" japanese "settings-without-tray-$appearance-ja"
     done
-    # A desktop test starts only on a desktop where no other program's client is left, the compositor included.
+    # A desktop test starts only on a desktop where no other program's client is left, the compositor and the
+    # tray included; the tests that need a tray start their own.
     compositor off
+    tray off
     shot_by_test SettingsWindowDesktopTest.StartHereScreenshots 'start-here-*.png'
     shot_by_test ShortcutPagesDesktopTest.Screenshots 'cursor-and-apps-*.png windows-*.png accessibility-guide-*.png'
     shot_by_test '*TrayMenuScreenshots*' 'menu-*.png'
