@@ -132,8 +132,9 @@ double contrast(const QColor& first, const QColor& second)
         return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF())
             + 0.0722 * linear(color.blueF());
     };
-    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
-    return (lighter + 0.05) / (darker + 0.05);
+    const double one = luminance(first);
+    const double other = luminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 TEST_F(SettingsInputTest, EveryWayOfChangingASwitchOrAChoiceTakesEffectExactlyOnce)
