@@ -12,7 +12,9 @@ namespace lumaro {
 
 namespace {
 
-constexpr int timeoutMs = 1000;
+// As long as the program may take to answer while it is busy: under the sanitizers beside a full processor, a
+// settings window redrawing itself took over a second to answer an action.
+constexpr int timeoutMs = 10000;
 constexpr int stateChecked = 4;
 constexpr int stateEnabled = 8;
 constexpr int stateFocused = 12;
