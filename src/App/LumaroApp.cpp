@@ -86,7 +86,7 @@ std::optional<LumaroApp::Connections> LumaroApp::Connections::open(QString* erro
 {
     Connections connections;
     for (auto* connection : {&connections.main, &connections.screenChanges, &connections.activation,
-             &connections.activeApplication, &connections.settingsWindow}) {
+             &connections.activeApplication, &connections.settingsWindow, &connections.clientWindows}) {
         *connection = X11Connection::open(nullptr, error);
         if (!*connection)
             return std::nullopt;
@@ -133,7 +133,8 @@ LumaroApp::LumaroApp(
                   m_accessibilityBus, m_accessibleFocus, messageTimeout, std::move(stop));
           },
           m_clock)
-    , m_appActivator(std::move(connections.activation),
+    , m_clientWindows(std::move(connections.clientWindows))
+    , m_appActivator(std::move(connections.activation), m_clientWindows,
           [this] {
               return laterServerTime(m_hotkeyRegistrar ? m_hotkeyRegistrar->lastPressTimestamp() : 0,
                   m_cycleHotkeyRegistrar ? m_cycleHotkeyRegistrar->lastPressTimestamp() : 0);
@@ -160,7 +161,7 @@ LumaroApp::LumaroApp(
           [this] { m_permissionPromptController.present(); },
           [this](Point point) { m_overlayWindowController.findCursor(point); },
           [this] { m_overlayWindowController.findCursor(); })
-    , m_candidateProvider(ownProcessIdentifier(), *m_x11, DesktopEntryCatalog::system())
+    , m_candidateProvider(ownProcessIdentifier(), *m_x11, m_clientWindows, DesktopEntryCatalog::system())
     , m_appFinderManager(
           m_settingsStore, m_candidateProvider, m_appActivator, m_cursorController,
           std::make_unique<AppFinderOverlayWindowController>([this] { return m_settingsStore.appearance(); },

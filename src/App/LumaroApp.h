@@ -69,6 +69,7 @@ public:
         std::unique_ptr<X11Connection> activation;
         std::unique_ptr<X11Connection> activeApplication;
         std::unique_ptr<X11Connection> settingsWindow;
+        std::unique_ptr<X11Connection> clientWindows;
 
         // All of them, or none with the reason in error.
         static std::optional<Connections> open(QString* error);
@@ -133,6 +134,8 @@ private:
     AccessibleFocusCache m_accessibleFocus;
     AtSpiFocusListener m_focusListener;
     SystemActiveWindowFocusPerformer m_focusPerformer;
+    // The App Finder's candidates and its activation read the windows once a press through it.
+    ClientWindowCache m_clientWindows;
     SystemAppActivator m_appActivator;
     ActiveWindowFocusCoordinator m_focusCoordinator;
     SystemActiveApplicationProvider m_activeApplicationProvider;

@@ -50,8 +50,9 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         m_cursorController = std::make_unique<SystemCursorController>(x11());
-        m_activator
-            = std::make_unique<SystemAppActivator>(X11Connection::open(), [] { return XCB_CURRENT_TIME; });
+        m_windows = std::make_unique<ClientWindowCache>(X11Connection::open());
+        m_activator = std::make_unique<SystemAppActivator>(
+            X11Connection::open(), *m_windows, [] { return XCB_CURRENT_TIME; });
         coordinator = std::make_unique<ActiveWindowFocusCoordinator>(
             m_performer, *m_activator, *m_cursorController, [] { return true; },
             [this](Point point) { locatorShownAt.push_back(point); });
@@ -82,6 +83,7 @@ protected:
 
 private:
     std::unique_ptr<SystemCursorController> m_cursorController;
+    std::unique_ptr<ClientWindowCache> m_windows;
     std::unique_ptr<SystemAppActivator> m_activator;
     SteadyClock m_clock;
     AtSpiBusConnection m_accessibilityBus;

@@ -110,7 +110,8 @@ TEST_F(AppWindowDesktopTest, ActivatesABackgroundApplicationAndRestoresAMinimize
     // Either the hot key's timestamp, or none yet and the activator asks the server for its time.
     X11ServerClock clock(x11());
     xcb_timestamp_t lastKeyPress = XCB_CURRENT_TIME;
-    SystemAppActivator activator(X11Connection::open(), [&lastKeyPress] { return lastKeyPress; });
+    ClientWindowCache windows(X11Connection::open());
+    SystemAppActivator activator(X11Connection::open(), windows, [&lastKeyPress] { return lastKeyPress; });
     const struct {
         const char* name;
         TestApp& app;

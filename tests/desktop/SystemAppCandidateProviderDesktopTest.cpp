@@ -71,7 +71,8 @@ TEST_F(SystemAppCandidateProviderDesktopTest, ListsTheApplicationsFrontToBackAnd
     EwmhActivation activation(x11());
     ASSERT_TRUE(activation.waitForActiveWindow(std::vector {beacon.window()}, std::chrono::seconds(3)));
 
-    SystemAppCandidateProvider provider(std::int32_t(QCoreApplication::applicationPid()), x11(),
+    ClientWindowCache windows(X11Connection::open());
+    SystemAppCandidateProvider provider(std::int32_t(QCoreApplication::applicationPid()), x11(), windows,
         DesktopEntryCatalog({applications.path()}, QLocale::c()));
     const auto candidates = provider.candidates();
 
@@ -90,7 +91,7 @@ TEST_F(SystemAppCandidateProviderDesktopTest, ListsTheApplicationsFrontToBackAnd
     }
     EXPECT_LT(candidates[1].windowOrder, candidates[2].windowOrder);
 
-    SystemAppActivator activator(X11Connection::open(), [] { return XCB_CURRENT_TIME; });
+    SystemAppActivator activator(X11Connection::open(), windows, [] { return XCB_CURRENT_TIME; });
     ASSERT_TRUE(activator.activate(atlas.processIdentifier()));
     EXPECT_EQ(activation.activeWindow(), atlas.window());
     const auto afterwards = provider.candidates();
@@ -107,7 +108,8 @@ TEST_F(
     ASSERT_TRUE(start(atlas, "atlas"));
     ASSERT_TRUE(start(beacon, "beacon"));
 
-    SystemAppCandidateProvider provider(std::int32_t(QCoreApplication::applicationPid()), x11(),
+    ClientWindowCache windows(X11Connection::open());
+    SystemAppCandidateProvider provider(std::int32_t(QCoreApplication::applicationPid()), x11(), windows,
         DesktopEntryCatalog({applications.path()}, QLocale::c()));
     const auto candidates = provider.candidates();
     const auto found
@@ -116,7 +118,7 @@ TEST_F(
     EXPECT_EQ(found, candidates.end() - 1) << "after every application with a window";
     EXPECT_FALSE(found->visibleWindowFrame);
 
-    SystemAppActivator activator(X11Connection::open(), [] { return XCB_CURRENT_TIME; });
+    SystemAppActivator activator(X11Connection::open(), windows, [] { return XCB_CURRENT_TIME; });
     ASSERT_TRUE(activator.activate(atlas.processIdentifier()));
     const auto restored = provider.candidates();
     ASSERT_FALSE(restored.empty());

@@ -94,14 +94,15 @@ TEST_F(DesktopEntryCatalogTest, FindsAnEntryByTheWindowClassThenByTheInstance)
     EXPECT_FALSE(entries.entryForWindowClass({}, {}));
 }
 
-TEST_F(DesktopEntryCatalogTest, SeesAnApplicationInstalledAfterTheFirstLookup)
+TEST_F(DesktopEntryCatalogTest, SeesAnApplicationInstalledAfterTheFirstLookupOnceRefreshed)
 {
-    const auto entries = catalog();
+    auto entries = catalog();
     EXPECT_FALSE(entries.entry(QStringLiteral("late.desktop")));
     // The directory's time then moves on even where its clock counts whole seconds.
     write(user, QStringLiteral("late.desktop"), "[Desktop Entry]\nName=Late\n");
     const std::filesystem::path directory = user.path().toStdString();
     std::filesystem::last_write_time(
         directory, std::filesystem::last_write_time(directory) + std::chrono::seconds(5));
+    entries.refresh();
     EXPECT_EQ(entries.entry(QStringLiteral("late.desktop"))->name, QStringLiteral("Late"));
 }

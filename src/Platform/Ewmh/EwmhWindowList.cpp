@@ -34,22 +34,37 @@ EwmhWindowList::EwmhWindowList(const X11Connection& x11)
 
 std::optional<std::vector<X11ClientWindow>> EwmhWindowList::frontToBack() const
 {
-    xcb_connection_t* connection = m_x11.connection();
+    auto list = stacking();
+    if (!list)
+        return std::nullopt;
+    return windows(list->frontToBack, list->currentDesktop);
+}
+
+std::optional<X11ClientStacking> EwmhWindowList::stacking() const
+{
     xcb_ewmh_connection_t* ewmh = m_x11.ewmh();
     const auto stackingCookie = xcb_ewmh_get_client_list_stacking(ewmh, m_x11.screenNumber());
     const auto currentDesktopCookie = xcb_ewmh_get_current_desktop(ewmh, m_x11.screenNumber());
 
-    xcb_ewmh_get_windows_reply_t stacking;
+    X11ClientStacking result;
     uint32_t currentDesktop = 0;
-    const bool hasCurrentDesktop
-        = xcb_ewmh_get_current_desktop_reply(ewmh, currentDesktopCookie, &currentDesktop, nullptr);
+    if (xcb_ewmh_get_current_desktop_reply(ewmh, currentDesktopCookie, &currentDesktop, nullptr))
+        result.currentDesktop = currentDesktop;
+    xcb_ewmh_get_windows_reply_t stacking;
     if (!xcb_ewmh_get_client_list_stacking_reply(ewmh, stackingCookie, &stacking, nullptr))
         return std::nullopt;
     // The property lists bottom to top.
-    std::vector<xcb_window_t> windows(stacking.windows, stacking.windows + stacking.windows_len);
+    result.frontToBack.assign(stacking.windows, stacking.windows + stacking.windows_len);
     xcb_ewmh_get_windows_reply_wipe(&stacking);
-    std::reverse(windows.begin(), windows.end());
+    std::reverse(result.frontToBack.begin(), result.frontToBack.end());
+    return result;
+}
 
+std::vector<X11ClientWindow> EwmhWindowList::windows(
+    const std::vector<xcb_window_t>& windows, std::optional<uint32_t> currentDesktop) const
+{
+    xcb_connection_t* connection = m_x11.connection();
+    xcb_ewmh_connection_t* ewmh = m_x11.ewmh();
     std::vector<WindowCookies> cookies;
     cookies.reserve(windows.size());
     for (const xcb_window_t window : windows) {
@@ -86,8 +101,8 @@ std::optional<std::vector<X11ClientWindow>> EwmhWindowList::frontToBack() const
         }
 
         uint32_t desktop = 0;
-        if (xcb_ewmh_get_wm_desktop_reply(ewmh, cookie.desktop, &desktop, nullptr) && hasCurrentDesktop)
-            info.onCurrentDesktop = desktop == currentDesktop || desktop == allDesktops;
+        if (xcb_ewmh_get_wm_desktop_reply(ewmh, cookie.desktop, &desktop, nullptr) && currentDesktop)
+            info.onCurrentDesktop = desktop == *currentDesktop || desktop == allDesktops;
 
         if (xcb_ewmh_get_wm_window_type_reply(ewmh, cookie.type, &atoms, nullptr)) {
             info.kind = kind(*ewmh, std::span(atoms.atoms, atoms.atoms_len));

@@ -27,6 +27,14 @@ struct X11ClientWindow {
     std::optional<RootRect> outerFrame;  // client rectangle plus the window manager's frame
 
     bool isOnScreen() const { return viewable && !hidden && onCurrentDesktop; }
+
+    friend bool operator==(const X11ClientWindow&, const X11ClientWindow&) = default;
+};
+
+// The window manager's client windows front to back, and the desktop shown.
+struct X11ClientStacking {
+    std::vector<xcb_window_t> frontToBack;
+    std::optional<uint32_t> currentDesktop;
 };
 
 // Reads the window manager's client list with each window's state in a few round trips.
@@ -36,6 +44,11 @@ public:
 
     // Front to back; none when the window manager publishes no _NET_CLIENT_LIST_STACKING.
     std::optional<std::vector<X11ClientWindow>> frontToBack() const;
+    // The client list alone, in one round trip; none as above.
+    std::optional<X11ClientStacking> stacking() const;
+    // The state of each window, in order, in one round trip (two with the X-Resource extension).
+    std::vector<X11ClientWindow> windows(
+        const std::vector<xcb_window_t>& windows, std::optional<uint32_t> currentDesktop) const;
 
     // The kind a _NET_WM_WINDOW_TYPE list names: the first type the standard knows decides.
     static X11WindowKind kind(const xcb_ewmh_connection_t& ewmh, std::span<const xcb_atom_t> types);

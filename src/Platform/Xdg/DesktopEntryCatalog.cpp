@@ -61,19 +61,24 @@ std::optional<DesktopEntry> DesktopEntryCatalog::entry(const QString& id) const
 std::optional<DesktopEntry> DesktopEntryCatalog::entryForWindowClass(
     const QString& windowClass, const QString& instance) const
 {
+    const auto& all = records();
     for (const QString& name : {windowClass, instance}) {
-        if (name.isEmpty())
-            continue;
-        for (const auto& [id, record] : records())
-            if (record.isUsable && record.entry.startupWMClass == name)
-                return record.entry;
+        const auto found = name.isEmpty() ? m_idsByWindowClass.end() : m_idsByWindowClass.find(name);
+        if (found != m_idsByWindowClass.end())
+            return all.at(found->second).entry;
     }
     return std::nullopt;
 }
 
+void DesktopEntryCatalog::refresh()
+{
+    if (m_loadedStamps && m_loadedStamps != directoryStamps())
+        load();
+}
+
 const std::map<QString, DesktopEntryCatalog::Record>& DesktopEntryCatalog::records() const
 {
-    if (m_loadedStamps != directoryStamps())
+    if (!m_loadedStamps)
         load();
     return m_records;
 }
@@ -101,6 +106,11 @@ void DesktopEntryCatalog::load() const
             if (!m_records.count(id))
                 m_records.emplace(id, read(path, id));
         }
+    }
+    m_idsByWindowClass.clear();
+    for (const auto& [id, record] : m_records) {
+        if (record.isUsable && !record.entry.startupWMClass.isEmpty())
+            m_idsByWindowClass.try_emplace(record.entry.startupWMClass, id);
     }
 }
 

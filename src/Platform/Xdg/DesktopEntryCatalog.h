@@ -26,7 +26,9 @@ struct DesktopEntry {
 
 // The desktop entries of the installed applications, found by desktop-file id or by the window class
 // their windows announce. Only the keys that name an application are read. The entries are read on
-// the first lookup and again whenever one of the directories has changed since. Main thread only.
+// the first lookup, and again on refresh() when one of the directories has changed since: a caller
+// refreshes once per task and then looks up as often as it needs without touching the disk. Main
+// thread only.
 class DesktopEntryCatalog {
 public:
     // Directories in order of precedence: an entry hides the entries of the same id in later ones.
@@ -35,6 +37,9 @@ public:
     static DesktopEntryCatalog system();
 
     const QLocale& locale() const { return m_locale; }
+
+    // Reads the entries again if a directory has changed since they were read.
+    void refresh();
 
     std::optional<DesktopEntry> entry(const QString& id) const;
     // The entry whose StartupWMClass is the window's class, else its instance name.
@@ -57,6 +62,8 @@ private:
     QLocale m_locale;
     mutable std::optional<std::vector<QDateTime>> m_loadedStamps;
     mutable std::map<QString, Record> m_records;
+    // The id of the first usable entry, by id, for each StartupWMClass.
+    mutable std::map<QString, QString> m_idsByWindowClass;
 };
 
 }  // namespace lumaro

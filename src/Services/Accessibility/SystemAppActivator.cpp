@@ -11,10 +11,10 @@ constexpr std::chrono::milliseconds confirmationBound {200};
 
 }  // namespace
 
-SystemAppActivator::SystemAppActivator(
-    std::unique_ptr<X11Connection> connection, UserEventTimestamp lastUserEventTimestamp)
+SystemAppActivator::SystemAppActivator(std::unique_ptr<X11Connection> connection, ClientWindowCache& windows,
+    UserEventTimestamp lastUserEventTimestamp)
     : m_x11(std::move(connection))
-    , m_windows(*m_x11)
+    , m_windows(windows)
     , m_activation(*m_x11)
     , m_clock(*m_x11)
     , m_lastUserEventTimestamp(std::move(lastUserEventTimestamp))

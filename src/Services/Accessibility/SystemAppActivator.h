@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Platform/Ewmh/ClientWindowCache.h"
 #include "Platform/Ewmh/EwmhActivation.h"
-#include "Platform/Ewmh/EwmhWindowList.h"
 #include "Platform/X11/X11ServerClock.h"
 #include "Services/Accessibility/AppActivating.h"
 
@@ -33,8 +33,10 @@ public:
     // The timestamp of the user's latest key event; 0 when there has been none.
     using UserEventTimestamp = std::function<xcb_timestamp_t()>;
 
-    // Takes an open connection of its own, whose events it reads.
-    SystemAppActivator(std::unique_ptr<X11Connection> connection, UserEventTimestamp lastUserEventTimestamp);
+    // Takes an open connection of its own, whose events it reads; the windows come from the cache it
+    // shares with the App Finder's candidates, so a press reads them once.
+    SystemAppActivator(std::unique_ptr<X11Connection> connection, ClientWindowCache& windows,
+        UserEventTimestamp lastUserEventTimestamp);
 
     // True once the window manager names a window of the process active, within a short bound.
     bool activate(qint32 processIdentifier) override;
@@ -50,7 +52,7 @@ public:
 
 private:
     std::unique_ptr<X11Connection> m_x11;
-    EwmhWindowList m_windows;
+    ClientWindowCache& m_windows;
     EwmhActivation m_activation;
     X11ServerClock m_clock;
     UserEventTimestamp m_lastUserEventTimestamp;

@@ -31,11 +31,11 @@ bool isVisibleWindow(const X11ClientWindow& window)
 
 }  // namespace
 
-SystemAppCandidateProvider::SystemAppCandidateProvider(
-    std::int32_t excludedProcessIdentifier, const X11Connection& x11, DesktopEntryCatalog desktopEntries)
+SystemAppCandidateProvider::SystemAppCandidateProvider(std::int32_t excludedProcessIdentifier,
+    const X11Connection& x11, ClientWindowCache& windows, DesktopEntryCatalog desktopEntries)
     : m_excludedProcessIdentifier(excludedProcessIdentifier)
     , m_monitors(x11)
-    , m_windows(x11)
+    , m_windows(windows)
     , m_identities(x11)
     , m_desktopEntries(std::move(desktopEntries))
 {
@@ -57,13 +57,14 @@ std::vector<AppCandidate> SystemAppCandidateProvider::candidates()
     if (!windows)
         return {};
 
+    m_desktopEntries.refresh();
     WindowListSnapshot snapshot {std::move(*windows), {}, std::nullopt};
     std::vector<xcb_window_t> applicationWindows;
     for (const X11ClientWindow& window : snapshot.frontToBack) {
         if (isApplicationWindow(window, m_excludedProcessIdentifier))
             applicationWindows.push_back(window.window);
     }
-    const auto identities = m_identities.identities(applicationWindows);
+    const auto identities = m_windows.identities(applicationWindows);
     for (std::size_t index = 0; index < applicationWindows.size(); ++index)
         snapshot.identities.emplace(applicationWindows[index], identities[index]);
     if (const auto active = m_identities.activeWindow()) {

@@ -2,7 +2,7 @@
 
 #include "Platform/ApplicationIdentity.h"
 #include "Platform/DesktopCoordinates.h"
-#include "Platform/Ewmh/EwmhWindowList.h"
+#include "Platform/Ewmh/ClientWindowCache.h"
 #include "Platform/Randr/RandrMonitors.h"
 #include "Platform/X11/X11Connection.h"
 #include "Platform/X11/X11WindowIdentityReader.h"
@@ -31,9 +31,10 @@ public:
         std::optional<std::int32_t> frontmostProcessIdentifier;
     };
 
-    // Reads through the program's main connection; the desktop entries name the applications.
-    SystemAppCandidateProvider(
-        std::int32_t excludedProcessIdentifier, const X11Connection& x11, DesktopEntryCatalog desktopEntries);
+    // Reads the windows through the cache it shares with the activation, the rest through the program's
+    // main connection; the desktop entries name the applications.
+    SystemAppCandidateProvider(std::int32_t excludedProcessIdentifier, const X11Connection& x11,
+        ClientWindowCache& windows, DesktopEntryCatalog desktopEntries);
 
     std::int32_t excludedProcessIdentifier() const { return m_excludedProcessIdentifier; }
 
@@ -52,7 +53,7 @@ public:
 private:
     std::int32_t m_excludedProcessIdentifier;
     RandrMonitors m_monitors;
-    EwmhWindowList m_windows;
+    ClientWindowCache& m_windows;
     X11WindowIdentityReader m_identities;
     DesktopEntryCatalog m_desktopEntries;
 };

@@ -37,6 +37,7 @@ std::optional<ActiveApplication> SystemActiveApplicationProvider::activeApplicat
     if (!processIdentifier || *processIdentifier == m_excludedProcessIdentifier
         || !isRunning(*processIdentifier))
         return std::nullopt;
+    m_desktopEntries.refresh();
     return ActiveApplication {
         *processIdentifier, applicationName(m_identities->identities({*window}).front(), m_desktopEntries)};
 }
