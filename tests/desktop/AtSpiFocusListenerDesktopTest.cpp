@@ -75,20 +75,26 @@ protected:
     }
 
     // Starts the listener and waits until it follows the announcements and the application announces to it.
-    // An application's bridge sends only the events some listener registered for, and learns of a new
-    // listener from a signal of the registry, which on a loaded machine may come after the next focus change:
-    // the focus moves between two controls until one move is heard.
     void listen()
     {
         listener = std::make_unique<AtSpiFocusListener>(focus, messageTimeout);
         listener->listen();
         ASSERT_TRUE(waitUntil([&] { return focus.isFollowing(); }));
+        ASSERT_TRUE(aFocusMoveIsHeard(m_app, application->busName));
+    }
+
+    // Moves the application's focus between two controls until the listener hears a move. An application's
+    // bridge sends only the events some listener registered for, and learns of the listeners from the
+    // registry, at its start and by a signal when one comes: on a loaded machine the answer may come after
+    // the next focus change, whose announcement then goes unsent.
+    bool aFocusMoveIsHeard(TestApp& app, const QString& busName)
+    {
         bool onButton = false;
-        ASSERT_TRUE(waitUntil([&] {
+        return waitUntil([&] {
             onButton = !onButton;
-            const auto rect = focusOn(onButton ? "button" : "line-edit");
-            return rect && waitUntil([&] { return announcedRect() == rect; }, 500ms);
-        }));
+            const auto rect = focusOn(app, onButton ? "button" : "line-edit");
+            return rect && waitUntil([&] { return announcedRect(busName) == rect; }, 500ms);
+        });
     }
 
     std::optional<AccessibleElement> applicationOf(qint32 processIdentifier)
@@ -97,17 +103,19 @@ protected:
     }
 
     // Gives the widget the focus; its rectangle in root pixels.
-    std::optional<RootRect> focusOn(const QByteArray& widget)
+    std::optional<RootRect> focusOn(const QByteArray& widget) { return focusOn(m_app, widget); }
+    static std::optional<RootRect> focusOn(TestApp& app, const QByteArray& widget)
     {
-        const QByteArray answer = m_app.ask("focus " + widget);
+        const QByteArray answer = app.ask("focus " + widget);
         EXPECT_TRUE(answer.startsWith("focus " + widget + ' ')) << answer.constData();
         return TestApp::answeredRect(answer);
     }
 
     // The rectangle of the element the application last announced focused.
-    std::optional<RootRect> announcedRect()
+    std::optional<RootRect> announcedRect() { return announcedRect(application->busName); }
+    std::optional<RootRect> announcedRect(const QString& busName)
     {
-        const auto known = focus.known(application->busName).focused;
+        const auto known = focus.known(busName).focused;
         return known ? m_tree.extents(*known) : std::nullopt;
     }
 
@@ -146,7 +154,7 @@ TEST_F(AtSpiFocusListenerDesktopTest, FollowsTheFocusFromControlToControlAndForg
     std::optional<AccessibleElement> otherApplication;
     ASSERT_TRUE(waitUntil(
         [&] { return (otherApplication = applicationOf(other->processIdentifier())).has_value(); }));
-    ASSERT_TRUE(waitUntil([&] { return focus.known(otherApplication->busName).focused.has_value(); }));
+    ASSERT_TRUE(aFocusMoveIsHeard(*other, otherApplication->busName));
 
     other.reset();
 
