@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include "BareJumper.h"
+#include "FillerWindows.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -75,6 +76,11 @@ const FindTarget findTargets[] = {
     {"Atlas", "lumaro-bench-atlas", "Lumaro Bench Atlas", "500x400+300+200"},
     {"Beacon", "lumaro-bench-beacon", "Lumaro Bench Beacon", "500x400+2200+250"},
 };
+// The App Finder's chords without their letter: Control, Alt and Super.
+constexpr std::uint16_t appFinderModifiers = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
+// Where the filler windows go: the first monitor below Atlas's frame, clear of the monitor's centre
+// (960,540) and of the tray at its top right.
+const RootRect fillerBand {0, 680, 1920, 400};
 
 std::filesystem::path desktopEntry(const std::filesystem::path& home, const FindTarget& target)
 {
@@ -148,7 +154,6 @@ BenchResults Bench::run()
     measureAlternative(results);
     measureAlternativeTiles(results);
     measureFinds(results);
-    measureAlternativeFinds(results);
     measureFocusLandings(results);
     measureLaunches(results);
     measureBareJumps(results);
@@ -369,31 +374,6 @@ void Bench::measureTileSeries(LatencySeries& frames,
 
 void Bench::measureFinds(BenchResults& results)
 {
-    std::unique_ptr<ChildProcess> lumaro;
-    progress("%d App Finder chords with Lumaro", m_options.finds);
-    measureFindSeries(results.findToActive, &results.findToPointerPlaced, [&] { lumaro = startLumaro(); });
-    lumaro->stop();
-}
-
-void Bench::measureAlternativeFinds(BenchResults& results)
-{
-    std::unique_ptr<ChildProcess> xbindkeys;
-    const auto bindFinds = [&] {
-        std::ofstream bindings(m_options.home / ".xbindkeysrc");
-        for (const auto& [target, key] : {std::pair {findTargets[0], "a"}, std::pair {findTargets[1], "b"}})
-            bindings << "\"wmctrl -a '" << target.title << "'\"\n    control+alt+mod4 + " << key << "\n";
-        bindings.close();
-        xbindkeys = std::make_unique<ChildProcess>(std::vector<std::string> {"xbindkeys", "--nodaemon"},
-            std::map<std::string, std::string> {{"HOME", m_options.home.string()}});
-    };
-    progress("%d App Finder chords with xbindkeys and wmctrl", m_options.finds);
-    measureFindSeries(results.alternativeFindToActive, nullptr, bindFinds);
-    xbindkeys->stop();
-}
-
-void Bench::measureFindSeries(
-    LatencySeries& active, LatencySeries* pointer, const std::function<void()>& beforeFinds)
-{
     std::vector<std::unique_ptr<ChildProcess>> apps;
     std::vector<xcb_window_t> windows;
     for (const FindTarget& target : findTargets) {
@@ -406,12 +386,107 @@ void Bench::measureFindSeries(
         apps.push_back(std::move(app.process));
         windows.push_back(app.window);
     }
-    beforeFinds();
-    // The new windows register with the accessibility bus; the program's start-up ends the same way.
-    std::this_thread::sleep_for(startupTail);
+    const auto fillers = FillerWindows::open(fillerBand);
+    if (!fillers || !fillers->waitUntilListed(windows, Clock::now() + startTimeout))
+        throw std::runtime_error("the window manager does not list the App Finder's applications");
+    const int othersListed = fillers->listedClients();
+    progress("%d client windows listed besides the filler windows", othersListed);
+    // The filler windows stay from one number to the next, so each step only adds the difference.
+    for (const int windowCount : m_options.finderWindows) {
+        if (windowCount < othersListed)
+            throw std::runtime_error("the desktop lists " + std::to_string(othersListed)
+                + " client windows without filler windows, more than " + std::to_string(windowCount));
+        if (!fillers->resize(windowCount - othersListed, Clock::now() + startTimeout)
+            || fillers->listedClients() != windowCount)
+            throw std::runtime_error(
+                "the window manager does not list " + std::to_string(windowCount) + " client windows");
+        FinderLoad& load = results.finds.emplace_back(FinderLoad {windowCount, {}, {}, {}});
+        progress("%d App Finder chords each with Lumaro and with xbindkeys and wmctrl, %d client windows",
+            m_options.finds, windowCount);
+        // Each side twice, the program first and last, so load that comes and goes on the machine falls
+        // on both alike.
+        const int firstHalf = (m_options.finds + 1) / 2;
+        const int secondHalf = m_options.finds - firstHalf;
+        measureFindTurn(true, windows, firstHalf, load);
+        measureFindTurn(false, windows, firstHalf, load);
+        measureFindTurn(false, windows, secondHalf, load);
+        measureFindTurn(true, windows, secondHalf, load);
+    }
+    if (!fillers->resize(0, Clock::now() + startTimeout))
+        throw std::runtime_error("the window manager still lists filler windows");
+    for (const FindTarget& target : findTargets)
+        std::filesystem::remove(desktopEntry(m_options.home, target));
+    for (const auto& app : apps)
+        app->stop();
+}
 
-    for (int find = 0; find < m_options.finds; ++find) {
-        // Beacon, started last, is active: the first chord goes to Atlas.
+void Bench::measureFindTurn(
+    bool isLumaro, const std::vector<xcb_window_t>& windows, int presses, FinderLoad& load)
+{
+    if (presses == 0)
+        return;
+    const std::unique_ptr<ChildProcess> side = isLumaro ? startLumaro() : startFindBindings();
+    // After its shortcuts the program still registers with the accessibility bus: start-up, not finding.
+    if (isLumaro)
+        std::this_thread::sleep_for(startupTail);
+    awaitFinder(windows, *side, isLumaro);
+    if (isLumaro)
+        measureFindSeries(windows, presses, load.toActive, &load.toPointerPlaced);
+    else
+        measureFindSeries(windows, presses, load.alternativeToActive, nullptr);
+    side->stop();
+    // The server may still hold the ended side's grabs for a moment; the next side's would be refused.
+    if (!m_observer->waitForKeyFree(appFinderModifiers, m_findA.key, Clock::now() + reactionTimeout))
+        throw std::runtime_error("the App Finder's chord stayed grabbed after its program ended");
+}
+
+std::unique_ptr<ChildProcess> Bench::startFindBindings() const
+{
+    std::ofstream bindings(m_options.home / ".xbindkeysrc");
+    for (const auto& [target, key] : {std::pair {findTargets[0], "a"}, std::pair {findTargets[1], "b"}})
+        bindings << "\"wmctrl -a '" << target.title << "'\"\n    control+alt+mod4 + " << key << "\n";
+    bindings.close();
+    return std::make_unique<ChildProcess>(std::vector<std::string> {"xbindkeys", "--nodaemon"},
+        std::map<std::string, std::string> {{"HOME", m_options.home.string()}});
+}
+
+void Bench::awaitFinder(const std::vector<xcb_window_t>& windows, ChildProcess& side, bool placesPointer)
+{
+    const Clock::time_point deadline = Clock::now() + startTimeout;
+    // Asked again until the deadline: in one of a dozen runs, at a load average near 40, a single request
+    // left the window inactive for the whole reaction timeout.
+    const auto activateSecond = [&] {
+        while (!m_observer->activate(windows[1], Clock::now() + reactionTimeout)) {
+            if (Clock::now() > deadline) {
+                std::ostringstream message;
+                message << "the second application's window did not become active (active: 0x" << std::hex
+                        << m_observer->activeWindow() << ")";
+                throw std::runtime_error(message.str());
+            }
+        }
+    };
+    while (true) {
+        activateSecond();
+        const Clock::time_point pressed = m_keyboard->strike(m_findA);
+        const DesktopObserver::Activation seen
+            = m_observer->waitForActivation(windows[0], placesPointer, pressed + reactionTimeout);
+        m_keyboard->release(m_findA);
+        if (seen.active && (!placesPointer || seen.pointerInside))
+            break;
+        if (!side.isRunning() || Clock::now() > deadline)
+            throw std::runtime_error(
+                "the App Finder's chord did not activate its application:\n" + side.output());
+    }
+    activateSecond();
+    // The pointer where the series' presses leave it, in the other application: the second monitor's
+    // centre lies in the second application's window.
+    m_observer->warpPointer(m_targets[1].point);
+}
+
+void Bench::measureFindSeries(
+    const std::vector<xcb_window_t>& windows, int presses, LatencySeries& active, LatencySeries* pointer)
+{
+    for (int find = 0; find < presses; ++find) {
         const int target = find % 2;
         const Chord& chord = target == 0 ? m_findA : m_findB;
         const Clock::time_point pressed = m_keyboard->strike(chord);
@@ -428,10 +503,6 @@ void Bench::measureFindSeries(
             ++pointer->misses;
         std::this_thread::sleep_for(m_options.pause);
     }
-    for (const FindTarget& target : findTargets)
-        std::filesystem::remove(desktopEntry(m_options.home, target));
-    for (const auto& app : apps)
-        app->stop();
 }
 
 Microseconds Bench::runToEnd(const std::vector<std::string>& arguments)

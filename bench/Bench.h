@@ -32,8 +32,12 @@ struct BenchOptions {
     int startups = 10;
     // Tiles of the other process's window, alternating between the left and the right half.
     int tiles = 50;
-    // App Finder chords, alternating between two applications with one match each.
+    // App Finder chords for each side at each number of client windows, alternating between two
+    // applications with one match each.
     int finds = 50;
+    // The numbers of client windows the window manager lists during the App Finder chords: the two
+    // applications, whatever the desktop shows besides (its tray), and small windows of the harness.
+    std::vector<int> finderWindows {3, 30, 150};
     // Second launches while the program runs, each answered by the settings window.
     int launches = 20;
     // Jumps to a display whose landing point is the focused control, for each size of the window there.
@@ -47,6 +51,15 @@ struct BenchOptions {
 struct LatencySeries {
     std::vector<Microseconds> samples;
     int misses = 0;
+};
+
+// App Finder chords with that many client windows on the desktop.
+struct FinderLoad {
+    int windows = 0;
+    LatencySeries toActive;
+    // To the pointer inside the activated window, which follows the focus return.
+    LatencySeries toPointerPlaced;
+    LatencySeries alternativeToActive;
 };
 
 // Jumps that land on the focused field of a window with that many controls.
@@ -72,10 +85,8 @@ struct BenchResults {
     LatencySeries alternativeTileToFrame;
     // To the published result, which follows the focus return.
     LatencySeries tileToResultLogged;
-    LatencySeries findToActive;
-    // To the pointer inside the activated window, which follows the focus return.
-    LatencySeries findToPointerPlaced;
-    LatencySeries alternativeFindToActive;
+    // In the order of the numbers of windows given.
+    std::vector<FinderLoad> finds;
     // A second launch, from the moment before its fork: to the running program's settings window mapped,
     // and to the second process's end.
     LatencySeries launchToSettings;
@@ -153,13 +164,23 @@ private:
     // window on the first, timing each press to the pointer on the focused field.
     void measureFocusLandingSeries(xcb_window_t home, FocusLandings& landings);
     void measureBareJumps(BenchResults& results);
+    // Starts two applications, one per monitor, that answer to A and to B, and for each number of client
+    // windows fills the desktop up to it and times the program's and the alternative's chords in turn.
     void measureFinds(BenchResults& results);
-    void measureAlternativeFinds(BenchResults& results);
-    // Starts two applications, one per monitor, that answer to A and to B, and strikes the chords of the
-    // two letters in turn, timing each press to its application's window becoming active and, with
-    // `pointer` given, to the pointer inside it.
+    // Starts the program or the alternative on the chords, strikes them `presses` times and stops it again.
+    void measureFindTurn(
+        bool isLumaro, const std::vector<xcb_window_t>& windows, int presses, FinderLoad& load);
+    // xbindkeys running `wmctrl -a` with each application's title on its chord.
+    std::unique_ptr<ChildProcess> startFindBindings() const;
+    // Strikes the first application's chord until it activates that application: what a side that has not
+    // taken the chord yet lets through goes to the active window, the second application, which ignores it.
+    // Then leaves the second application active with the pointer in it, as a series begins.
+    void awaitFinder(const std::vector<xcb_window_t>& windows, ChildProcess& side, bool placesPointer);
+    // Strikes the chords of the two letters in turn, the second application active before the first press,
+    // timing each press to its application's window becoming active and, with `pointer` given, to the
+    // pointer inside it.
     void measureFindSeries(
-        LatencySeries& active, LatencySeries* pointer, const std::function<void()>& beforeFinds);
+        const std::vector<xcb_window_t>& windows, int presses, LatencySeries& active, LatencySeries* pointer);
 
     // Strikes the chords of the targets in turn, each once the pointer is still, and times each arrival.
     void measureJumps(int count, LatencySeries& series, const std::function<void(int)>& afterJump = {});

@@ -96,6 +96,70 @@ std::string today()
     return text;
 }
 
+// As "3, 30 and 150".
+std::string windowCounts(const std::vector<int>& counts)
+{
+    std::string text;
+    for (std::size_t index = 0; index < counts.size(); ++index) {
+        if (index > 0)
+            text += index + 1 == counts.size() ? " and " : ", ";
+        text += std::to_string(counts[index]);
+    }
+    return text;
+}
+
+Microseconds median(const LatencySeries& series)
+{
+    return LatencySummary::of(series.samples).median;
+}
+
+std::string finderRows(const std::vector<FinderLoad>& loads)
+{
+    std::string rows;
+    for (const FinderLoad& load : loads) {
+        rows += row(printed("App Finder chord to the application's window active with %d client windows, "
+                            "median / p90 / p99",
+                        load.windows),
+            spread(load.toActive), spread(load.alternativeToActive) + " (xbindkeys + wmctrl -a)", "", "");
+        rows += row(printed("App Finder chord to the window active and the pointer in it (after the focus "
+                            "return) with %d client windows",
+                        load.windows),
+            spread(load.toPointerPlaced), "—", "", "");
+    }
+    if (loads.empty())
+        return rows;
+    const auto [fewest, most] = std::ranges::minmax_element(loads, {}, &FinderLoad::windows);
+    const auto ratio = [](const LatencySeries& many, const LatencySeries& few) {
+        return median(few).count() > 0 ? median(many) / median(few) : 0;
+    };
+    const double lumaroRatio = ratio(most->toActive, fewest->toActive);
+    if (most->windows != fewest->windows) {
+        rows += row(
+            printed("App Finder chord to the window active, %d windows vs %d windows: ratio of medians",
+                most->windows, fewest->windows),
+            printed("%.2f", lumaroRatio),
+            printed("%.2f", ratio(most->alternativeToActive, fewest->alternativeToActive)), "<= 1.5",
+            met(!most->toActive.samples.empty() && !fewest->toActive.samples.empty() && lumaroRatio <= 1.5));
+    }
+    std::string lumaroMedians;
+    std::string alternativeMedians;
+    bool isAhead = true;
+    for (const FinderLoad& load : loads) {
+        const std::string separator = lumaroMedians.empty() ? "" : "; ";
+        lumaroMedians += separator + printed("%d: ", load.windows) + milliseconds(median(load.toActive));
+        alternativeMedians
+            += separator + printed("%d: ", load.windows) + milliseconds(median(load.alternativeToActive));
+        isAhead = isAhead && load.toActive.misses == 0 && !load.toActive.samples.empty()
+            && !load.alternativeToActive.samples.empty()
+            && median(load.toActive) < median(load.alternativeToActive);
+    }
+    rows += row("App Finder chord to the window active, ahead of `wmctrl -a` at every number of client "
+                "windows: medians",
+        lumaroMedians, alternativeMedians,
+        "every press activates; median below the alternative's at every number", met(isAhead));
+    return rows;
+}
+
 }  // namespace
 
 std::string benchReport(const BenchOptions& options, const BenchResults& results)
@@ -128,10 +192,14 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         << "seen through ConfigureNotify of the frame window and the window, and confirmed by asking the "
         << "server.\n"
         << "App Finder: " << options.finds
-        << " presses of Control+Alt+Super+A and +B in turn, each letter matching one application of "
-        << "another process on its own monitor, with accessibility on; the alternative binds the same chords "
-        << "to `wmctrl -a` with the window's title, which only activates. Active window and pointer are "
-        << "seen by asking the server in a loop.\n"
+        << " presses of Control+Alt+Super+A and +B in turn for each side at each number of client windows ("
+        << windowCounts(options.finderWindows)
+        << ", as listed by the window manager), each letter matching one application of another process "
+        << "on its own monitor, with accessibility on; the other client windows are the tray's and small "
+        << "ordinary windows of the harness in a band of the first monitor. The alternative binds the same "
+        << "chords to `wmctrl -a` with the window's title, which only activates. At each number the program "
+        << "and the alternative take turns (the program, the alternative twice, the program, half the "
+        << "presses each time). Active window and pointer are seen by asking the server in a loop.\n"
         << "Start-ups: " << options.startups
         << " starts of the program and as many of xbindkeys (the jump chords bound to xdotool) in turn, a "
         << "second apart, each timed from right before its fork to the first jump seen from outside, the "
@@ -199,11 +267,7 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         "");
     out << row("Window commands: tile command to \"Window control result:\" logged (after the focus return)",
         spread(results.tileToResultLogged), "—", "", "");
-    out << row("App Finder chord to the application's window active, median / p90 / p99",
-        spread(results.findToActive), spread(results.alternativeFindToActive) + " (xbindkeys + wmctrl -a)",
-        "", "");
-    out << row("App Finder chord to the window active and the pointer in it (after the focus return)",
-        spread(results.findToPointerPlaced), "—", "", "");
+    out << finderRows(results.finds);
     const auto fewest = std::ranges::min_element(results.focusLandings, {}, &FocusLandings::controls);
     for (const FocusLandings& landings : results.focusLandings) {
         const LatencySummary summary = LatencySummary::of(landings.series.samples);

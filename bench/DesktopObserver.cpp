@@ -255,6 +255,21 @@ bool DesktopObserver::activate(xcb_window_t window, Clock::time_point deadline)
     return false;
 }
 
+bool DesktopObserver::waitForKeyFree(std::uint16_t modifiers, xcb_keycode_t key, Clock::time_point deadline)
+{
+    while (Clock::now() < deadline) {
+        const auto refused = xcbReply(xcb_request_check(m_connection,
+            xcb_grab_key_checked(
+                m_connection, 0, m_root, modifiers, key, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
+        if (!refused) {
+            xcb_ungrab_key(m_connection, key, m_root, modifiers);
+            awaitServer(m_connection);
+            return true;
+        }
+    }
+    return false;
+}
+
 void DesktopObserver::askWindowManager(
     xcb_window_t window, xcb_atom_t request, std::array<std::uint32_t, 2> arguments)
 {

@@ -88,6 +88,11 @@ public:
     // in a loop, as for an activation.
     std::optional<Clock::time_point> waitForPointerIn(RootRect area, Clock::time_point deadline);
 
+    // Waits until no client holds a grab of the key with exactly these modifiers: tried by grabbing it, and
+    // let go at once. A client that grabs it meanwhile is refused, so this is for when none is starting.
+    // False when it was still held at the deadline.
+    bool waitForKeyFree(std::uint16_t modifiers, xcb_keycode_t key, Clock::time_point deadline);
+
 private:
     DesktopObserver(xcb_connection_t* connection, xcb_window_t root, PointerObservation observation);
     // The next event with the moment it was read, or none at the deadline.

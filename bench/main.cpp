@@ -7,6 +7,11 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 using namespace lumaro;
 
@@ -16,11 +21,29 @@ int usage()
 {
     std::fprintf(stderr,
         "usage: lumaro_bench [--output FILE] [--jumps N] [--overlays N] [--startups N] [--tiles N]\n"
-        "                    [--finds N] [--launches N] [--landings N] [--idle SECONDS]\n"
+        "                    [--finds N] [--finder-windows N,N,...] [--launches N] [--landings N]\n"
+        "                    [--idle SECONDS]\n"
         "                    [--pause MILLISECONDS]\n"
         "                    [--observe events|queries] [--lumaro PROGRAM]\n"
         "Runs only on the project's test desktop: use bench/run.sh.\n");
     return 2;
+}
+
+// Positive numbers separated by commas; none when any is not one.
+std::optional<std::vector<int>> numberList(const std::string& text)
+{
+    std::vector<int> numbers;
+    std::istringstream items(text);
+    for (std::string item; std::getline(items, item, ',');) {
+        char* end = nullptr;
+        const long number = std::strtol(item.c_str(), &end, 10);
+        if (item.empty() || *end != '\0' || number <= 0 || number > std::numeric_limits<int>::max())
+            return std::nullopt;
+        numbers.push_back(static_cast<int>(number));
+    }
+    if (numbers.empty())
+        return std::nullopt;
+    return numbers;
 }
 
 }  // namespace
@@ -51,7 +74,12 @@ int main(int argc, char** argv)
             options.tiles = std::atoi(value);
         else if (option == "--finds")
             options.finds = std::atoi(value);
-        else if (option == "--launches")
+        else if (option == "--finder-windows") {
+            const auto counts = numberList(value);
+            if (!counts)
+                return usage();
+            options.finderWindows = *counts;
+        } else if (option == "--launches")
             options.launches = std::atoi(value);
         else if (option == "--landings")
             options.landings = std::atoi(value);
