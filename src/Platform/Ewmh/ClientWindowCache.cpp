@@ -120,6 +120,9 @@ void ClientWindowCache::takeEvents()
         default: break;
         }
     }
+    // A broken connection stays readable: watching it would spin.
+    if (m_x11->hasError())
+        m_events.setEnabled(false);
 }
 
 void ClientWindowCache::forget(xcb_window_t window)
