@@ -105,7 +105,8 @@ TEST_F(AppWindowDesktopTest, ActivatesABackgroundApplicationAndRestoresAMinimize
     ASSERT_TRUE(onMain.start());
     ASSERT_TRUE(minimized.start());
     ASSERT_TRUE(onSecond.start());
-    ASSERT_EQ(xdotoolActiveWindow(), onSecond.window());
+    // openbox gives the newest window the focus once it has framed it, possibly after start() returned.
+    ASSERT_TRUE(waitUntil([&] { return xdotoolActiveWindow() == onSecond.window(); }));
 
     // Either the hot key's timestamp, or none yet and the activator asks the server for its time.
     X11ServerClock clock(x11());

@@ -53,6 +53,9 @@ TEST_F(X11WindowDesktopTest, ActivationIsConfirmedThroughTheActiveWindow)
     ASSERT_TRUE(second.show());
 
     EwmhActivation activation(x11());
+    // openbox gives each new window the focus once it has framed it, which beside a full processor may come
+    // after show() returned: the activation below must not race the second window's.
+    ASSERT_TRUE(waitUntil([&] { return activation.activeWindow() == second.id(); }));
     const xcb_window_t wanted[] = {first.id()};
     ASSERT_TRUE(activation.requestActivation(first.id(), XCB_CURRENT_TIME));
     EXPECT_TRUE(activation.waitForActiveWindow(wanted, std::chrono::milliseconds(1000)));
