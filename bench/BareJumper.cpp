@@ -1,6 +1,6 @@
 #include "BareJumper.h"
 
-#include "Platform/X11/X11Screen.h"
+#include "DefaultScreen.h"
 #include "Platform/X11/XcbReply.h"
 
 #include <poll.h>
@@ -10,14 +10,10 @@ namespace lumaro {
 std::unique_ptr<BareJumper> BareJumper::start(
     std::uint16_t modifiers, const std::vector<std::pair<xcb_keycode_t, RootPoint>>& jumps)
 {
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    const xcb_screen_t* screen
-        = xcb_connection_has_error(connection) ? nullptr : x11Screen(connection, screenNumber);
-    if (!screen) {
-        xcb_disconnect(connection);
+    const auto display = connectToDefaultScreen();
+    if (!display)
         return nullptr;
-    }
+    const auto [connection, screen] = *display;
     for (const auto& jump : jumps) {
         const auto error = xcbReply(xcb_request_check(connection,
             xcb_grab_key_checked(connection, 0, screen->root, modifiers, jump.first, XCB_GRAB_MODE_ASYNC,

@@ -1,7 +1,7 @@
 #include "DesktopObserver.h"
 
+#include "DefaultScreen.h"
 #include "Platform/X11/X11Atoms.h"
-#include "Platform/X11/X11Screen.h"
 
 #include <poll.h>
 
@@ -24,14 +24,10 @@ bool contains(RootRect area, RootPoint point)
 
 std::unique_ptr<DesktopObserver> DesktopObserver::open(PointerObservation observation)
 {
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    const xcb_screen_t* screen
-        = xcb_connection_has_error(connection) ? nullptr : x11Screen(connection, screenNumber);
-    if (!screen) {
-        xcb_disconnect(connection);
+    const auto display = connectToDefaultScreen();
+    if (!display)
         return nullptr;
-    }
+    const auto [connection, screen] = *display;
     return std::unique_ptr<DesktopObserver>(new DesktopObserver(connection, screen->root, observation));
 }
 

@@ -1,7 +1,7 @@
 #include "FillerWindows.h"
 
+#include "DefaultScreen.h"
 #include "Platform/X11/X11Atoms.h"
-#include "Platform/X11/X11Screen.h"
 #include "Platform/X11/XcbReply.h"
 
 #include <poll.h>
@@ -38,14 +38,10 @@ bool holds(const std::vector<xcb_window_t>& list, xcb_window_t window)
 
 std::unique_ptr<FillerWindows> FillerWindows::open(RootRect band)
 {
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    const xcb_screen_t* screen
-        = xcb_connection_has_error(connection) ? nullptr : x11Screen(connection, screenNumber);
-    if (!screen) {
-        xcb_disconnect(connection);
+    const auto display = connectToDefaultScreen();
+    if (!display)
         return nullptr;
-    }
+    const auto [connection, screen] = *display;
     return std::unique_ptr<FillerWindows>(new FillerWindows(connection, *screen, band));
 }
 

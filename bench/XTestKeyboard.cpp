@@ -1,6 +1,6 @@
 #include "XTestKeyboard.h"
 
-#include "Platform/X11/X11Screen.h"
+#include "DefaultScreen.h"
 #include "Platform/X11/XcbReply.h"
 
 #include <xcb/xcb_keysyms.h>
@@ -10,14 +10,10 @@ namespace lumaro {
 
 std::unique_ptr<XTestKeyboard> XTestKeyboard::open()
 {
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    const xcb_screen_t* screen
-        = xcb_connection_has_error(connection) ? nullptr : x11Screen(connection, screenNumber);
-    if (!screen) {
-        xcb_disconnect(connection);
+    const auto display = connectToDefaultScreen();
+    if (!display)
         return nullptr;
-    }
+    const auto [connection, screen] = *display;
     return std::unique_ptr<XTestKeyboard>(new XTestKeyboard(connection, screen->root));
 }
 

@@ -61,6 +61,17 @@ protected:
         return *found;
     }
 
+    // One display, so the Screens page has its rows.
+    void connectOneDisplay()
+    {
+        DisplayInfo display;
+        display.displayID = 1;
+        display.systemName = QStringLiteral("DUMMY0");
+        display.frame = display.visibleFrame = Rect(0, 0, 1920, 1080);
+        services.screenProvider().displays = {display};
+        services.screenManager.refresh();
+    }
+
     // How often the store wrote the key.
     qsizetype writes(const char* key) const { return defaults.writtenKeys.count(QString::fromLatin1(key)); }
 
@@ -249,12 +260,7 @@ TEST_F(SettingsInputTest, ADisabledControlIgnoresClicksKeysWheelAndAssistiveActi
 
 TEST_F(SettingsInputTest, ThePickersOfEveryPageTakeTheWheelOnlyWithTheFocusAndElseLeaveItToThePage)
 {
-    DisplayInfo display;
-    display.displayID = 1;
-    display.systemName = QStringLiteral("DUMMY0");
-    display.frame = display.visibleFrame = Rect(0, 0, 1920, 1080);
-    services.screenProvider().displays = {display};
-    services.screenManager.refresh();
+    connectOneDisplay();
     int pickers = 0;
     for (const char* tab : {"screens", "cursorAndApps", "windows", "settings"}) {
         open(tab);
@@ -312,12 +318,7 @@ TEST_F(SettingsInputTest, EscapeAndCtrlWCloseTheWindowWhereverTheFocusIs)
 
 TEST_F(SettingsInputTest, CtrlTabAndTheCtrlPageKeysSwitchPagesFromAnywhereInTheWindow)
 {
-    DisplayInfo display;
-    display.displayID = 1;
-    display.systemName = QStringLiteral("DUMMY0");
-    display.frame = display.visibleFrame = Rect(0, 0, 1920, 1080);
-    services.screenProvider().displays = {display};
-    services.screenManager.refresh();
+    connectOneDisplay();
     const struct {
         const char* tab;
         const char* focused;
@@ -369,12 +370,7 @@ TEST_F(SettingsInputTest, TheRingShowsWhileTheKeyboardIsInUseAndNotOnAClick)
 
 TEST_F(SettingsInputTest, EveryTabStopOfEveryPageIsMarkedByTheRingOrByItsOwn)
 {
-    DisplayInfo display;
-    display.displayID = 1;
-    display.systemName = QStringLiteral("DUMMY0");
-    display.frame = display.visibleFrame = Rect(0, 0, 1920, 1080);
-    services.screenProvider().displays = {display};
-    services.screenManager.refresh();
+    connectOneDisplay();
     for (const char* tab : {"startHere", "screens", "cursorAndApps", "windows", "settings"}) {
         open(tab);
         auto* ring = window->findChild<FocusRing*>();
@@ -410,12 +406,7 @@ TEST_F(SettingsInputTest, EveryTabStopOfEveryPageIsMarkedByTheRingOrByItsOwn)
 
 TEST_F(SettingsInputTest, AtTheSmallestSizeNothingIsCutOffInAnyLanguage)
 {
-    DisplayInfo display;
-    display.displayID = 1;
-    display.systemName = QStringLiteral("DUMMY0");
-    display.frame = display.visibleFrame = Rect(0, 0, 1920, 1080);
-    services.screenProvider().displays = {display};
-    services.screenManager.refresh();
+    connectOneDisplay();
     // The widest rows: three modifiers and a refused shortcut, whose chip carries a warning.
     services.settingsStore.setWindowStateModifierCount(3, WindowStateShortcut::maximize);
     services.settingsStore.setWindowTilingModifierCount(3);

@@ -34,12 +34,16 @@ std::optional<std::vector<X11ClientWindow>> ClientWindowCache::frontToBack()
     }
 
     const std::unordered_set<xcb_window_t> listed(stacking->frontToBack.begin(), stacking->frontToBack.end());
-    for (auto record = m_records.begin(); record != m_records.end();) {
-        const xcb_window_t window = (record++)->first;
-        if (!listed.count(window) || stacking->currentDesktop != m_currentDesktop)
-            forget(window);
-    }
+    // Whether a window is on the desktop shown is part of its state.
+    const bool desktopChanged = stacking->currentDesktop != m_currentDesktop;
     m_currentDesktop = stacking->currentDesktop;
+    for (auto record = m_records.begin(); record != m_records.end();) {
+        const auto current = record++;
+        if (!listed.count(current->first))
+            forget(current->first);
+        else if (desktopChanged)
+            current->second.isCurrent = false;
+    }
 
     std::vector<xcb_window_t> unread;
     for (const xcb_window_t window : stacking->frontToBack) {
