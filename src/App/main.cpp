@@ -19,6 +19,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
+#include <optional>
 
 using namespace lumaro;
 
@@ -30,6 +32,18 @@ int fail(const QString& message)
 {
     std::fprintf(stderr, "Lumaro cannot start: %s\n", qUtf8Printable(message));
     return 1;
+}
+
+struct OpenedConnections {
+    std::optional<LumaroApp::Connections> connections;
+    QString error;
+};
+
+OpenedConnections openConnections()
+{
+    OpenedConnections opened;
+    opened.connections = LumaroApp::Connections::open(&opened.error);
+    return opened;
 }
 
 QStringList argumentList(int argc, char** argv)
@@ -76,7 +90,8 @@ int main(int argc, char** argv)
     // A second launch hands over to the running Lumaro on one X connection, before it builds anything.
     const BundleInfo bundle = BundleInfo::fromBuild();
     SingleInstance instance(bundle.identifier.value_or(QStringLiteral("com.velderan.lumaro")));
-    switch (instance.claim()) {
+    const SingleInstance::Claim claim = instance.claim();
+    switch (claim) {
     case SingleInstance::Claim::alreadyRunning:
         std::fprintf(stderr, "Lumaro is already running in this session.\n");
         return 0;
@@ -87,11 +102,6 @@ int main(int argc, char** argv)
     case SingleInstance::Claim::claimed: break;
     }
 
-    QString error;
-    auto connections = LumaroApp::Connections::open(&error);
-    if (!connections)
-        return fail(error);
-
     // One X pixel is one point everywhere in Lumaro, and the panels are X11 windows.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -101,7 +111,22 @@ int main(int argc, char** argv)
     // second.
     SessionBusGuard sessionBus(std::chrono::milliseconds(1000));
     QtAccessibilityBridgeGuard accessibilityBridge(std::chrono::milliseconds(300));
+    // The program's X connections open on a thread of their own while Qt makes its application object on
+    // this one, a good part of the start-up. Nothing changes the environment meanwhile: they read it. A
+    // server that kept no record of the instance may be gone, and the application object would end the
+    // process on it with Qt's own message, so then the connections tell first.
+    std::future<OpenedConnections> opening = std::async(std::launch::async, openConnections);
+    std::optional<OpenedConnections> opened;
+    if (claim == SingleInstance::Claim::noDisplay) {
+        opened = opening.get();
+        if (!opened->connections)
+            return fail(opened->error);
+    }
     QApplication application(argc, argv);
+    if (!opened)
+        opened = opening.get();
+    if (!opened->connections)
+        return fail(opened->error);
     if (sessionBus.keepsBusOff()) {
         qWarning(
             "The session bus does not answer; Lumaro starts without it: the accessibility permission reads "
@@ -126,7 +151,7 @@ int main(int argc, char** argv)
         DistributionPreferencesMigrator::migrateDirectPreferences(defaults, previousDomain, domain);
     const DistributionConfiguration distribution = DistributionConfiguration::current(bundle);
 
-    LumaroApp app(defaults, std::move(*connections), distribution);
+    LumaroApp app(defaults, std::move(*opened->connections), distribution);
     QObject::connect(
         &instance, &SingleInstance::activationRequested, &application, [&app] { app.openPreferences(); });
     // The shortcuts work from the event loop's first turn; what they do not need comes after the key
