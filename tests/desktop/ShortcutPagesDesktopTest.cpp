@@ -259,11 +259,15 @@ TEST_F(ShortcutPagesDesktopTest, Screenshots)
             PreferencesView window(shared);
             window.show();
             auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("settingsTabs"));
-            tabs->setCurrentIndex(2);
-            QApplication::processEvents();
+            const auto showTab = [tabs](int index) {
+                tabs->setCurrentIndex(index);
+                // A page made when its tab is first shown settles its wrapped rows over two turns.
+                QApplication::processEvents();
+                QApplication::processEvents();
+            };
+            showTab(2);
             window.grab().save(target + QStringLiteral("/cursor-and-apps") + suffix);
-            tabs->setCurrentIndex(3);
-            QApplication::processEvents();
+            showTab(3);
             window.findChild<WindowControlSettingsView*>()->findChild<QScrollArea*>()->widget()->grab().save(
                 target + QStringLiteral("/windows") + suffix);
             AccessibilityPermissionGuideView guide(

@@ -33,6 +33,14 @@ protected:
 
     QTabWidget& tabs() { return *view->findChild<QTabWidget*>(QStringLiteral("settingsTabs")); }
     QString shownTab() { return tabs().currentWidget()->objectName(); }
+    // A page is made when its tab is first shown, as a user shows it.
+    void showTab(const char* tab)
+    {
+        for (int i = 0; i < tabs().count(); ++i) {
+            if (tabs().widget(i)->objectName() == QLatin1String(tab))
+                tabs().setCurrentIndex(i);
+        }
+    }
     QPushButton& button(const char* name)
     {
         return *view->findChild<QPushButton*>(QString::fromLatin1(name));
@@ -162,6 +170,8 @@ TEST_F(PreferencesViewTest, ThePaletteFollowsTheAppearanceSettingAtOnce)
 TEST_F(PreferencesViewTest, EveryControlHasANameAndRoleForAssistiveTechnologies)
 {
     open();
+    for (const char* tab : {"screens", "cursorAndApps", "windows", "settings", "startHere"})
+        showTab(tab);
     const auto accessible = [this](const char* name) {
         QWidget* widget = view->findChild<QWidget*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;
@@ -217,6 +227,7 @@ TEST_F(PreferencesViewTest, EveryControlHasANameAndRoleForAssistiveTechnologies)
 TEST_F(PreferencesViewTest, APickerReadsAsWhatItPicksWithTheShownItemAsItsText)
 {
     open();
+    showTab("cursorAndApps");
     auto* picker = view->findChild<QComboBox*>(QStringLiteral("screenID.secondModifier"));
     QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(picker);
     ASSERT_NE(interface->textInterface(), nullptr);
@@ -239,6 +250,7 @@ TEST_F(PreferencesViewTest, ASegmentedPickerIsAGroupOfRadioButtonsWithOneChosen)
 {
     services.settingsStore.setAppearance(AppearanceMode::dark);
     open();
+    showTab("settings");
     QAccessibleInterface* group = QAccessible::queryAccessibleInterface(
         view->findChild<QWidget*>(QStringLiteral("appearancePicker")));
     ASSERT_EQ(group->childCount(), 3);

@@ -51,6 +51,8 @@ protected:
         QWidget* page = window->findChild<QWidget*>(QString::fromLatin1(tab));
         ASSERT_NE(page, nullptr) << tab;
         tabs().setCurrentWidget(page);
+        // A page made when its tab is first shown settles its wrapped rows over two turns.
+        QApplication::processEvents();
         QApplication::processEvents();
     }
 

@@ -12,6 +12,7 @@
 #include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QShortcut>
@@ -29,17 +30,33 @@ struct Tab {
     const QString& identifier;
     const char* label;
     const char* symbol;
+    QWidget* (*makePage)(const SettingsWindowEnvironment& environment, PlainTabBinding selectedTab);
 };
 
 const std::array<Tab, 5>& tabTable()
 {
     static const std::array<Tab, 5> table {{
-        {PreferencesTabSelection::startHere, QT_TRANSLATE_NOOP("Lumaro", "Start Here"), "play.circle"},
-        {PreferencesTabSelection::screens, QT_TRANSLATE_NOOP("Lumaro", "Screens"), "display.2"},
+        {PreferencesTabSelection::startHere, QT_TRANSLATE_NOOP("Lumaro", "Start Here"), "play.circle",
+            [](const SettingsWindowEnvironment& environment, PlainTabBinding selectedTab) -> QWidget* {
+                return new StartHereSettingsView(environment, selectedTab);
+            }},
+        {PreferencesTabSelection::screens, QT_TRANSLATE_NOOP("Lumaro", "Screens"), "display.2",
+            [](const SettingsWindowEnvironment& environment, PlainTabBinding) -> QWidget* {
+                return new DisplaySettingsView(environment);
+            }},
         {PreferencesTabSelection::cursorAndApps, QT_TRANSLATE_NOOP("Lumaro", "Cursor & Apps"),
-            "cursorarrow.motionlines"},
-        {PreferencesTabSelection::windows, QT_TRANSLATE_NOOP("Lumaro", "Windows"), "macwindow.on.rectangle"},
-        {PreferencesTabSelection::settings, QT_TRANSLATE_NOOP("Lumaro", "Settings"), "gearshape"},
+            "cursorarrow.motionlines",
+            [](const SettingsWindowEnvironment& environment, PlainTabBinding) -> QWidget* {
+                return new ShortcutsSettingsView(environment);
+            }},
+        {PreferencesTabSelection::windows, QT_TRANSLATE_NOOP("Lumaro", "Windows"), "macwindow.on.rectangle",
+            [](const SettingsWindowEnvironment& environment, PlainTabBinding) -> QWidget* {
+                return new WindowActionsSettingsView(environment);
+            }},
+        {PreferencesTabSelection::settings, QT_TRANSLATE_NOOP("Lumaro", "Settings"), "gearshape",
+            [](const SettingsWindowEnvironment& environment, PlainTabBinding selectedTab) -> QWidget* {
+                return new GeneralSettingsView(environment, selectedTab);
+            }},
     }};
     return table;
 }
@@ -83,14 +100,14 @@ PreferencesView::PreferencesView(const SettingsWindowEnvironment& environment, Q
     m_tabs->tabBar()->setStyle(tabsStyle);
     m_tabs->tabBar()->setExpanding(false);
 
-    const PlainTabBinding tabBinding(m_selection);
-    // Pages may keep the window's own copy of the environment: it lives exactly as long as they do.
-    const std::array<QWidget*, 5> pages {new StartHereSettingsView(m_environment, tabBinding),
-        new DisplaySettingsView(m_environment), new ShortcutsSettingsView(m_environment),
-        new WindowActionsSettingsView(m_environment), new GeneralSettingsView(m_environment, tabBinding)};
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        pages[i]->setObjectName(tabTable()[i].identifier);
-        m_tabs->addTab(pages[i], QString());
+    // Each tab holds its page from the first time it is shown, so the window opens with the one page it
+    // shows made, not all five.
+    for (const Tab& tab : tabTable()) {
+        auto* holder = new QWidget;
+        holder->setObjectName(tab.identifier);
+        auto* holderLayout = new QVBoxLayout(holder);
+        holderLayout->setContentsMargins(0, 0, 0, 0);
+        m_tabs->addTab(holder, QString());
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -160,6 +177,7 @@ void PreferencesView::showSelection()
 {
     // A stored identifier that names no tab shows the first one; nothing rewrites it.
     const int index = int(PreferencesTabSelection::tabs().indexOf(m_selection.selectedTab()));
+    makePage(std::max(index, 0));
     m_showingSelection = true;
     m_tabs->setCurrentIndex(std::max(index, 0));
     m_showingSelection = false;
@@ -169,7 +187,22 @@ void PreferencesView::tabPicked(int index)
 {
     if (m_showingSelection || index < 0)
         return;
+    makePage(index);
     m_selection.pickTab(PreferencesTabSelection::tabs().at(index));
+}
+
+void PreferencesView::makePage(int index)
+{
+    QWidget* holder = m_tabs->widget(index);
+    if (holder->layout()->count() > 0)
+        return;
+    // Pages may keep the window's own copy of the environment: it lives exactly as long as they do.
+    QWidget* page = tabTable()[std::size_t(index)].makePage(m_environment, PlainTabBinding(m_selection));
+    holder->layout()->addWidget(page);
+    // Shown and laid out now rather than on the next turn of the event loop, so the first frame of a tab
+    // picked for the first time already shows its page.
+    page->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 }  // namespace lumaro

@@ -29,6 +29,7 @@ private:
     void showSymbols();
     void showSelection();
     void tabPicked(int index);
+    void makePage(int index);
 
     SettingsWindowEnvironment m_environment;
     PreferencesTabSelection m_selection;
