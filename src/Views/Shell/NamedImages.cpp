@@ -22,7 +22,8 @@ QImage render(const QString& path, const QString& name, std::optional<QSize> pix
         return {};
     }
     QImageReader reader(path);
-    reader.setScaledSize(pixelSize.value_or((QSizeF(reader.size()) * scale).toSize()));
+    // The picture's own size costs a parse of its own, so it is asked for only when needed.
+    reader.setScaledSize(pixelSize ? *pixelSize : (QSizeF(reader.size()) * scale).toSize());
     QImage rendered = reader.read();
     if (rendered.isNull())
         qCWarning(imagesLog, "The picture \"%s\" cannot be drawn: %s", qUtf8Printable(name),
@@ -30,16 +31,18 @@ QImage render(const QString& path, const QString& name, std::optional<QSize> pix
     return rendered;
 }
 
-}  // namespace
-
-QPixmap symbol(const QString& name, int size, const QColor& color, qreal devicePixelRatio)
+// A symbol's coverage, pixels square.
+QImage symbolShape(const QString& name, int pixels)
 {
-    const int pixels = int(std::ceil(size * devicePixelRatio));
-    QImage shape = render(QStringLiteral(":/symbols/%1.svg").arg(name), name, QSize(pixels, pixels));
+    const QImage shape = render(QStringLiteral(":/symbols/%1.svg").arg(name), name, QSize(pixels, pixels));
+    return shape.isNull() ? shape : shape.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The shape's coverage stays; its colour becomes the requested one.
+QPixmap tinted(QImage shape, const QColor& color, qreal devicePixelRatio)
+{
     if (shape.isNull())
         return {};
-    shape = shape.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // The drawing's coverage stays; its colour becomes the requested one.
     QPainter painter(&shape);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(shape.rect(), color);
@@ -49,11 +52,20 @@ QPixmap symbol(const QString& name, int size, const QColor& color, qreal deviceP
     return pixmap;
 }
 
+}  // namespace
+
+QPixmap symbol(const QString& name, int size, const QColor& color, qreal devicePixelRatio)
+{
+    return tinted(symbolShape(name, int(std::ceil(size * devicePixelRatio))), color, devicePixelRatio);
+}
+
 QIcon symbolIcon(const QString& name, const QPalette& palette, int size)
 {
+    // Drawn once, coloured for each mode.
+    const QImage shape = symbolShape(name, size);
     QIcon icon;
     const auto add = [&](QPalette::ColorGroup group, QPalette::ColorRole role, QIcon::Mode mode) {
-        const QPixmap pixmap = symbol(name, size, palette.color(group, role));
+        const QPixmap pixmap = tinted(shape, palette.color(group, role), 1.0);
         if (!pixmap.isNull())
             icon.addPixmap(pixmap, mode);
     };
