@@ -80,7 +80,8 @@ fi
 [[ -s $home/.local/share/icons/hicolor/scalable/apps/com.velderan.lumaro.svg ]] || fail "install.sh copied no icon"
 [[ $("$apps/Lumaro/bin/lumaro" --version) == "Lumaro 1.0.0 (10)" ]] || fail "the installed program is not 1.0.0 (10)"
 # install.sh names every package that holds a library the program links (the C and C++ runtimes are always
-# there).
+# there). ldd names a library by its path, and the dynamic loader, which a program that uses another library's
+# thread-local variables links too, by its path alone.
 owner() {
     local path
     for path in "$1" "$(realpath "$1")"; do
@@ -92,7 +93,8 @@ named=$(sed -n '/^runtime_packages=(/,/)/p' "$apps/Lumaro/install.sh" | sed 's/^
     tr -d '()' | tr ' ' '\n' | sed -n '/^[a-z0-9]/p')
 libraries=$(ldd "$apps/Lumaro/bin/lumaro")
 for library in $(readelf -d "$apps/Lumaro/bin/lumaro" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    package=$(owner "$(awk -v name="$library" '$1 == name { print $3; exit }' <<<"$libraries")")
+    package=$(owner "$(awk -v name="$library" '$1 == name { print $3; exit }
+        substr($1, length($1) - length(name)) == "/" name { print $1; exit }' <<<"$libraries")")
     case $package in
     libc6 | libgcc-s1 | libstdc++6) ;;
     *) grep -qxF "$package" <<<"$named" || fail "install.sh does not name ${package:-the package} that holds $library" ;;
