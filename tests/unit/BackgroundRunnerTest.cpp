@@ -88,6 +88,8 @@ TEST(BackgroundRunnerTest, aNewerJobStopsTheOlderOneWhoseResultIsDropped)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return newer.has_value(); }));
     EXPECT_EQ(*newer, 7);
+    // The older job wakes on its stop in its own thread's time, which may come after the newer job's result.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return older.sawStop->load(); }));
     EXPECT_TRUE(older.didSeeStop());
     ASSERT_TRUE(QTest::qWaitFor([&] { return older.hasEnded(); }));
     EXPECT_FALSE(olderCompleted);
