@@ -12,7 +12,6 @@
 #include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QShortcut>
@@ -176,10 +175,10 @@ void PreferencesView::showSymbols()
 void PreferencesView::showSelection()
 {
     // A stored identifier that names no tab shows the first one; nothing rewrites it.
-    const int index = int(PreferencesTabSelection::tabs().indexOf(m_selection.selectedTab()));
-    makePage(std::max(index, 0));
+    const int index = std::max(int(PreferencesTabSelection::tabs().indexOf(m_selection.selectedTab())), 0);
+    makePage(index);
     m_showingSelection = true;
-    m_tabs->setCurrentIndex(std::max(index, 0));
+    m_tabs->setCurrentIndex(index);
     m_showingSelection = false;
 }
 
@@ -199,10 +198,9 @@ void PreferencesView::makePage(int index)
     // Pages may keep the window's own copy of the environment: it lives exactly as long as they do.
     QWidget* page = tabTable()[std::size_t(index)].makePage(m_environment, PlainTabBinding(m_selection));
     holder->layout()->addWidget(page);
-    // Shown and laid out now rather than on the next turn of the event loop, so the first frame of a tab
-    // picked for the first time already shows its page.
+    // Shown now: a widget added to a shown window would only be shown on the event loop's next turn, after
+    // the tab's first frame.
     page->show();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 }  // namespace lumaro
