@@ -248,7 +248,10 @@ TEST_F(ActiveWindowMoveManagerDesktopTest, AWindowMaximizedByTheWindowManagerCan
     const auto app = startApp();
     ASSERT_TRUE(app);
     requestState(app->window(), ewmh()->_NET_WM_STATE_MAXIMIZED_VERT, ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ);
-    ASSERT_TRUE(waitUntil([&] { return hasState(app->window(), ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return hasState(app->window(), ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ)
+            && FillScreenWindowGeometry::accepts(outerFrame(app->window()), visibleFrame(1));
+    }));
 
     const auto result = run([](auto& manager) { manager.tileActiveWindow(ScreenDirection::right); });
     ASSERT_TRUE(result);
@@ -264,8 +267,12 @@ TEST_F(ActiveWindowMoveManagerDesktopTest, AFullScreenWindowIsRefused)
     const auto app = startApp();
     ASSERT_TRUE(app);
     requestState(app->window(), ewmh()->_NET_WM_STATE_FULLSCREEN);
-    ASSERT_TRUE(waitUntil([&] { return hasState(app->window(), ewmh()->_NET_WM_STATE_FULLSCREEN); }));
-    const Rect fullScreen = outerFrame(app->window());
+    // openbox sets the state before it has framed the window to fill its monitor.
+    const Rect fullScreen = m_screens->display(1)->frame;
+    ASSERT_TRUE(waitUntil([&] {
+        return hasState(app->window(), ewmh()->_NET_WM_STATE_FULLSCREEN)
+            && outerFrame(app->window()) == fullScreen;
+    }));
 
     const auto result = run([](auto& manager) { manager.moveActiveWindowToScreen(2); });
     ASSERT_TRUE(result);

@@ -13,25 +13,10 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <thread>
+#include <optional>
 
 using namespace lumaro;
 using Failure = ActiveWindowMoveFailure;
-
-namespace {
-
-bool eventually(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
-}  // namespace
 
 class WindowMoverDesktopTest : public MonitorsDesktopTest {
 protected:
@@ -70,13 +55,21 @@ protected:
             && hasState(window, x11().ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ);
     }
 
-    void maximize(const TestWindow& window)
+    // Maximizes the window on the main display, whose visible frame it fills as far as its width allows.
+    void maximize(const TestWindow& window, std::optional<double> maximumWidth = std::nullopt)
     {
+        const Rect visible = visibleFrame(0);
+        const Rect filled {visible.minX(), visible.minY(),
+            std::min(visible.width(), maximumWidth.value_or(visible.width())), visible.height()};
         xcb_ewmh_request_change_wm_state(x11().ewmh(), x11().screenNumber(), window.id(),
             XCB_EWMH_WM_STATE_ADD, x11().ewmh()->_NET_WM_STATE_MAXIMIZED_VERT,
             x11().ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
         xcb_flush(x11().connection());
-        ASSERT_TRUE(eventually([&] { return isMaximized(window); }));
+        // openbox sets the state before it has framed the window to fill the visible frame.
+        ASSERT_TRUE(waitUntil([&] {
+            return isMaximized(window)
+                && HalfScreenWindowGeometry::approximatelyMatches(outerFrame(window), filled);
+        }));
     }
 
     SteadyClock clock;
@@ -160,7 +153,7 @@ TEST_F(WindowMoverDesktopTest, AMaximizedWindowThatCannotTakeTheTileIsPutBack)
     TestWindow narrow("_NET_WM_WINDOW_TYPE_NORMAL", 100, 100, 500, 400);
     narrow.limitSize(100, 100, 600, 4000);
     ASSERT_TRUE(narrow.show());
-    maximize(narrow);
+    maximize(narrow, 600);
     const Rect maximizedFrame = outerFrame(narrow);
 
     const Rect visible = visibleFrame(0);
@@ -168,7 +161,7 @@ TEST_F(WindowMoverDesktopTest, AMaximizedWindowThatCannotTakeTheTileIsPutBack)
                   {visible.minX(), visible.minY(), visible.width() / 2, visible.height()},
                   ScreenDirection::left, {}),
         AXWindowMoveResolution::failed(Failure::layoutDidNotConverge));
-    EXPECT_TRUE(eventually([&] { return outerFrame(narrow) == maximizedFrame; }));
+    EXPECT_TRUE(waitUntil([&] { return outerFrame(narrow) == maximizedFrame; }));
 }
 
 TEST_F(WindowMoverDesktopTest, AFrameWriteHasTakenEffectWhenItReturns)
