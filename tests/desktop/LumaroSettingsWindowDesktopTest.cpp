@@ -176,6 +176,23 @@ protected:
     // Whether the program's status card for window commands is on screen.
     static bool statusCardShown() { return shownWindow(QStringLiteral("Lumaro Window Control")).has_value(); }
 
+    // What a screen reader reads on the status card while it is shown.
+    std::optional<QString> statusCardText()
+    {
+        const auto application = reader.application(program.processId());
+        if (!application)
+            return std::nullopt;
+        for (const AccessibleNode& card : reader.children(*application)) {
+            if (reader.name(card) != QStringLiteral("Lumaro Window Control") || !reader.isShowing(card))
+                continue;
+            for (const AccessibleNode& view : reader.children(card)) {
+                if (!reader.name(view).isEmpty())
+                    return reader.name(view);
+            }
+        }
+        return std::nullopt;
+    }
+
     // The lightness of the window's own background, just inside its bottom-left corner, as the screen shows
     // it.
     static int backgroundLightness(const QRect& window)
@@ -419,6 +436,32 @@ TEST_F(LumaroSettingsWindowDesktopTest, MoveFeedbackSwitchedOffOnTheWindowsPageH
     ASSERT_TRUE(program.waitForLogLines(QStringLiteral("Window control result: "), 2))
         << program.log().toStdString();
     EXPECT_FALSE(waitUntil(statusCardShown, 2s)) << "a card came with move feedback off";
+}
+
+// The overlays speak the desktop's language and the settings window the language setting, but a window
+// command's result reads in English on both.
+TEST_F(LumaroSettingsWindowDesktopTest, AMoveReadsTheSameEnglishTextOnTheCardAndAsTheLastAction)
+{
+    program.setEnvironmentVariable(QStringLiteral("LC_ALL"), QStringLiteral("ja_JP.UTF-8"));
+    settings().setString(QStringLiteral("language"), QStringLiteral("english"));
+    settings().setString(tabKey, QStringLiteral("windows"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    TestApp app(QStringLiteral("Result language"), RootRect {200, 150, 400, 300});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(app.window())}));
+
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+super+2")});
+    std::optional<QString> card;
+    ASSERT_TRUE(waitUntil([&] { return (card = statusCardText()).has_value(); }))
+        << program.log().toStdString();
+    EXPECT_TRUE(card->startsWith(QStringLiteral("Moved ")) && card->endsWith(QStringLiteral(" to Screen 2")))
+        << card->toStdString();
+    EXPECT_TRUE(
+        awaitShowing(*window, QStringLiteral("label"), [&](const QString& name) { return name == *card; }))
+        << "the Last Action does not read " << card->toStdString();
 }
 
 TEST_F(LumaroSettingsWindowDesktopTest, APointerChordChangedToAltSuperJumpsWithAltAndNoLongerWithControl)

@@ -263,8 +263,8 @@ void ShortcutsSettingsView::showGroup(GroupBlock& block)
         chip->setContent(ShortcutText::key(command, localizer), caption, failure.has_value(),
             failure ? PageStyle::warning(palette) : PageStyle::secondaryText(palette));
         chip->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@, %@"),
-            {shortcutText(settings, command, localizer), localizer.text(command.title())}));
-        chip->setToolTip(localizer.text(command.title()));
+            {shortcutText(settings, command, localizer), command.title()}));
+        chip->setToolTip(command.title());
         block.chips->layout()->addWidget(chip);
         if (failure)
             block.failureRows->addWidget(makeFailureRow(command, *failure));
@@ -344,7 +344,7 @@ QString ShortcutsSettingsView::failureMessage(const HotkeySettings& settings, co
     if (failure.conflictSource) {
         if (const auto* other = std::get_if<hotkey_conflict::Pintrel>(&*failure.conflictSource))
             return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@ is also assigned to %@ in Lumaro."),
-                {shortcut, localizer.text(other->command.title())});
+                {shortcut, other->command.title()});
     }
     return localizer.text(
         QT_TRANSLATE_NOOP("Lumaro", "%@ is reserved by another app or macOS; the owner is not exposed."),

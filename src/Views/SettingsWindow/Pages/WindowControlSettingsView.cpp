@@ -407,7 +407,7 @@ void WindowControlSettingsView::showChip(
     const QPalette palette = SceneColorScheme::palette(m_environment.colorScheme.colorScheme());
     const bool failed = m_environment.hotkeyManager.registrationState().failure(command).has_value();
     const QString keys = status.shortcutText(command, localizer);
-    const QString title = localizer.text(command.title());
+    const QString title = command.title();
     chip->setObjectName(QStringLiteral("windowControl.chip.") + command.id());
     chip->setContent(
         keys, {}, failed, failed ? PageStyle::warning(palette) : PageStyle::secondaryText(palette));
@@ -631,8 +631,8 @@ void WindowControlSettingsView::showLastAction(const Localizer& localizer, const
             || kind == ActiveWindowMoveOutcome::Kind::minimized;
         m_lastResult->setContent(succeeded ? QStringLiteral("checkmark.circle.fill")
                                            : QStringLiteral("exclamationmark.triangle.fill"),
-            localizer.text(last->feedbackText()),
-            succeeded ? PageStyle::success(palette) : PageStyle::warning(palette), font());
+            last->feedbackMessage(), succeeded ? PageStyle::success(palette) : PageStyle::warning(palette),
+            font());
     }
 }
 
