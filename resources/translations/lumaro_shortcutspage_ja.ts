@@ -95,5 +95,29 @@
         <source>Registering workflow shortcuts...</source>
         <translation>ワークフローのショートカットを登録しています...</translation>
     </message>
+    <message>
+        <source>Screen ID Shortcuts</source>
+        <translation>画面番号のショートカット</translation>
+    </message>
+    <message>
+        <source>Screen Switching Shortcuts</source>
+        <translation>画面切り替えのショートカット</translation>
+    </message>
+    <message>
+        <source>Visual Shortcuts</source>
+        <translation>表示のショートカット</translation>
+    </message>
+    <message>
+        <source>First Modifier</source>
+        <translation>1つ目の修飾キー</translation>
+    </message>
+    <message>
+        <source>Second Modifier</source>
+        <translation>2つ目の修飾キー</translation>
+    </message>
+    <message>
+        <source>Modifier %lld</source>
+        <translation>修飾キー %lld</translation>
+    </message>
 </context>
 </TS>

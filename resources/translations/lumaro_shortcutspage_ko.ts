@@ -95,5 +95,29 @@
         <source>Registering workflow shortcuts...</source>
         <translation>워크플로 단축키를 등록하는 중...</translation>
     </message>
+    <message>
+        <source>Screen ID Shortcuts</source>
+        <translation>화면 번호 단축키</translation>
+    </message>
+    <message>
+        <source>Screen Switching Shortcuts</source>
+        <translation>화면 전환 단축키</translation>
+    </message>
+    <message>
+        <source>Visual Shortcuts</source>
+        <translation>시각 효과 단축키</translation>
+    </message>
+    <message>
+        <source>First Modifier</source>
+        <translation>첫 번째 보조 키</translation>
+    </message>
+    <message>
+        <source>Second Modifier</source>
+        <translation>두 번째 보조 키</translation>
+    </message>
+    <message>
+        <source>Modifier %lld</source>
+        <translation>보조 키 %lld</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,29 @@
         <source>Registering workflow shortcuts...</source>
         <translation>正在注册工作流程快捷键...</translation>
     </message>
+    <message>
+        <source>Screen ID Shortcuts</source>
+        <translation>屏幕编号快捷键</translation>
+    </message>
+    <message>
+        <source>Screen Switching Shortcuts</source>
+        <translation>屏幕切换快捷键</translation>
+    </message>
+    <message>
+        <source>Visual Shortcuts</source>
+        <translation>视觉效果快捷键</translation>
+    </message>
+    <message>
+        <source>First Modifier</source>
+        <translation>第一个修饰键</translation>
+    </message>
+    <message>
+        <source>Second Modifier</source>
+        <translation>第二个修饰键</translation>
+    </message>
+    <message>
+        <source>Modifier %lld</source>
+        <translation>修饰键 %lld</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,29 @@
         <source>Registering workflow shortcuts...</source>
         <translation>正在註冊工作流程快速鍵...</translation>
     </message>
+    <message>
+        <source>Screen ID Shortcuts</source>
+        <translation>螢幕編號快速鍵</translation>
+    </message>
+    <message>
+        <source>Screen Switching Shortcuts</source>
+        <translation>螢幕切換快速鍵</translation>
+    </message>
+    <message>
+        <source>Visual Shortcuts</source>
+        <translation>視覺效果快速鍵</translation>
+    </message>
+    <message>
+        <source>First Modifier</source>
+        <translation>第一個變更鍵</translation>
+    </message>
+    <message>
+        <source>Second Modifier</source>
+        <translation>第二個變更鍵</translation>
+    </message>
+    <message>
+        <source>Modifier %lld</source>
+        <translation>變更鍵 %lld</translation>
+    </message>
 </context>
 </TS>

@@ -255,5 +255,13 @@
         <source>Window shortcuts are active; permission will be requested when used</source>
         <translation>ウインドウのショートカットは有効です。使用時に許可を求めます</translation>
     </message>
+    <message>
+        <source>Tiling Modifier %lld</source>
+        <translation>並べる修飾キー %lld</translation>
+    </message>
+    <message>
+        <source>Modifier %lld</source>
+        <translation>修飾キー %lld</translation>
+    </message>
 </context>
 </TS>

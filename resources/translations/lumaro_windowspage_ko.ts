@@ -255,5 +255,13 @@
         <source>Window shortcuts are active; permission will be requested when used</source>
         <translation>윈도우 단축키가 활성 상태입니다. 사용할 때 권한을 요청합니다</translation>
     </message>
+    <message>
+        <source>Tiling Modifier %lld</source>
+        <translation>배치 보조 키 %lld</translation>
+    </message>
+    <message>
+        <source>Modifier %lld</source>
+        <translation>보조 키 %lld</translation>
+    </message>
 </context>
 </TS>

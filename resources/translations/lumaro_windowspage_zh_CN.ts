@@ -255,5 +255,13 @@
         <source>Window shortcuts are active; permission will be requested when used</source>
         <translation>窗口快捷键已启用；使用时将请求权限</translation>
     </message>
+    <message>
+        <source>Tiling Modifier %lld</source>
+        <translation>平铺修饰键 %lld</translation>
+    </message>
+    <message>
+        <source>Modifier %lld</source>
+        <translation>修饰键 %lld</translation>
+    </message>
 </context>
 </TS>

@@ -255,5 +255,13 @@
         <source>Window shortcuts are active; permission will be requested when used</source>
         <translation>視窗快速鍵已啟用；使用時將要求權限</translation>
     </message>
+    <message>
+        <source>Tiling Modifier %lld</source>
+        <translation>並排變更鍵 %lld</translation>
+    </message>
+    <message>
+        <source>Modifier %lld</source>
+        <translation>變更鍵 %lld</translation>
+    </message>
 </context>
 </TS>

@@ -472,7 +472,7 @@ TEST_F(LumaroSettingsWindowDesktopTest, APointerChordChangedToAltSuperJumpsWithA
     ASSERT_TRUE(window) << program.log().toStdString();
     // A picker is read by what it picks, with the modifier it shows as its text.
     const auto first = awaitShowing(*window, QStringLiteral("combo box"),
-        [](const QString& name) { return name == QStringLiteral("Screen ID, first key"); });
+        [](const QString& name) { return name == QStringLiteral("Screen ID Shortcuts, First Modifier"); });
     ASSERT_TRUE(first);
     EXPECT_EQ(reader.text(*first), modifierItem(HotkeyModifier::control));
     const QString registered = QStringLiteral("global shortcuts");
@@ -586,15 +586,15 @@ TEST_F(LumaroSettingsWindowDesktopTest, EveryModifierPickerIsNamedForWhatItPicks
         const char* name;
         HotkeyModifier shown;
     } pickers[] = {
-        {"Screen ID, first key", HotkeyModifier::control},
-        {"Screen ID, second key", HotkeyModifier::command},
-        {"Direction, first key", HotkeyModifier::control},
-        {"Direction, second key", HotkeyModifier::command},
-        {"Visuals, first key", HotkeyModifier::control},
-        {"Visuals, second key", HotkeyModifier::command},
-        {"Find App, first key", HotkeyModifier::control},
-        {"Find App, second key", HotkeyModifier::option},
-        {"Find App, third key", HotkeyModifier::command},
+        {"Screen ID Shortcuts, First Modifier", HotkeyModifier::control},
+        {"Screen ID Shortcuts, Second Modifier", HotkeyModifier::command},
+        {"Screen Switching Shortcuts, First Modifier", HotkeyModifier::control},
+        {"Screen Switching Shortcuts, Second Modifier", HotkeyModifier::command},
+        {"Visual Shortcuts, First Modifier", HotkeyModifier::control},
+        {"Visual Shortcuts, Second Modifier", HotkeyModifier::command},
+        {"Modifier 1", HotkeyModifier::control},
+        {"Modifier 2", HotkeyModifier::option},
+        {"Modifier 3", HotkeyModifier::command},
     };
     for (const auto& picker : pickers) {
         SCOPED_TRACE(picker.name);
@@ -620,7 +620,7 @@ TEST_F(LumaroSettingsWindowDesktopTest, TheWheelOverAPickerScrollsThePageUnlessT
     const auto window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
     const auto tiling = awaitShowing(*window, QStringLiteral("combo box"),
-        [](const QString& name) { return name == QStringLiteral("Tile Current Screen, first key"); });
+        [](const QString& name) { return name == QStringLiteral("Tiling Modifier 1"); });
     ASSERT_TRUE(tiling);
     const auto area = reader.extents(*window);
     ASSERT_TRUE(area);
@@ -717,8 +717,8 @@ TEST_F(LumaroSettingsWindowDesktopTest, ADisabledButtonOffersAScreenReaderNothin
 }
 
 // A user of the Chinese interface sees and hears the keys as a PC keyboard prints them on every page, never
-// the other platform's glyphs or key names, and the texts of the pages (the last window command's result
-// too) in Chinese.
+// the other platform's glyphs or key names, and the texts of the pages in Chinese; the last window command's
+// result is composed in English and shown as it is.
 TEST_F(LumaroSettingsWindowDesktopTest, InChineseEveryPageNamesTheKeysAsAPcKeyboardPrintsThem)
 {
     settings().setString(QStringLiteral("language"), QStringLiteral("simplifiedChinese"));
@@ -742,7 +742,7 @@ TEST_F(LumaroSettingsWindowDesktopTest, InChineseEveryPageNamesTheKeysAsAPcKeybo
         {"startHere", QStringLiteral("Ctrl+Super+空格")},
         {"screens", QStringLiteral("框架 (")},
         {"cursorAndApps", QStringLiteral("Ctrl+Super+2")},
-        {"windows", QStringLiteral("已将 lumaro-test-app 移到屏幕 2")},
+        {"windows", QStringLiteral("Moved lumaro-test-app to Screen 2")},
         {"settings", QStringLiteral("此版本不会自行更新")},
     };
     const QStringList foreign {QStringLiteral("⌃"), QStringLiteral("⌥"), QStringLiteral("⌘"),

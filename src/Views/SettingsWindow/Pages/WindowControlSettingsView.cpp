@@ -581,6 +581,9 @@ void WindowControlSettingsView::showTiling(
     ModifierPicker::showChord(
         m_tilingPickers, [&store] { return store.windowControlSettings().tilingModifiers; },
         [&store](int at, HotkeyModifier modifier) { store.setWindowTilingModifier(at, modifier); },
+        [&localizer](int i) {
+            return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Tiling Modifier %lld"), {qlonglong(i + 1)});
+        },
         [&](int i) { return AccessibleNames::chordPosition(tilingTitle, i, localizer); });
     for (const TileCell& cell : m_tileCells) {
         cell.title->setText(localizer.text(tileTitle(cell.direction)));
@@ -609,6 +612,9 @@ void WindowControlSettingsView::showWindowState(const Localizer& localizer, cons
             row.pickers, [&store, shortcut] { return store.windowControlSettings().modifiers(shortcut); },
             [&store, shortcut](
                 int at, HotkeyModifier modifier) { store.setWindowStateModifier(at, modifier, shortcut); },
+            [&localizer](int i) {
+                return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifier %lld"), {qlonglong(i + 1)});
+            },
             [&localizer, shortcut](int i) {
                 return AccessibleNames::chordPosition(
                     localizer.text(windowStateTitle(shortcut)), i, localizer);
