@@ -252,8 +252,8 @@
         <translation>修飾キーの数</translation>
     </message>
     <message>
-        <source>Window shortcuts are active; permission will be requested when used</source>
-        <translation>ウインドウのショートカットは有効です。使用時に許可を求めます</translation>
+        <source>Shortcuts are active; permission will be requested when used</source>
+        <translation>ショートカットは有効です。使用時に許可を求めます</translation>
     </message>
     <message>
         <source>Tiling Modifier %lld</source>

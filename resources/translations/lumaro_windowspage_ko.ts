@@ -252,8 +252,8 @@
         <translation>보조 키 개수</translation>
     </message>
     <message>
-        <source>Window shortcuts are active; permission will be requested when used</source>
-        <translation>윈도우 단축키가 활성 상태입니다. 사용할 때 권한을 요청합니다</translation>
+        <source>Shortcuts are active; permission will be requested when used</source>
+        <translation>단축키가 활성 상태입니다. 사용할 때 권한을 요청합니다</translation>
     </message>
     <message>
         <source>Tiling Modifier %lld</source>

@@ -252,8 +252,8 @@
         <translation>修饰键数量</translation>
     </message>
     <message>
-        <source>Window shortcuts are active; permission will be requested when used</source>
-        <translation>窗口快捷键已启用；使用时将请求权限</translation>
+        <source>Shortcuts are active; permission will be requested when used</source>
+        <translation>快捷键已启用；使用时将请求权限</translation>
     </message>
     <message>
         <source>Tiling Modifier %lld</source>

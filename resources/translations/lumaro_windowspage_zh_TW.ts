@@ -252,8 +252,8 @@
         <translation>變更鍵數量</translation>
     </message>
     <message>
-        <source>Window shortcuts are active; permission will be requested when used</source>
-        <translation>視窗快速鍵已啟用；使用時將要求權限</translation>
+        <source>Shortcuts are active; permission will be requested when used</source>
+        <translation>快速鍵已啟用；使用時將要求權限</translation>
     </message>
     <message>
         <source>Tiling Modifier %lld</source>
