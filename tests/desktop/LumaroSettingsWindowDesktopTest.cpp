@@ -333,6 +333,13 @@ TEST_F(LumaroSettingsWindowDesktopTest, ADisplayRenamedInItsRowKeepsItsNameAcros
     }));
     EXPECT_EQ(reader.text(fields[1]), QStringLiteral("Left Desk 2"));
     EXPECT_EQ(reader.text(fields[0]), QString());
+
+    // A name set through the accessibility interface, as dictation sets it, is stored as a typed one is.
+    ASSERT_TRUE(reader.setText(fields[0], QStringLiteral("Right Desk")));
+    EXPECT_TRUE(waitUntil([&] {
+        return storedDisplayName(0) == QStringLiteral("Right Desk")
+            || storedDisplayName(1) == QStringLiteral("Right Desk");
+    })) << "the name was not stored";
 }
 
 TEST_F(LumaroSettingsWindowDesktopTest, TestJumpMovesThePointerToItsDisplayAndTheFooterSaysSo)

@@ -43,6 +43,8 @@ protected:
 
 private:
     void showName();
+    // Puts the stored name in the field without storing it again.
+    void showStoredName();
     void showPickers();
     void landingPicked(int index);
 
