@@ -256,7 +256,8 @@ TEST_F(PreferencesViewTest, APickerReadsAsItsTitleWithTheShownItemAsItsText)
     EXPECT_EQ(interface->child(0)->childCount(), picker->count());
 
     services.settingsStore.setLanguage(AppLanguage::japanese);
-    EXPECT_EQ(interface->text(QAccessible::Name), QStringLiteral("画面番号のショートカット、2つ目の修飾キー"));
+    EXPECT_EQ(
+        interface->text(QAccessible::Name), QStringLiteral("画面番号のショートカット、2つ目の修飾キー"));
     services.settingsStore.setLanguage(AppLanguage::simplifiedChinese);
     EXPECT_EQ(interface->text(QAccessible::Name), QStringLiteral("屏幕编号快捷键，第二个修饰键"));
 }
