@@ -180,6 +180,11 @@ void DisplayRowView::showTexts()
     showPickers();
 }
 
+std::vector<QWidget*> DisplayRowView::tabStops() const
+{
+    return {m_name, m_screen, m_landing, m_testJump};
+}
+
 void DisplayRowView::showName()
 {
     const QString stored = m_display.customName.value_or(QString());
