@@ -67,5 +67,9 @@
         <source>Version %@</source>
         <translation>バージョン %@</translation>
     </message>
+    <message>
+        <source>App Store Version</source>
+        <translation>App Store 版</translation>
+    </message>
 </context>
 </TS>

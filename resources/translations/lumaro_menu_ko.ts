@@ -67,5 +67,9 @@
         <source>Version %@</source>
         <translation>버전 %@</translation>
     </message>
+    <message>
+        <source>App Store Version</source>
+        <translation>App Store 버전</translation>
+    </message>
 </context>
 </TS>

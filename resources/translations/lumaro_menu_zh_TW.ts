@@ -67,5 +67,9 @@
         <source>Version %@</source>
         <translation>版本 %@</translation>
     </message>
+    <message>
+        <source>App Store Version</source>
+        <translation>App Store 版</translation>
+    </message>
 </context>
 </TS>

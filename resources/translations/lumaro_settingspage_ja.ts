@@ -147,5 +147,21 @@
         <source>This build has no update source, so there is nothing to check.</source>
         <translation>このビルドにはアップデートの取得元がないため、確認するものはありません。</translation>
     </message>
+    <message>
+        <source>Global shortcuts are inactive</source>
+        <translation>グローバルショートカットは無効です</translation>
+    </message>
+    <message>
+        <source>%lld global shortcuts active</source>
+        <translation>%lld 個のグローバルショートカットが有効</translation>
+    </message>
+    <message>
+        <source>Global shortcut monitoring could not start (%d).</source>
+        <translation>グローバルショートカットの監視を開始できませんでした（%d）。</translation>
+    </message>
+    <message>
+        <source>%lld active, %lld unavailable</source>
+        <translation>%lld 個有効、%lld 個使用不可</translation>
+    </message>
 </context>
 </TS>

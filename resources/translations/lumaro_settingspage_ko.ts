@@ -147,5 +147,21 @@
         <source>This build has no update source, so there is nothing to check.</source>
         <translation>이 빌드에는 업데이트 출처가 없어 확인할 것이 없습니다.</translation>
     </message>
+    <message>
+        <source>Global shortcuts are inactive</source>
+        <translation>전역 단축키가 비활성 상태입니다</translation>
+    </message>
+    <message>
+        <source>%lld global shortcuts active</source>
+        <translation>전역 단축키 %lld개 활성</translation>
+    </message>
+    <message>
+        <source>Global shortcut monitoring could not start (%d).</source>
+        <translation>전역 단축키 감시를 시작할 수 없습니다(%d).</translation>
+    </message>
+    <message>
+        <source>%lld active, %lld unavailable</source>
+        <translation>%lld개 활성, %lld개 사용 불가</translation>
+    </message>
 </context>
 </TS>

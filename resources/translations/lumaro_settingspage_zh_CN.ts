@@ -147,5 +147,21 @@
         <source>This build has no update source, so there is nothing to check.</source>
         <translation>此版本没有更新来源，因此无需检查。</translation>
     </message>
+    <message>
+        <source>Global shortcuts are inactive</source>
+        <translation>全局快捷键未启用</translation>
+    </message>
+    <message>
+        <source>%lld global shortcuts active</source>
+        <translation>%lld 个全局快捷键已启用</translation>
+    </message>
+    <message>
+        <source>Global shortcut monitoring could not start (%d).</source>
+        <translation>无法启动全局快捷键监听（%d）。</translation>
+    </message>
+    <message>
+        <source>%lld active, %lld unavailable</source>
+        <translation>%lld 个已启用，%lld 个不可用</translation>
+    </message>
 </context>
 </TS>

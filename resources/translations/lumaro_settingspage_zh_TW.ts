@@ -147,5 +147,21 @@
         <source>This build has no update source, so there is nothing to check.</source>
         <translation>此版本沒有更新來源，因此無需檢查。</translation>
     </message>
+    <message>
+        <source>Global shortcuts are inactive</source>
+        <translation>全域快速鍵未啟用</translation>
+    </message>
+    <message>
+        <source>%lld global shortcuts active</source>
+        <translation>%lld 個全域快速鍵已啟用</translation>
+    </message>
+    <message>
+        <source>Global shortcut monitoring could not start (%d).</source>
+        <translation>無法啟動全域快速鍵監聽（%d）。</translation>
+    </message>
+    <message>
+        <source>%lld active, %lld unavailable</source>
+        <translation>%lld 個已啟用，%lld 個無法使用</translation>
+    </message>
 </context>
 </TS>

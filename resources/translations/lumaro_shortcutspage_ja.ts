@@ -56,10 +56,6 @@
         <translation>%@ は別のアプリかシステムが使用しています。使用元はわかりません。</translation>
     </message>
     <message>
-        <source>Global shortcuts are inactive</source>
-        <translation>グローバルショートカットは無効です</translation>
-    </message>
-    <message>
         <source>Find App</source>
         <translation>アプリを探す</translation>
     </message>
@@ -100,80 +96,28 @@
         <translation>ワークフローのショートカットを登録しています...</translation>
     </message>
     <message>
-        <source>Global shortcut monitoring could not start (%lld).</source>
-        <translation>グローバルショートカットの監視を開始できませんでした（%lld）。</translation>
+        <source>Screen ID Shortcuts</source>
+        <translation>画面番号のショートカット</translation>
     </message>
     <message>
-        <source>%lld active, %lld unavailable</source>
-        <translation>%lld 個有効、%lld 個使用不可</translation>
+        <source>Screen Switching Shortcuts</source>
+        <translation>画面切り替えのショートカット</translation>
     </message>
     <message>
-        <source>%lld global shortcuts active</source>
-        <translation>%lld 個のグローバルショートカットが有効</translation>
+        <source>Visual Shortcuts</source>
+        <translation>表示のショートカット</translation>
     </message>
     <message>
-        <source>Tile Active Window Left Half</source>
-        <translation>作業中のウインドウを左半分に並べる</translation>
+        <source>First Modifier</source>
+        <translation>1つ目の修飾キー</translation>
     </message>
     <message>
-        <source>Tile Active Window Right Half</source>
-        <translation>作業中のウインドウを右半分に並べる</translation>
+        <source>Second Modifier</source>
+        <translation>2つ目の修飾キー</translation>
     </message>
     <message>
-        <source>Tile Active Window Top Half</source>
-        <translation>作業中のウインドウを上半分に並べる</translation>
-    </message>
-    <message>
-        <source>Tile Active Window Bottom Half</source>
-        <translation>作業中のウインドウを下半分に並べる</translation>
-    </message>
-    <message>
-        <source>Jump to Screen %lld</source>
-        <translation>画面 %lld へジャンプ</translation>
-    </message>
-    <message>
-        <source>Jump Left</source>
-        <translation>左へジャンプ</translation>
-    </message>
-    <message>
-        <source>Jump Right</source>
-        <translation>右へジャンプ</translation>
-    </message>
-    <message>
-        <source>Jump Up</source>
-        <translation>上へジャンプ</translation>
-    </message>
-    <message>
-        <source>Jump Down</source>
-        <translation>下へジャンプ</translation>
-    </message>
-    <message>
-        <source>Show Screen Overlay</source>
-        <translation>画面オーバーレイを表示</translation>
-    </message>
-    <message>
-        <source>Activate App %@</source>
-        <translation>アプリ %@ をアクティブにする</translation>
-    </message>
-    <message>
-        <source>Move Active Window to Screen %lld</source>
-        <translation>作業中のウインドウを画面 %lld へ移動</translation>
-    </message>
-    <message>
-        <source>Next Screen (%@)</source>
-        <translation>次の画面（%@）</translation>
-    </message>
-    <message>
-        <source>Previous Screen (%@)</source>
-        <translation>前の画面（%@）</translation>
-    </message>
-    <message>
-        <source>Maximize Active Window</source>
-        <translation>作業中のウインドウを最大化</translation>
-    </message>
-    <message>
-        <source>Minimize Active Window</source>
-        <translation>作業中のウインドウを最小化</translation>
+        <source>Modifier %lld</source>
+        <translation>修飾キー %lld</translation>
     </message>
 </context>
 </TS>

@@ -56,10 +56,6 @@
         <translation>%@은(는) 다른 앱이나 시스템이 사용 중입니다. 사용 중인 주체는 알 수 없습니다.</translation>
     </message>
     <message>
-        <source>Global shortcuts are inactive</source>
-        <translation>전역 단축키가 비활성 상태입니다</translation>
-    </message>
-    <message>
         <source>Find App</source>
         <translation>앱 찾기</translation>
     </message>
@@ -100,80 +96,28 @@
         <translation>워크플로 단축키를 등록하는 중...</translation>
     </message>
     <message>
-        <source>Global shortcut monitoring could not start (%lld).</source>
-        <translation>전역 단축키 감시를 시작할 수 없습니다(%lld).</translation>
+        <source>Screen ID Shortcuts</source>
+        <translation>화면 번호 단축키</translation>
     </message>
     <message>
-        <source>%lld active, %lld unavailable</source>
-        <translation>%lld개 활성, %lld개 사용 불가</translation>
+        <source>Screen Switching Shortcuts</source>
+        <translation>화면 전환 단축키</translation>
     </message>
     <message>
-        <source>%lld global shortcuts active</source>
-        <translation>전역 단축키 %lld개 활성</translation>
+        <source>Visual Shortcuts</source>
+        <translation>시각 효과 단축키</translation>
     </message>
     <message>
-        <source>Tile Active Window Left Half</source>
-        <translation>활성 윈도우를 왼쪽 절반에 배치</translation>
+        <source>First Modifier</source>
+        <translation>첫 번째 보조 키</translation>
     </message>
     <message>
-        <source>Tile Active Window Right Half</source>
-        <translation>활성 윈도우를 오른쪽 절반에 배치</translation>
+        <source>Second Modifier</source>
+        <translation>두 번째 보조 키</translation>
     </message>
     <message>
-        <source>Tile Active Window Top Half</source>
-        <translation>활성 윈도우를 위쪽 절반에 배치</translation>
-    </message>
-    <message>
-        <source>Tile Active Window Bottom Half</source>
-        <translation>활성 윈도우를 아래쪽 절반에 배치</translation>
-    </message>
-    <message>
-        <source>Jump to Screen %lld</source>
-        <translation>화면 %lld(으)로 이동</translation>
-    </message>
-    <message>
-        <source>Jump Left</source>
-        <translation>왼쪽으로 이동</translation>
-    </message>
-    <message>
-        <source>Jump Right</source>
-        <translation>오른쪽으로 이동</translation>
-    </message>
-    <message>
-        <source>Jump Up</source>
-        <translation>위로 이동</translation>
-    </message>
-    <message>
-        <source>Jump Down</source>
-        <translation>아래로 이동</translation>
-    </message>
-    <message>
-        <source>Show Screen Overlay</source>
-        <translation>화면 오버레이 보기</translation>
-    </message>
-    <message>
-        <source>Activate App %@</source>
-        <translation>앱 %@ 활성화</translation>
-    </message>
-    <message>
-        <source>Move Active Window to Screen %lld</source>
-        <translation>활성 윈도우를 화면 %lld(으)로 이동</translation>
-    </message>
-    <message>
-        <source>Next Screen (%@)</source>
-        <translation>다음 화면(%@)</translation>
-    </message>
-    <message>
-        <source>Previous Screen (%@)</source>
-        <translation>이전 화면(%@)</translation>
-    </message>
-    <message>
-        <source>Maximize Active Window</source>
-        <translation>활성 윈도우 최대화</translation>
-    </message>
-    <message>
-        <source>Minimize Active Window</source>
-        <translation>활성 윈도우 최소화</translation>
+        <source>Modifier %lld</source>
+        <translation>보조 키 %lld</translation>
     </message>
 </context>
 </TS>

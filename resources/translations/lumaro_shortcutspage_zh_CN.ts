@@ -56,10 +56,6 @@
         <translation>%@ 已被其他应用或系统占用；无法得知占用者。</translation>
     </message>
     <message>
-        <source>Global shortcuts are inactive</source>
-        <translation>全局快捷键未启用</translation>
-    </message>
-    <message>
         <source>Find App</source>
         <translation>查找应用</translation>
     </message>
@@ -100,80 +96,28 @@
         <translation>正在注册工作流程快捷键...</translation>
     </message>
     <message>
-        <source>Global shortcut monitoring could not start (%lld).</source>
-        <translation>无法启动全局快捷键监听（%lld）。</translation>
+        <source>Screen ID Shortcuts</source>
+        <translation>屏幕编号快捷键</translation>
     </message>
     <message>
-        <source>%lld active, %lld unavailable</source>
-        <translation>%lld 个已启用，%lld 个不可用</translation>
+        <source>Screen Switching Shortcuts</source>
+        <translation>屏幕切换快捷键</translation>
     </message>
     <message>
-        <source>%lld global shortcuts active</source>
-        <translation>%lld 个全局快捷键已启用</translation>
+        <source>Visual Shortcuts</source>
+        <translation>视觉效果快捷键</translation>
     </message>
     <message>
-        <source>Tile Active Window Left Half</source>
-        <translation>将当前窗口平铺到左半边</translation>
+        <source>First Modifier</source>
+        <translation>第一个修饰键</translation>
     </message>
     <message>
-        <source>Tile Active Window Right Half</source>
-        <translation>将当前窗口平铺到右半边</translation>
+        <source>Second Modifier</source>
+        <translation>第二个修饰键</translation>
     </message>
     <message>
-        <source>Tile Active Window Top Half</source>
-        <translation>将当前窗口平铺到上半边</translation>
-    </message>
-    <message>
-        <source>Tile Active Window Bottom Half</source>
-        <translation>将当前窗口平铺到下半边</translation>
-    </message>
-    <message>
-        <source>Jump to Screen %lld</source>
-        <translation>跳转到屏幕 %lld</translation>
-    </message>
-    <message>
-        <source>Jump Left</source>
-        <translation>向左跳转</translation>
-    </message>
-    <message>
-        <source>Jump Right</source>
-        <translation>向右跳转</translation>
-    </message>
-    <message>
-        <source>Jump Up</source>
-        <translation>向上跳转</translation>
-    </message>
-    <message>
-        <source>Jump Down</source>
-        <translation>向下跳转</translation>
-    </message>
-    <message>
-        <source>Show Screen Overlay</source>
-        <translation>显示屏幕标识</translation>
-    </message>
-    <message>
-        <source>Activate App %@</source>
-        <translation>激活应用 %@</translation>
-    </message>
-    <message>
-        <source>Move Active Window to Screen %lld</source>
-        <translation>将当前窗口移到屏幕 %lld</translation>
-    </message>
-    <message>
-        <source>Next Screen (%@)</source>
-        <translation>下一个屏幕（%@）</translation>
-    </message>
-    <message>
-        <source>Previous Screen (%@)</source>
-        <translation>上一个屏幕（%@）</translation>
-    </message>
-    <message>
-        <source>Maximize Active Window</source>
-        <translation>最大化当前窗口</translation>
-    </message>
-    <message>
-        <source>Minimize Active Window</source>
-        <translation>最小化当前窗口</translation>
+        <source>Modifier %lld</source>
+        <translation>修饰键 %lld</translation>
     </message>
 </context>
 </TS>

@@ -56,10 +56,6 @@
         <translation>%@ 已被其他 App 或系統佔用；無法得知佔用者。</translation>
     </message>
     <message>
-        <source>Global shortcuts are inactive</source>
-        <translation>全域快速鍵未啟用</translation>
-    </message>
-    <message>
         <source>Find App</source>
         <translation>尋找 App</translation>
     </message>
@@ -100,80 +96,28 @@
         <translation>正在註冊工作流程快速鍵...</translation>
     </message>
     <message>
-        <source>Global shortcut monitoring could not start (%lld).</source>
-        <translation>無法啟動全域快速鍵監聽（%lld）。</translation>
+        <source>Screen ID Shortcuts</source>
+        <translation>螢幕編號快速鍵</translation>
     </message>
     <message>
-        <source>%lld active, %lld unavailable</source>
-        <translation>%lld 個已啟用，%lld 個無法使用</translation>
+        <source>Screen Switching Shortcuts</source>
+        <translation>螢幕切換快速鍵</translation>
     </message>
     <message>
-        <source>%lld global shortcuts active</source>
-        <translation>%lld 個全域快速鍵已啟用</translation>
+        <source>Visual Shortcuts</source>
+        <translation>視覺效果快速鍵</translation>
     </message>
     <message>
-        <source>Tile Active Window Left Half</source>
-        <translation>將目前視窗並排到左半邊</translation>
+        <source>First Modifier</source>
+        <translation>第一個變更鍵</translation>
     </message>
     <message>
-        <source>Tile Active Window Right Half</source>
-        <translation>將目前視窗並排到右半邊</translation>
+        <source>Second Modifier</source>
+        <translation>第二個變更鍵</translation>
     </message>
     <message>
-        <source>Tile Active Window Top Half</source>
-        <translation>將目前視窗並排到上半邊</translation>
-    </message>
-    <message>
-        <source>Tile Active Window Bottom Half</source>
-        <translation>將目前視窗並排到下半邊</translation>
-    </message>
-    <message>
-        <source>Jump to Screen %lld</source>
-        <translation>跳至螢幕 %lld</translation>
-    </message>
-    <message>
-        <source>Jump Left</source>
-        <translation>向左跳</translation>
-    </message>
-    <message>
-        <source>Jump Right</source>
-        <translation>向右跳</translation>
-    </message>
-    <message>
-        <source>Jump Up</source>
-        <translation>向上跳</translation>
-    </message>
-    <message>
-        <source>Jump Down</source>
-        <translation>向下跳</translation>
-    </message>
-    <message>
-        <source>Show Screen Overlay</source>
-        <translation>顯示螢幕標示</translation>
-    </message>
-    <message>
-        <source>Activate App %@</source>
-        <translation>啟用 App %@</translation>
-    </message>
-    <message>
-        <source>Move Active Window to Screen %lld</source>
-        <translation>將目前視窗移到螢幕 %lld</translation>
-    </message>
-    <message>
-        <source>Next Screen (%@)</source>
-        <translation>下一個螢幕（%@）</translation>
-    </message>
-    <message>
-        <source>Previous Screen (%@)</source>
-        <translation>上一個螢幕（%@）</translation>
-    </message>
-    <message>
-        <source>Maximize Active Window</source>
-        <translation>最大化目前視窗</translation>
-    </message>
-    <message>
-        <source>Minimize Active Window</source>
-        <translation>最小化目前視窗</translation>
+        <source>Modifier %lld</source>
+        <translation>變更鍵 %lld</translation>
     </message>
 </context>
 </TS>

@@ -252,112 +252,16 @@
         <translation>修飾キーの数</translation>
     </message>
     <message>
-        <source>Window shortcuts are active; permission will be requested when used</source>
-        <translation>ウインドウのショートカットは有効です。使用時に許可を求めます</translation>
+        <source>Shortcuts are active; permission will be requested when used</source>
+        <translation>ショートカットは有効です。使用時に許可を求めます</translation>
     </message>
     <message>
-        <source>Window</source>
-        <translation>ウインドウ</translation>
+        <source>Tiling Modifier %lld</source>
+        <translation>並べる修飾キー %lld</translation>
     </message>
     <message>
-        <source>Tiled %@ to left half</source>
-        <translation>%@ を左半分に並べました</translation>
-    </message>
-    <message>
-        <source>Tiled %@ to right half</source>
-        <translation>%@ を右半分に並べました</translation>
-    </message>
-    <message>
-        <source>Tiled %@ to top half</source>
-        <translation>%@ を上半分に並べました</translation>
-    </message>
-    <message>
-        <source>Tiled %@ to bottom half</source>
-        <translation>%@ を下半分に並べました</translation>
-    </message>
-    <message>
-        <source>Moved %@ to Screen %lld</source>
-        <translation>%1$@ を画面 %2$lld へ移動しました</translation>
-    </message>
-    <message>
-        <source>Maximized %@</source>
-        <translation>%@ を最大化しました</translation>
-    </message>
-    <message>
-        <source>Minimized %@</source>
-        <translation>%@ を最小化しました</translation>
-    </message>
-    <message>
-        <source>The window does not fit on Screen %lld</source>
-        <translation>ウインドウが画面 %lld に収まりません</translation>
-    </message>
-    <message>
-        <source>The active window does not support this half-screen layout</source>
-        <translation>作業中のウインドウはこの半分の配置に対応していません</translation>
-    </message>
-    <message>
-        <source>The active window does not support this maximize layout</source>
-        <translation>作業中のウインドウはこの最大化の配置に対応していません</translation>
-    </message>
-    <message>
-        <source>The active window cannot be minimized</source>
-        <translation>作業中のウインドウは最小化できません</translation>
-    </message>
-    <message>
-        <source>No active app to move</source>
-        <translation>移動する作業中のアプリがありません</translation>
-    </message>
-    <message>
-        <source>The active app has no movable window</source>
-        <translation>作業中のアプリに移動できるウインドウがありません</translation>
-    </message>
-    <message>
-        <source>Exit full screen before moving this window</source>
-        <translation>このウインドウを移動する前にフルスクリーンを解除してください</translation>
-    </message>
-    <message>
-        <source>Restore the minimized window before moving it</source>
-        <translation>移動する前に最小化されたウインドウを元に戻してください</translation>
-    </message>
-    <message>
-        <source>The active window cannot be moved</source>
-        <translation>作業中のウインドウは移動できません</translation>
-    </message>
-    <message>
-        <source>The active window frame is unavailable</source>
-        <translation>作業中のウインドウの枠を取得できません</translation>
-    </message>
-    <message>
-        <source>The active app did not respond</source>
-        <translation>作業中のアプリが応答しませんでした</translation>
-    </message>
-    <message>
-        <source>The active window could not be moved</source>
-        <translation>作業中のウインドウを移動できませんでした</translation>
-    </message>
-    <message>
-        <source>The active window did not settle into the maximize layout</source>
-        <translation>作業中のウインドウが最大化の配置に収まりませんでした</translation>
-    </message>
-    <message>
-        <source>The active window did not settle into this half-screen layout</source>
-        <translation>作業中のウインドウがこの半分の配置に収まりませんでした</translation>
-    </message>
-    <message>
-        <source>%@; cursor focus unavailable</source>
-        <translation>%@（ポインタをフォーカス位置へ移動できませんでした）</translation>
-    </message>
-    <message>
-        <source>Accessibility permission is required</source>
-        <translation>アクセシビリティの権限が必要です</translation>
-    </message>
-    <message>
-        <source>Screen %lld is unavailable</source>
-        <translation>画面 %lld は使用できません</translation>
-    </message>
-    <message>
-        <source>No other managed screen is available</source>
-        <translation>ほかに管理対象の画面がありません</translation>
+        <source>Modifier %lld</source>
+        <translation>修飾キー %lld</translation>
     </message>
 </context>
 </TS>

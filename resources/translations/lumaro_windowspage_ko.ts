@@ -252,112 +252,16 @@
         <translation>보조 키 개수</translation>
     </message>
     <message>
-        <source>Window shortcuts are active; permission will be requested when used</source>
-        <translation>윈도우 단축키가 활성 상태입니다. 사용할 때 권한을 요청합니다</translation>
+        <source>Shortcuts are active; permission will be requested when used</source>
+        <translation>단축키가 활성 상태입니다. 사용할 때 권한을 요청합니다</translation>
     </message>
     <message>
-        <source>Window</source>
-        <translation>윈도우</translation>
+        <source>Tiling Modifier %lld</source>
+        <translation>배치 보조 키 %lld</translation>
     </message>
     <message>
-        <source>Tiled %@ to left half</source>
-        <translation>%@을(를) 왼쪽 절반에 배치했습니다</translation>
-    </message>
-    <message>
-        <source>Tiled %@ to right half</source>
-        <translation>%@을(를) 오른쪽 절반에 배치했습니다</translation>
-    </message>
-    <message>
-        <source>Tiled %@ to top half</source>
-        <translation>%@을(를) 위쪽 절반에 배치했습니다</translation>
-    </message>
-    <message>
-        <source>Tiled %@ to bottom half</source>
-        <translation>%@을(를) 아래쪽 절반에 배치했습니다</translation>
-    </message>
-    <message>
-        <source>Moved %@ to Screen %lld</source>
-        <translation>%1$@을(를) 화면 %2$lld(으)로 이동했습니다</translation>
-    </message>
-    <message>
-        <source>Maximized %@</source>
-        <translation>%@을(를) 최대화했습니다</translation>
-    </message>
-    <message>
-        <source>Minimized %@</source>
-        <translation>%@을(를) 최소화했습니다</translation>
-    </message>
-    <message>
-        <source>The window does not fit on Screen %lld</source>
-        <translation>윈도우가 화면 %lld에 맞지 않습니다</translation>
-    </message>
-    <message>
-        <source>The active window does not support this half-screen layout</source>
-        <translation>활성 윈도우가 이 절반 화면 배치를 지원하지 않습니다</translation>
-    </message>
-    <message>
-        <source>The active window does not support this maximize layout</source>
-        <translation>활성 윈도우가 이 최대화 배치를 지원하지 않습니다</translation>
-    </message>
-    <message>
-        <source>The active window cannot be minimized</source>
-        <translation>활성 윈도우를 최소화할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>No active app to move</source>
-        <translation>이동할 활성 앱이 없습니다</translation>
-    </message>
-    <message>
-        <source>The active app has no movable window</source>
-        <translation>활성 앱에 이동할 수 있는 윈도우가 없습니다</translation>
-    </message>
-    <message>
-        <source>Exit full screen before moving this window</source>
-        <translation>이 윈도우를 이동하기 전에 전체 화면을 끝내십시오</translation>
-    </message>
-    <message>
-        <source>Restore the minimized window before moving it</source>
-        <translation>이동하기 전에 최소화된 윈도우를 복원하십시오</translation>
-    </message>
-    <message>
-        <source>The active window cannot be moved</source>
-        <translation>활성 윈도우를 이동할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>The active window frame is unavailable</source>
-        <translation>활성 윈도우의 프레임을 가져올 수 없습니다</translation>
-    </message>
-    <message>
-        <source>The active app did not respond</source>
-        <translation>활성 앱이 응답하지 않았습니다</translation>
-    </message>
-    <message>
-        <source>The active window could not be moved</source>
-        <translation>활성 윈도우를 이동하지 못했습니다</translation>
-    </message>
-    <message>
-        <source>The active window did not settle into the maximize layout</source>
-        <translation>활성 윈도우가 최대화 배치에 자리 잡지 못했습니다</translation>
-    </message>
-    <message>
-        <source>The active window did not settle into this half-screen layout</source>
-        <translation>활성 윈도우가 이 절반 화면 배치에 자리 잡지 못했습니다</translation>
-    </message>
-    <message>
-        <source>%@; cursor focus unavailable</source>
-        <translation>%@(포인터를 포커스 위치로 옮기지 못함)</translation>
-    </message>
-    <message>
-        <source>Accessibility permission is required</source>
-        <translation>손쉬운 사용 권한이 필요함</translation>
-    </message>
-    <message>
-        <source>Screen %lld is unavailable</source>
-        <translation>화면 %lld을(를) 사용할 수 없음</translation>
-    </message>
-    <message>
-        <source>No other managed screen is available</source>
-        <translation>관리되는 다른 화면이 없습니다</translation>
+        <source>Modifier %lld</source>
+        <translation>보조 키 %lld</translation>
     </message>
 </context>
 </TS>

@@ -252,112 +252,16 @@
         <translation>修饰键数量</translation>
     </message>
     <message>
-        <source>Window shortcuts are active; permission will be requested when used</source>
-        <translation>窗口快捷键已启用；使用时将请求权限</translation>
+        <source>Shortcuts are active; permission will be requested when used</source>
+        <translation>快捷键已启用；使用时将请求权限</translation>
     </message>
     <message>
-        <source>Window</source>
-        <translation>窗口</translation>
+        <source>Tiling Modifier %lld</source>
+        <translation>平铺修饰键 %lld</translation>
     </message>
     <message>
-        <source>Tiled %@ to left half</source>
-        <translation>已将 %@ 平铺到左半边</translation>
-    </message>
-    <message>
-        <source>Tiled %@ to right half</source>
-        <translation>已将 %@ 平铺到右半边</translation>
-    </message>
-    <message>
-        <source>Tiled %@ to top half</source>
-        <translation>已将 %@ 平铺到上半边</translation>
-    </message>
-    <message>
-        <source>Tiled %@ to bottom half</source>
-        <translation>已将 %@ 平铺到下半边</translation>
-    </message>
-    <message>
-        <source>Moved %@ to Screen %lld</source>
-        <translation>已将 %1$@ 移到屏幕 %2$lld</translation>
-    </message>
-    <message>
-        <source>Maximized %@</source>
-        <translation>已将 %@ 最大化</translation>
-    </message>
-    <message>
-        <source>Minimized %@</source>
-        <translation>已将 %@ 最小化</translation>
-    </message>
-    <message>
-        <source>The window does not fit on Screen %lld</source>
-        <translation>窗口无法放入屏幕 %lld</translation>
-    </message>
-    <message>
-        <source>The active window does not support this half-screen layout</source>
-        <translation>当前窗口不支持此半屏布局</translation>
-    </message>
-    <message>
-        <source>The active window does not support this maximize layout</source>
-        <translation>当前窗口不支持此最大化布局</translation>
-    </message>
-    <message>
-        <source>The active window cannot be minimized</source>
-        <translation>当前窗口无法最小化</translation>
-    </message>
-    <message>
-        <source>No active app to move</source>
-        <translation>没有可移动的当前应用</translation>
-    </message>
-    <message>
-        <source>The active app has no movable window</source>
-        <translation>当前应用没有可移动的窗口</translation>
-    </message>
-    <message>
-        <source>Exit full screen before moving this window</source>
-        <translation>请先退出全屏再移动此窗口</translation>
-    </message>
-    <message>
-        <source>Restore the minimized window before moving it</source>
-        <translation>请先还原最小化的窗口再移动</translation>
-    </message>
-    <message>
-        <source>The active window cannot be moved</source>
-        <translation>当前窗口无法移动</translation>
-    </message>
-    <message>
-        <source>The active window frame is unavailable</source>
-        <translation>无法获取当前窗口的边框</translation>
-    </message>
-    <message>
-        <source>The active app did not respond</source>
-        <translation>当前应用没有响应</translation>
-    </message>
-    <message>
-        <source>The active window could not be moved</source>
-        <translation>无法移动当前窗口</translation>
-    </message>
-    <message>
-        <source>The active window did not settle into the maximize layout</source>
-        <translation>当前窗口未能进入最大化布局</translation>
-    </message>
-    <message>
-        <source>The active window did not settle into this half-screen layout</source>
-        <translation>当前窗口未能进入此半屏布局</translation>
-    </message>
-    <message>
-        <source>%@; cursor focus unavailable</source>
-        <translation>%@；无法将指针移到焦点位置</translation>
-    </message>
-    <message>
-        <source>Accessibility permission is required</source>
-        <translation>需要辅助功能权限</translation>
-    </message>
-    <message>
-        <source>Screen %lld is unavailable</source>
-        <translation>屏幕 %lld 不可用</translation>
-    </message>
-    <message>
-        <source>No other managed screen is available</source>
-        <translation>没有其他受管理的屏幕可用</translation>
+        <source>Modifier %lld</source>
+        <translation>修饰键 %lld</translation>
     </message>
 </context>
 </TS>

@@ -252,112 +252,16 @@
         <translation>變更鍵數量</translation>
     </message>
     <message>
-        <source>Window shortcuts are active; permission will be requested when used</source>
-        <translation>視窗快速鍵已啟用；使用時將要求權限</translation>
+        <source>Shortcuts are active; permission will be requested when used</source>
+        <translation>快速鍵已啟用；使用時將要求權限</translation>
     </message>
     <message>
-        <source>Window</source>
-        <translation>視窗</translation>
+        <source>Tiling Modifier %lld</source>
+        <translation>並排變更鍵 %lld</translation>
     </message>
     <message>
-        <source>Tiled %@ to left half</source>
-        <translation>已將 %@ 並排到左半邊</translation>
-    </message>
-    <message>
-        <source>Tiled %@ to right half</source>
-        <translation>已將 %@ 並排到右半邊</translation>
-    </message>
-    <message>
-        <source>Tiled %@ to top half</source>
-        <translation>已將 %@ 並排到上半邊</translation>
-    </message>
-    <message>
-        <source>Tiled %@ to bottom half</source>
-        <translation>已將 %@ 並排到下半邊</translation>
-    </message>
-    <message>
-        <source>Moved %@ to Screen %lld</source>
-        <translation>已將 %1$@ 移到螢幕 %2$lld</translation>
-    </message>
-    <message>
-        <source>Maximized %@</source>
-        <translation>已將 %@ 最大化</translation>
-    </message>
-    <message>
-        <source>Minimized %@</source>
-        <translation>已將 %@ 最小化</translation>
-    </message>
-    <message>
-        <source>The window does not fit on Screen %lld</source>
-        <translation>視窗無法放入螢幕 %lld</translation>
-    </message>
-    <message>
-        <source>The active window does not support this half-screen layout</source>
-        <translation>目前視窗不支援此半螢幕佈局</translation>
-    </message>
-    <message>
-        <source>The active window does not support this maximize layout</source>
-        <translation>目前視窗不支援此最大化佈局</translation>
-    </message>
-    <message>
-        <source>The active window cannot be minimized</source>
-        <translation>目前視窗無法最小化</translation>
-    </message>
-    <message>
-        <source>No active app to move</source>
-        <translation>沒有可移動的目前 App</translation>
-    </message>
-    <message>
-        <source>The active app has no movable window</source>
-        <translation>目前的 App 沒有可移動的視窗</translation>
-    </message>
-    <message>
-        <source>Exit full screen before moving this window</source>
-        <translation>請先結束全螢幕再移動此視窗</translation>
-    </message>
-    <message>
-        <source>Restore the minimized window before moving it</source>
-        <translation>請先還原最小化的視窗再移動</translation>
-    </message>
-    <message>
-        <source>The active window cannot be moved</source>
-        <translation>目前視窗無法移動</translation>
-    </message>
-    <message>
-        <source>The active window frame is unavailable</source>
-        <translation>無法取得目前視窗的邊框</translation>
-    </message>
-    <message>
-        <source>The active app did not respond</source>
-        <translation>目前的 App 沒有回應</translation>
-    </message>
-    <message>
-        <source>The active window could not be moved</source>
-        <translation>無法移動目前視窗</translation>
-    </message>
-    <message>
-        <source>The active window did not settle into the maximize layout</source>
-        <translation>目前視窗未能進入最大化佈局</translation>
-    </message>
-    <message>
-        <source>The active window did not settle into this half-screen layout</source>
-        <translation>目前視窗未能進入此半螢幕佈局</translation>
-    </message>
-    <message>
-        <source>%@; cursor focus unavailable</source>
-        <translation>%@；無法將指標移到焦點位置</translation>
-    </message>
-    <message>
-        <source>Accessibility permission is required</source>
-        <translation>需要輔助使用權限</translation>
-    </message>
-    <message>
-        <source>Screen %lld is unavailable</source>
-        <translation>螢幕 %lld 無法使用</translation>
-    </message>
-    <message>
-        <source>No other managed screen is available</source>
-        <translation>沒有其他受管理的螢幕可用</translation>
+        <source>Modifier %lld</source>
+        <translation>變更鍵 %lld</translation>
     </message>
 </context>
 </TS>

@@ -17,114 +17,112 @@ QString trimmedSpacesAndTabs(const QString& text)
     return text.sliced(begin, end - begin);
 }
 
-// A window named by its application, or the word for a window when there is no name.
-QVariant subjectOf(const std::optional<QString>& applicationName, bool trimmed)
+// The application's name followed by a space, or "Window " when there is no name.
+QString subjectOf(const std::optional<QString>& applicationName)
 {
-    if (!applicationName)
-        return LocalizableText::argument({QT_TRANSLATE_NOOP("Lumaro", "Window"), {}});
-    return trimmed ? trimmedSpacesAndTabs(*applicationName) : *applicationName;
+    return applicationName ? *applicationName + u' ' : QStringLiteral("Window ");
 }
 
-const char* tiledKey(ScreenDirection direction)
+QString trimmedSubjectOf(const std::optional<QString>& applicationName)
+{
+    return trimmedSpacesAndTabs(subjectOf(applicationName));
+}
+
+QString halfName(ScreenDirection direction)
 {
     switch (direction) {
-    case ScreenDirection::left: return QT_TRANSLATE_NOOP("Lumaro", "Tiled %@ to left half");
-    case ScreenDirection::right: return QT_TRANSLATE_NOOP("Lumaro", "Tiled %@ to right half");
-    case ScreenDirection::up: return QT_TRANSLATE_NOOP("Lumaro", "Tiled %@ to top half");
-    case ScreenDirection::down: return QT_TRANSLATE_NOOP("Lumaro", "Tiled %@ to bottom half");
+    case ScreenDirection::left: return QStringLiteral("left half");
+    case ScreenDirection::right: return QStringLiteral("right half");
+    case ScreenDirection::up: return QStringLiteral("top half");
+    case ScreenDirection::down: return QStringLiteral("bottom half");
     }
-    return "";
+    return {};
 }
 
-LocalizableText movedText(const ActiveWindowMovePlacement& placement,
+QString movedMessage(const ActiveWindowMovePlacement& placement,
     const std::optional<QString>& applicationName, int screenIndex)
 {
     switch (placement.kind()) {
     case ActiveWindowMovePlacement::Kind::screen:
-        return {QT_TRANSLATE_NOOP("Lumaro", "Moved %@ to Screen %lld"),
-            {subjectOf(applicationName, false), qlonglong(screenIndex)}};
+        return QStringLiteral("Moved ") + subjectOf(applicationName) + QStringLiteral("to Screen ")
+            + QString::number(screenIndex);
     case ActiveWindowMovePlacement::Kind::tile:
-        return {tiledKey(*placement.direction()), {subjectOf(applicationName, false)}};
+        return QStringLiteral("Tiled ") + subjectOf(applicationName) + QStringLiteral("to ")
+            + halfName(*placement.direction());
     case ActiveWindowMovePlacement::Kind::maximize:
-        return {QT_TRANSLATE_NOOP("Lumaro", "Maximized %@"), {subjectOf(applicationName, true)}};
+        return QStringLiteral("Maximized ") + trimmedSubjectOf(applicationName);
     case ActiveWindowMovePlacement::Kind::minimize:
-        return {QT_TRANSLATE_NOOP("Lumaro", "Minimized %@"), {subjectOf(applicationName, true)}};
+        return QStringLiteral("Minimized ") + trimmedSubjectOf(applicationName);
     }
     return {};
 }
 
-LocalizableText resizeNotSupportedText(const ActiveWindowMovePlacement& placement, int screenIndex)
+QString resizeNotSupportedMessage(const ActiveWindowMovePlacement& placement, int screenIndex)
 {
     switch (placement.kind()) {
     case ActiveWindowMovePlacement::Kind::screen:
-        return {
-            QT_TRANSLATE_NOOP("Lumaro", "The window does not fit on Screen %lld"), {qlonglong(screenIndex)}};
+        return QStringLiteral("The window does not fit on Screen ") + QString::number(screenIndex);
     case ActiveWindowMovePlacement::Kind::tile:
-        return {
-            QT_TRANSLATE_NOOP("Lumaro", "The active window does not support this half-screen layout"), {}};
+        return QStringLiteral("The active window does not support this half-screen layout");
     case ActiveWindowMovePlacement::Kind::maximize:
-        return {QT_TRANSLATE_NOOP("Lumaro", "The active window does not support this maximize layout"), {}};
+        return QStringLiteral("The active window does not support this maximize layout");
     case ActiveWindowMovePlacement::Kind::minimize:
-        return {QT_TRANSLATE_NOOP("Lumaro", "The active window cannot be minimized"), {}};
+        return QStringLiteral("The active window cannot be minimized");
     }
     return {};
 }
 
-LocalizableText failureText(
+QString failureMessage(
     ActiveWindowMoveFailure failure, const ActiveWindowMovePlacement& placement, int screenIndex)
 {
     switch (failure) {
-    case ActiveWindowMoveFailure::noActiveApplication:
-        return {QT_TRANSLATE_NOOP("Lumaro", "No active app to move"), {}};
-    case ActiveWindowMoveFailure::noWindow:
-        return {QT_TRANSLATE_NOOP("Lumaro", "The active app has no movable window"), {}};
+    case ActiveWindowMoveFailure::noActiveApplication: return QStringLiteral("No active app to move");
+    case ActiveWindowMoveFailure::noWindow: return QStringLiteral("The active app has no movable window");
     case ActiveWindowMoveFailure::fullScreenWindow:
-        return {QT_TRANSLATE_NOOP("Lumaro", "Exit full screen before moving this window"), {}};
+        return QStringLiteral("Exit full screen before moving this window");
     case ActiveWindowMoveFailure::minimizedWindow:
-        return {QT_TRANSLATE_NOOP("Lumaro", "Restore the minimized window before moving it"), {}};
+        return QStringLiteral("Restore the minimized window before moving it");
     case ActiveWindowMoveFailure::positionNotSettable:
-        return {QT_TRANSLATE_NOOP("Lumaro", "The active window cannot be moved"), {}};
-    case ActiveWindowMoveFailure::resizeNotSupported: return resizeNotSupportedText(placement, screenIndex);
+        return QStringLiteral("The active window cannot be moved");
+    case ActiveWindowMoveFailure::resizeNotSupported:
+        return resizeNotSupportedMessage(placement, screenIndex);
     case ActiveWindowMoveFailure::minimizeNotSupported:
-        return {QT_TRANSLATE_NOOP("Lumaro", "The active window cannot be minimized"), {}};
+        return QStringLiteral("The active window cannot be minimized");
     case ActiveWindowMoveFailure::windowFrameUnavailable:
-        return {QT_TRANSLATE_NOOP("Lumaro", "The active window frame is unavailable"), {}};
+        return QStringLiteral("The active window frame is unavailable");
     case ActiveWindowMoveFailure::accessibilityTimedOut:
-        return {QT_TRANSLATE_NOOP("Lumaro", "The active app did not respond"), {}};
+        return QStringLiteral("The active app did not respond");
     case ActiveWindowMoveFailure::accessibilityWriteFailed:
-        return {QT_TRANSLATE_NOOP("Lumaro", "The active window could not be moved"), {}};
+        return QStringLiteral("The active window could not be moved");
     case ActiveWindowMoveFailure::layoutDidNotConverge:
         if (placement.kind() == ActiveWindowMovePlacement::Kind::maximize)
-            return {
-                QT_TRANSLATE_NOOP("Lumaro", "The active window did not settle into the maximize layout"), {}};
-        return {
-            QT_TRANSLATE_NOOP("Lumaro", "The active window did not settle into this half-screen layout"), {}};
+            return QStringLiteral("The active window did not settle into the maximize layout");
+        return QStringLiteral("The active window did not settle into this half-screen layout");
     }
     return {};
 }
 
 }  // namespace
 
-LocalizableText ActiveWindowMoveResult::feedbackText() const
+QString ActiveWindowMoveResult::feedbackMessage() const
 {
     switch (outcome.kind()) {
     case ActiveWindowMoveOutcome::Kind::moved: {
-        LocalizableText text = movedText(placement, applicationName, targetScreenIndex);
-        if (!outcome.focus()->cursorMoved)
-            return {QT_TRANSLATE_NOOP("Lumaro", "%@; cursor focus unavailable"),
-                {LocalizableText::argument(text)}};
-        return text;
+        const QString message = movedMessage(placement, applicationName, targetScreenIndex);
+        return outcome.focus()->cursorMoved ? message
+                                            : message + QStringLiteral("; cursor focus unavailable");
     }
     case ActiveWindowMoveOutcome::Kind::failed:
-        return failureText(*outcome.failure(), placement, targetScreenIndex);
+        return failureMessage(*outcome.failure(), placement, targetScreenIndex);
     case ActiveWindowMoveOutcome::Kind::minimized:
-        return {QT_TRANSLATE_NOOP("Lumaro", "Minimized %@"), {subjectOf(applicationName, true)}};
+        return QStringLiteral("Minimized ") + trimmedSubjectOf(applicationName);
     case ActiveWindowMoveOutcome::Kind::permissionRequired:
-        return {QT_TRANSLATE_NOOP("Lumaro", "Accessibility permission is required"), {}};
+        return QStringLiteral("Accessibility permission is required");
     case ActiveWindowMoveOutcome::Kind::targetDisplayUnavailable:
-        return {QT_TRANSLATE_NOOP("Lumaro", "Screen %lld is unavailable"), {qlonglong(targetScreenIndex)}};
+        return QStringLiteral("Screen ") + QString::number(targetScreenIndex)
+            + QStringLiteral(" is unavailable");
     case ActiveWindowMoveOutcome::Kind::adjacentDisplayUnavailable:
-        return {QT_TRANSLATE_NOOP("Lumaro", "No other managed screen is available"), {}};
+        return QStringLiteral("No other managed screen is available");
     }
     return {};
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Models/ActiveWindowFocusResult.h"
-#include "Models/LocalizableText.h"
 #include "Models/ScreenDirection.h"
 
 #include <QString>
@@ -124,8 +123,9 @@ struct ActiveWindowMoveResult {
     ActiveWindowMovePlacement placement;
     ActiveWindowMoveOutcome outcome;
 
-    // The one-line text of the result, on the status card and the Windows page.
-    LocalizableText feedbackText() const;
+    // The one-line English text of the result, shown as it is on the status card and the Windows page and
+    // written to the log.
+    QString feedbackMessage() const;
 
     friend bool operator==(const ActiveWindowMoveResult&, const ActiveWindowMoveResult&) = default;
 };

@@ -8,6 +8,7 @@ namespace lumaro {
 QString rawValue(DistributionChannel channel)
 {
     switch (channel) {
+    case DistributionChannel::appStore: return QStringLiteral("app-store");
     case DistributionChannel::direct: return QStringLiteral("direct");
     }
     return {};
@@ -15,9 +16,20 @@ QString rawValue(DistributionChannel channel)
 
 std::optional<DistributionChannel> distributionChannelFromRawValue(const QString& text)
 {
-    if (text == rawValue(DistributionChannel::direct))
-        return DistributionChannel::direct;
+    for (const DistributionChannel channel : {DistributionChannel::appStore, DistributionChannel::direct}) {
+        if (text == rawValue(channel))
+            return channel;
+    }
     return std::nullopt;
+}
+
+QString ownBundleIdentifier(DistributionChannel channel)
+{
+    switch (channel) {
+    case DistributionChannel::appStore: return QStringLiteral("com.velderan.pintrel.appstore");
+    case DistributionChannel::direct: return QStringLiteral("com.velderan.lumaro");
+    }
+    return {};
 }
 
 DistributionConfigurationError::DistributionConfigurationError(Kind kind, const QString& message)
@@ -51,24 +63,26 @@ DistributionConfigurationError DistributionConfigurationError::missingChannel()
         Kind::missingChannel, QStringLiteral("No distribution channel is configured"));
 }
 
-DistributionConfiguration DistributionConfiguration::resolve(const std::optional<QString>& channelRawValue,
-    const std::optional<QString>& bundleIdentifier, const QString& ownIdentifier)
+DistributionConfiguration DistributionConfiguration::resolve(
+    const std::optional<QString>& channelRawValue, const std::optional<QString>& bundleIdentifier)
 {
     if (!channelRawValue)
         throw DistributionConfigurationError::missingChannel();
     const auto channel = distributionChannelFromRawValue(*channelRawValue);
     if (!channel)
         throw DistributionConfigurationError::unsupportedChannel(*channelRawValue);
-    if (bundleIdentifier != ownIdentifier)
-        throw DistributionConfigurationError::bundleIdentifierMismatch(ownIdentifier, bundleIdentifier);
-    return {*channel};
+    const QString own = ownBundleIdentifier(*channel);
+    if (bundleIdentifier != own)
+        throw DistributionConfigurationError::bundleIdentifierMismatch(own, bundleIdentifier);
+    if (*channel == DistributionChannel::appStore)
+        return {DistributionChannel::appStore, true, DistributionUpdateProvider::appStore};
+    return {DistributionChannel::direct, false, DistributionUpdateProvider::selfUpdate};
 }
 
 DistributionConfiguration DistributionConfiguration::current(const BundleInfo& bundle)
 {
     try {
-        return resolve(rawValue(DistributionChannel::direct), bundle.identifier,
-            BundleInfo::fromBuild().identifier.value_or(QString()));
+        return resolve(rawValue(DistributionChannel::direct), bundle.identifier);
     } catch (const DistributionConfigurationError& error) {
         std::fprintf(stderr, "Lumaro cannot start: %s\n", error.what());
         std::exit(EXIT_FAILURE);

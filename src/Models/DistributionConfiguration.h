@@ -9,11 +9,17 @@
 
 namespace lumaro {
 
-// The one way this program is distributed: built from source, updating itself.
-enum class DistributionChannel { direct };
+// How a build reaches its users. Each channel has an application id of its own; this program is always built
+// for the direct one.
+enum class DistributionChannel { appStore, direct };
 
 QString rawValue(DistributionChannel channel);
 std::optional<DistributionChannel> distributionChannelFromRawValue(const QString& rawValue);
+// The application id a build of the channel runs under.
+QString ownBundleIdentifier(DistributionChannel channel);
+
+// Where a channel's updates come from: its store, or the program itself from its signed feed.
+enum class DistributionUpdateProvider { appStore, selfUpdate };
 
 // Why a channel could not be resolved. Only unsupportedChannel carries a raw value and only
 // bundleIdentifierMismatch the expected and the actual identifier.
@@ -40,18 +46,19 @@ private:
     std::optional<QString> m_actual;
 };
 
-// How this build is distributed, shown in the menu's caption and the About panel.
+// How this build is distributed; the menu's caption and the About panel show its channel.
 struct DistributionConfiguration {
     DistributionChannel channel = DistributionChannel::direct;
+    bool requiresAppSandbox = false;
+    DistributionUpdateProvider updateProvider = DistributionUpdateProvider::selfUpdate;
 
-    // Throws DistributionConfigurationError when the channel is missing or unknown, or when the bundle
-    // identifier is not `ownIdentifier`, the one the build was configured with.
-    static DistributionConfiguration resolve(const std::optional<QString>& channelRawValue,
-        const std::optional<QString>& bundleIdentifier, const QString& ownIdentifier);
+    // The configuration of the channel the raw value names. Throws DistributionConfigurationError when the
+    // raw value is missing or names no channel, or when the bundle identifier is not the channel's own.
+    static DistributionConfiguration resolve(
+        const std::optional<QString>& channelRawValue, const std::optional<QString>& bundleIdentifier);
 
-    // This build belongs to the direct channel under the application id it was configured with. Running
-    // under any other identifier is a broken installation: one line goes to stderr and the process exits
-    // with status 1.
+    // This build belongs to the direct channel. Running under any other identifier is a broken installation:
+    // one line goes to stderr and the process exits with status 1.
     static DistributionConfiguration current(const BundleInfo& bundle);
 
     friend bool operator==(const DistributionConfiguration&, const DistributionConfiguration&) = default;

@@ -151,40 +151,37 @@ QString HotkeyCommand::logIdentifier() const
 }
 
 namespace {
-const char* tileCommandTitle(ScreenDirection direction)
+QString halfTitle(ScreenDirection direction)
 {
     switch (direction) {
-    case ScreenDirection::left: return QT_TRANSLATE_NOOP("Lumaro", "Tile Active Window Left Half");
-    case ScreenDirection::right: return QT_TRANSLATE_NOOP("Lumaro", "Tile Active Window Right Half");
-    case ScreenDirection::up: return QT_TRANSLATE_NOOP("Lumaro", "Tile Active Window Top Half");
-    case ScreenDirection::down: return QT_TRANSLATE_NOOP("Lumaro", "Tile Active Window Bottom Half");
+    case ScreenDirection::left: return QStringLiteral("Left Half");
+    case ScreenDirection::right: return QStringLiteral("Right Half");
+    case ScreenDirection::up: return QStringLiteral("Top Half");
+    case ScreenDirection::down: return QStringLiteral("Bottom Half");
     }
-    return "";
+    return {};
 }
 }  // namespace
 
-LocalizableText HotkeyCommand::title() const
+QString HotkeyCommand::title() const
 {
     switch (m_kind) {
-    case Kind::jumpScreen:
-        return {QT_TRANSLATE_NOOP("Lumaro", "Jump to Screen %lld"), {qlonglong(m_screenNumber)}};
-    case Kind::jumpLeft: return {QT_TRANSLATE_NOOP("Lumaro", "Jump Left"), {}};
-    case Kind::jumpRight: return {QT_TRANSLATE_NOOP("Lumaro", "Jump Right"), {}};
-    case Kind::jumpUp: return {QT_TRANSLATE_NOOP("Lumaro", "Jump Up"), {}};
-    case Kind::jumpDown: return {QT_TRANSLATE_NOOP("Lumaro", "Jump Down"), {}};
-    case Kind::showOverlay: return {QT_TRANSLATE_NOOP("Lumaro", "Show Screen Overlay"), {}};
-    case Kind::findCursor: return {QT_TRANSLATE_NOOP("Lumaro", "Find Cursor"), {}};
-    case Kind::activateApp: return {QT_TRANSLATE_NOOP("Lumaro", "Activate App %@"), {QString(m_letter)}};
+    case Kind::jumpScreen: return QStringLiteral("Jump to Screen ") + QString::number(m_screenNumber);
+    case Kind::jumpLeft: return QStringLiteral("Jump Left");
+    case Kind::jumpRight: return QStringLiteral("Jump Right");
+    case Kind::jumpUp: return QStringLiteral("Jump Up");
+    case Kind::jumpDown: return QStringLiteral("Jump Down");
+    case Kind::showOverlay: return QStringLiteral("Show Screen Overlay");
+    case Kind::findCursor: return QStringLiteral("Find Cursor");
+    case Kind::activateApp: return QStringLiteral("Activate App ") + m_letter;
     case Kind::moveActiveWindow:
-        return {
-            QT_TRANSLATE_NOOP("Lumaro", "Move Active Window to Screen %lld"), {qlonglong(m_screenNumber)}};
+        return QStringLiteral("Move Active Window to Screen ") + QString::number(m_screenNumber);
     case Kind::cycleActiveWindow:
-        return {isForwardCycle(m_direction) ? QT_TRANSLATE_NOOP("Lumaro", "Next Screen (%@)")
-                                            : QT_TRANSLATE_NOOP("Lumaro", "Previous Screen (%@)"),
-            {arrowSymbol(m_direction)}};
-    case Kind::tileActiveWindow: return {tileCommandTitle(m_direction), {}};
-    case Kind::maximizeActiveWindow: return {QT_TRANSLATE_NOOP("Lumaro", "Maximize Active Window"), {}};
-    case Kind::minimizeActiveWindow: return {QT_TRANSLATE_NOOP("Lumaro", "Minimize Active Window"), {}};
+        return (isForwardCycle(m_direction) ? QStringLiteral("Next") : QStringLiteral("Previous"))
+            + QStringLiteral(" Screen (") + arrowSymbol(m_direction) + u')';
+    case Kind::tileActiveWindow: return QStringLiteral("Tile Active Window ") + halfTitle(m_direction);
+    case Kind::maximizeActiveWindow: return QStringLiteral("Maximize Active Window");
+    case Kind::minimizeActiveWindow: return QStringLiteral("Minimize Active Window");
     }
     return {};
 }

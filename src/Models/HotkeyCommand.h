@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Models/LocalizableText.h"
 #include "Models/ScreenDirection.h"
 
 #include <QChar>
@@ -68,8 +67,8 @@ public:
     // Stable text for log lines and list identity ("jumpScreen2", "cycleActiveWindowright").
     QString logIdentifier() const;
     QString id() const { return logIdentifier(); }
-    // The title the shortcut settings pages show ("Jump to Screen 2").
-    LocalizableText title() const;
+    // The English title the shortcut settings pages show as it is ("Jump to Screen 2").
+    QString title() const;
     // The key that triggers the command as printed on it ("2", "A", "←"), or its English name ("Space",
     // "Return"); ShortcutText shows it after the chord.
     QString triggerSymbol() const;

@@ -3,7 +3,6 @@
 #include "Models/AppearanceMode.h"
 #include "Models/DisplayInfo.h"
 #include "Models/Geometry.h"
-#include "Models/LocalizableText.h"
 
 #include <QString>
 
@@ -24,7 +23,7 @@ struct ScreenIdentityContent {
 
 // The status card of a window command.
 struct WindowMoveStatusContent {
-    LocalizableText message;
+    QString message;
     bool isSuccess = false;
 
     friend bool operator==(const WindowMoveStatusContent&, const WindowMoveStatusContent&) = default;

@@ -1,5 +1,7 @@
 #include "Models/ScreenDirection.h"
 
+#include "Models/JsonCoding.h"
+
 namespace lumaro {
 
 QString rawValue(ScreenDirection direction)
@@ -11,6 +13,28 @@ QString rawValue(ScreenDirection direction)
     case ScreenDirection::down: return QStringLiteral("down");
     }
     return {};
+}
+
+std::optional<ScreenDirection> screenDirectionFromRawValue(const QString& text)
+{
+    for (const ScreenDirection direction : allScreenDirections) {
+        if (rawValue(direction) == text)
+            return direction;
+    }
+    return std::nullopt;
+}
+
+QJsonValue screenDirectionToJson(ScreenDirection direction)
+{
+    return rawValue(direction);
+}
+
+ScreenDirection screenDirectionFromJson(const QJsonValue& value)
+{
+    const QString text = json::toText(value, QStringLiteral("a screen direction"));
+    if (const auto direction = screenDirectionFromRawValue(text))
+        return *direction;
+    throw json::DecodingError(QStringLiteral("Unknown screen direction: ") + text);
 }
 
 QString arrowSymbol(ScreenDirection direction)

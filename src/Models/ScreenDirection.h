@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace lumaro {
 
@@ -13,6 +15,10 @@ inline constexpr std::array<ScreenDirection, 4> allScreenDirections
     = {ScreenDirection::left, ScreenDirection::right, ScreenDirection::up, ScreenDirection::down};
 
 QString rawValue(ScreenDirection direction);
+std::optional<ScreenDirection> screenDirectionFromRawValue(const QString& rawValue);
+QJsonValue screenDirectionToJson(ScreenDirection direction);
+// Reads a raw value; throws json::DecodingError for any other value.
+ScreenDirection screenDirectionFromJson(const QJsonValue& value);
 // The arrow shown for the direction ("←", "→", "↑", "↓").
 QString arrowSymbol(ScreenDirection direction);
 // Right and down step forward when cycling through screens.

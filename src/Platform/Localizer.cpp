@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include <functional>
-
 namespace lumaro {
 
 namespace {
@@ -18,18 +16,6 @@ QString argumentText(const QVariant& argument)
     if (argument.canConvert<qlonglong>() && argument.typeId() != QMetaType::Double)
         return QString::number(argument.toLongLong());
     return argument.toString();
-}
-
-// The text's arguments, each nested text put into words by `words`.
-QVariantList nestedTextsInWords(
-    const LocalizableText& text, const std::function<QString(const LocalizableText&)>& words)
-{
-    QVariantList arguments;
-    for (const QVariant& argument : text.arguments)
-        arguments.append(argument.metaType() == QMetaType::fromType<LocalizableText>()
-                ? QVariant(words(argument.value<LocalizableText>()))
-                : argument);
-    return arguments;
 }
 
 }  // namespace
@@ -92,17 +78,6 @@ QString Localizer::text(const char* key, std::initializer_list<QVariant> argumen
 QString Localizer::text(const QString& key, std::initializer_list<QVariant> arguments) const
 {
     return text(key.toUtf8().constData(), arguments);
-}
-
-QString Localizer::text(const LocalizableText& text) const
-{
-    return fill(pattern(text.key.toUtf8().constData()),
-        nestedTextsInWords(text, [this](const LocalizableText& nested) { return this->text(nested); }));
-}
-
-QString Localizer::untranslated(const LocalizableText& text)
-{
-    return fill(text.key, nestedTextsInWords(text, &Localizer::untranslated));
 }
 
 QString Localizer::fill(const QString& pattern, std::initializer_list<QVariant> arguments)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Models/LocalizableText.h"
-
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
@@ -33,10 +31,6 @@ public:
     // reads as in English: the English files' wording for this platform, else the key itself; never empty.
     QString text(const char* key, std::initializer_list<QVariant> arguments = {}) const;
     QString text(const QString& key, std::initializer_list<QVariant> arguments = {}) const;
-    // The text in this locale's words, its nested texts included.
-    QString text(const LocalizableText& text) const;
-    // The text in the words of its keys, for log lines.
-    static QString untranslated(const LocalizableText& text);
 
     // Fills "%lld", "%d", "%@" and positional "%N$…" placeholders; "%%" is a percent sign.
     static QString fill(const QString& pattern, std::initializer_list<QVariant> arguments);

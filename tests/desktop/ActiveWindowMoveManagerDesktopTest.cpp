@@ -205,7 +205,7 @@ TEST_F(ActiveWindowMoveManagerDesktopTest, MovesTheActiveWindowIntoTheCentreOfSc
 
     const auto result = run([](auto& manager) { manager.moveActiveWindowToScreen(2); });
     ASSERT_TRUE(result);
-    EXPECT_EQ(Localizer::untranslated(result->feedbackText()),
+    EXPECT_EQ(result->feedbackMessage(),
         QStringLiteral("Moved ") + applicationName + QStringLiteral(" to Screen 2"));
     ASSERT_EQ(result->outcome.kind(), Outcome::Kind::moved);
     const Rect moved = outerFrame(app->window());
@@ -276,8 +276,7 @@ TEST_F(ActiveWindowMoveManagerDesktopTest, AFullScreenWindowIsRefused)
 
     const auto result = run([](auto& manager) { manager.moveActiveWindowToScreen(2); });
     ASSERT_TRUE(result);
-    EXPECT_EQ(Localizer::untranslated(result->feedbackText()),
-        QStringLiteral("Exit full screen before moving this window"));
+    EXPECT_EQ(result->feedbackMessage(), QStringLiteral("Exit full screen before moving this window"));
     EXPECT_EQ(outerFrame(app->window()), fullScreen);
 }
 

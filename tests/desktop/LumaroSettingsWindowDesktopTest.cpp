@@ -176,6 +176,23 @@ protected:
     // Whether the program's status card for window commands is on screen.
     static bool statusCardShown() { return shownWindow(QStringLiteral("Lumaro Window Control")).has_value(); }
 
+    // What a screen reader reads on the status card while it is shown.
+    std::optional<QString> statusCardText()
+    {
+        const auto application = reader.application(program.processId());
+        if (!application)
+            return std::nullopt;
+        for (const AccessibleNode& card : reader.children(*application)) {
+            if (reader.name(card) != QStringLiteral("Lumaro Window Control") || !reader.isShowing(card))
+                continue;
+            for (const AccessibleNode& view : reader.children(card)) {
+                if (!reader.name(view).isEmpty())
+                    return reader.name(view);
+            }
+        }
+        return std::nullopt;
+    }
+
     // The lightness of the window's own background, just inside its bottom-left corner, as the screen shows
     // it.
     static int backgroundLightness(const QRect& window)
@@ -316,6 +333,13 @@ TEST_F(LumaroSettingsWindowDesktopTest, ADisplayRenamedInItsRowKeepsItsNameAcros
     }));
     EXPECT_EQ(reader.text(fields[1]), QStringLiteral("Left Desk 2"));
     EXPECT_EQ(reader.text(fields[0]), QString());
+
+    // A name set through the accessibility interface, as dictation sets it, is stored as a typed one is.
+    ASSERT_TRUE(reader.setText(fields[0], QStringLiteral("Right Desk")));
+    EXPECT_TRUE(waitUntil([&] {
+        return storedDisplayName(0) == QStringLiteral("Right Desk")
+            || storedDisplayName(1) == QStringLiteral("Right Desk");
+    })) << "the name was not stored";
 }
 
 TEST_F(LumaroSettingsWindowDesktopTest, TestJumpMovesThePointerToItsDisplayAndTheFooterSaysSo)
@@ -421,6 +445,32 @@ TEST_F(LumaroSettingsWindowDesktopTest, MoveFeedbackSwitchedOffOnTheWindowsPageH
     EXPECT_FALSE(waitUntil(statusCardShown, 2s)) << "a card came with move feedback off";
 }
 
+// The overlays speak the desktop's language and the settings window the language setting, but a window
+// command's result reads in English on both.
+TEST_F(LumaroSettingsWindowDesktopTest, AMoveReadsTheSameEnglishTextOnTheCardAndAsTheLastAction)
+{
+    program.setEnvironmentVariable(QStringLiteral("LC_ALL"), QStringLiteral("ja_JP.UTF-8"));
+    settings().setString(QStringLiteral("language"), QStringLiteral("english"));
+    settings().setString(tabKey, QStringLiteral("windows"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    TestApp app(QStringLiteral("Result language"), RootRect {200, 150, 400, 300});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(app.window())}));
+
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+super+2")});
+    std::optional<QString> card;
+    ASSERT_TRUE(waitUntil([&] { return (card = statusCardText()).has_value(); }))
+        << program.log().toStdString();
+    EXPECT_TRUE(card->startsWith(QStringLiteral("Moved ")) && card->endsWith(QStringLiteral(" to Screen 2")))
+        << card->toStdString();
+    EXPECT_TRUE(
+        awaitShowing(*window, QStringLiteral("label"), [&](const QString& name) { return name == *card; }))
+        << "the Last Action does not read " << card->toStdString();
+}
+
 TEST_F(LumaroSettingsWindowDesktopTest, APointerChordChangedToAltSuperJumpsWithAltAndNoLongerWithControl)
 {
     settings().setString(tabKey, QStringLiteral("cursorAndApps"));
@@ -429,7 +479,7 @@ TEST_F(LumaroSettingsWindowDesktopTest, APointerChordChangedToAltSuperJumpsWithA
     ASSERT_TRUE(window) << program.log().toStdString();
     // A picker is read by what it picks, with the modifier it shows as its text.
     const auto first = awaitShowing(*window, QStringLiteral("combo box"),
-        [](const QString& name) { return name == QStringLiteral("Screen ID, first key"); });
+        [](const QString& name) { return name == QStringLiteral("Screen ID Shortcuts, First Modifier"); });
     ASSERT_TRUE(first);
     EXPECT_EQ(reader.text(*first), modifierItem(HotkeyModifier::control));
     const QString registered = QStringLiteral("global shortcuts");
@@ -543,15 +593,15 @@ TEST_F(LumaroSettingsWindowDesktopTest, EveryModifierPickerIsNamedForWhatItPicks
         const char* name;
         HotkeyModifier shown;
     } pickers[] = {
-        {"Screen ID, first key", HotkeyModifier::control},
-        {"Screen ID, second key", HotkeyModifier::command},
-        {"Direction, first key", HotkeyModifier::control},
-        {"Direction, second key", HotkeyModifier::command},
-        {"Visuals, first key", HotkeyModifier::control},
-        {"Visuals, second key", HotkeyModifier::command},
-        {"Find App, first key", HotkeyModifier::control},
-        {"Find App, second key", HotkeyModifier::option},
-        {"Find App, third key", HotkeyModifier::command},
+        {"Screen ID Shortcuts, First Modifier", HotkeyModifier::control},
+        {"Screen ID Shortcuts, Second Modifier", HotkeyModifier::command},
+        {"Screen Switching Shortcuts, First Modifier", HotkeyModifier::control},
+        {"Screen Switching Shortcuts, Second Modifier", HotkeyModifier::command},
+        {"Visual Shortcuts, First Modifier", HotkeyModifier::control},
+        {"Visual Shortcuts, Second Modifier", HotkeyModifier::command},
+        {"Modifier 1", HotkeyModifier::control},
+        {"Modifier 2", HotkeyModifier::option},
+        {"Modifier 3", HotkeyModifier::command},
     };
     for (const auto& picker : pickers) {
         SCOPED_TRACE(picker.name);
@@ -577,7 +627,7 @@ TEST_F(LumaroSettingsWindowDesktopTest, TheWheelOverAPickerScrollsThePageUnlessT
     const auto window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
     const auto tiling = awaitShowing(*window, QStringLiteral("combo box"),
-        [](const QString& name) { return name == QStringLiteral("Tile Current Screen, first key"); });
+        [](const QString& name) { return name == QStringLiteral("Tiling Modifier 1"); });
     ASSERT_TRUE(tiling);
     const auto area = reader.extents(*window);
     ASSERT_TRUE(area);
@@ -674,8 +724,8 @@ TEST_F(LumaroSettingsWindowDesktopTest, ADisabledButtonOffersAScreenReaderNothin
 }
 
 // A user of the Chinese interface sees and hears the keys as a PC keyboard prints them on every page, never
-// the other platform's glyphs or key names, and the texts of the pages (the last window command's result
-// too) in Chinese.
+// the other platform's glyphs or key names, and the texts of the pages in Chinese; the last window command's
+// result is composed in English and shown as it is.
 TEST_F(LumaroSettingsWindowDesktopTest, InChineseEveryPageNamesTheKeysAsAPcKeyboardPrintsThem)
 {
     settings().setString(QStringLiteral("language"), QStringLiteral("simplifiedChinese"));
@@ -699,7 +749,7 @@ TEST_F(LumaroSettingsWindowDesktopTest, InChineseEveryPageNamesTheKeysAsAPcKeybo
         {"startHere", QStringLiteral("Ctrl+Super+空格")},
         {"screens", QStringLiteral("框架 (")},
         {"cursorAndApps", QStringLiteral("Ctrl+Super+2")},
-        {"windows", QStringLiteral("已将 lumaro-test-app 移到屏幕 2")},
+        {"windows", QStringLiteral("Moved lumaro-test-app to Screen 2")},
         {"settings", QStringLiteral("此版本不会自行更新")},
     };
     const QStringList foreign {QStringLiteral("⌃"), QStringLiteral("⌥"), QStringLiteral("⌘"),

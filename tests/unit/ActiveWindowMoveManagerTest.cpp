@@ -1,6 +1,5 @@
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 
-#include "Platform/Localizer.h"
 #include "Services/Displays/ScreenManager.h"
 #include "Settings/SettingsStore.h"
 #include "fakes/FakeAXWindowMoving.h"
@@ -279,7 +278,7 @@ TEST_F(ActiveWindowMoveManagerTest, PublishesOnlyOnceTheFocusReturnHasEndedWhate
 
     ASSERT_EQ(published.size(), 1u);
     EXPECT_EQ(published[0].result.outcome, Outcome::moved(failedFocus));
-    EXPECT_EQ(Localizer::untranslated(published[0].result.feedbackText()),
+    EXPECT_EQ(published[0].result.feedbackMessage(),
         QStringLiteral("Moved Editor to Screen 2; cursor focus unavailable"));
 }
 

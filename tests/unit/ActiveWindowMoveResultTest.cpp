@@ -1,7 +1,5 @@
 #include "Models/ActiveWindowMoveResult.h"
 
-#include "support/English.h"
-
 #include <gtest/gtest.h>
 
 using namespace lumaro;
@@ -11,7 +9,6 @@ namespace move_result_test {
 using Placement = ActiveWindowMovePlacement;
 using Outcome = ActiveWindowMoveOutcome;
 using Failure = ActiveWindowMoveFailure;
-using lumaro::testing::english;
 
 namespace {
 
@@ -103,7 +100,7 @@ TEST(ActiveWindowMoveResultTest, FeedbackMessageForEveryOutcomeAndPlacement)
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
         const ActiveWindowMoveResult result {c.screen, c.applicationName, c.placement, c.outcome};
-        EXPECT_EQ(english().text(result.feedbackText()), c.expected);
+        EXPECT_EQ(result.feedbackMessage(), c.expected);
     }
 }
 

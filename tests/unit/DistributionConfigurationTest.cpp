@@ -4,31 +4,22 @@
 
 using namespace lumaro;
 
-namespace {
-
-const QString buildIdentifier = *BundleInfo::fromBuild().identifier;
-
-// The identifier as a death test's regular expression matches it literally.
-QString pattern(QString identifier)
+TEST(DistributionConfigurationTest, EachChannelResolvesUnderItsOwnIdentifier)
 {
-    return identifier.replace(QStringLiteral("."), QStringLiteral("\\."));
-}
-
-}  // namespace
-
-TEST(DistributionConfigurationTest, ResolvesTheDirectChannelUnderTheIdentifierTheBuildWasConfiguredWith)
-{
-    for (const QString& own : {QStringLiteral("com.velderan.lumaro"), QStringLiteral("org.example.lumaro")}) {
-        SCOPED_TRACE(own.toStdString());
-        EXPECT_EQ(DistributionConfiguration::resolve(QStringLiteral("direct"), own, own),
-            DistributionConfiguration {DistributionChannel::direct});
-    }
+    EXPECT_EQ(
+        DistributionConfiguration::resolve(QStringLiteral("direct"), QStringLiteral("com.velderan.lumaro")),
+        (DistributionConfiguration {
+            DistributionChannel::direct, false, DistributionUpdateProvider::selfUpdate}));
+    EXPECT_EQ(DistributionConfiguration::resolve(
+                  QStringLiteral("app-store"), QStringLiteral("com.velderan.pintrel.appstore")),
+        (DistributionConfiguration {
+            DistributionChannel::appStore, true, DistributionUpdateProvider::appStore}));
 }
 
 TEST(DistributionConfigurationTest, RefusesMissingUnknownAndMismatchedValues)
 {
     using Kind = DistributionConfigurationError::Kind;
-    const QString own = QStringLiteral("com.velderan.lumaro");
+    const QString direct = QStringLiteral("com.velderan.lumaro");
     struct Case {
         const char* name;
         std::optional<QString> channel;
@@ -39,24 +30,22 @@ TEST(DistributionConfigurationTest, RefusesMissingUnknownAndMismatchedValues)
         std::optional<QString> actual {};
     };
     const Case cases[] = {
-        {"no channel", std::nullopt, own, Kind::missingChannel, {}, {}, {}},
+        {"no channel", std::nullopt, direct, Kind::missingChannel, {}, {}, {}},
         {"no channel, no identifier", std::nullopt, std::nullopt, Kind::missingChannel, {}, {}, {}},
-        {"channel is case-sensitive", QStringLiteral("Direct"), own, Kind::unsupportedChannel,
+        {"channel is case-sensitive", QStringLiteral("Direct"), direct, Kind::unsupportedChannel,
             QStringLiteral("Direct"), {}, {}},
-        {"empty channel", QString(), own, Kind::unsupportedChannel, QString(), {}, {}},
-        {"no store channel", QStringLiteral("app-store"), own, Kind::unsupportedChannel,
-            QStringLiteral("app-store"), {}, {}},
-        {"no identifier", QStringLiteral("direct"), std::nullopt, Kind::bundleIdentifierMismatch, {}, own,
+        {"empty channel", QString(), direct, Kind::unsupportedChannel, QString(), {}, {}},
+        {"no identifier", QStringLiteral("direct"), std::nullopt, Kind::bundleIdentifierMismatch, {}, direct,
             std::nullopt},
         {"previous product's identifier", QStringLiteral("direct"), QStringLiteral("com.velderan.pintrel"),
-            Kind::bundleIdentifierMismatch, {}, own, QStringLiteral("com.velderan.pintrel")},
-        {"another build's identifier", QStringLiteral("direct"), QStringLiteral("org.example.lumaro"),
-            Kind::bundleIdentifierMismatch, {}, own, QStringLiteral("org.example.lumaro")},
+            Kind::bundleIdentifierMismatch, {}, direct, QStringLiteral("com.velderan.pintrel")},
+        {"the other channel's identifier", QStringLiteral("app-store"), direct,
+            Kind::bundleIdentifierMismatch, {}, QStringLiteral("com.velderan.pintrel.appstore"), direct},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            DistributionConfiguration::resolve(c.channel, c.bundle, own);
+            DistributionConfiguration::resolve(c.channel, c.bundle);
             ADD_FAILURE() << "resolved";
         } catch (const DistributionConfigurationError& error) {
             EXPECT_EQ(error.kind(), c.kind);
@@ -67,7 +56,7 @@ TEST(DistributionConfigurationTest, RefusesMissingUnknownAndMismatchedValues)
     }
 }
 
-TEST(DistributionConfigurationTest, CurrentIsTheDirectChannelOfThisBuild)
+TEST(DistributionConfigurationTest, ThisBuildIsTheDirectChannel)
 {
     EXPECT_EQ(
         DistributionConfiguration::current(BundleInfo::fromBuild()).channel, DistributionChannel::direct);
@@ -77,10 +66,7 @@ TEST(DistributionConfigurationDeathTest, CurrentEndsStartUpWithOneLineUnderAFore
 {
     const BundleInfo foreign {
         QStringLiteral("org.example.other"), QStringLiteral("1.0"), QStringLiteral("1")};
-    const QString message
-        = QStringLiteral("^Lumaro cannot start: Bundle identifier mismatch: expected \"%1\", "
-                         "found \"org\\.example\\.other\"\n$")
-              .arg(pattern(buildIdentifier));
-    EXPECT_EXIT(
-        DistributionConfiguration::current(foreign), ::testing::ExitedWithCode(1), message.toStdString());
+    EXPECT_EXIT(DistributionConfiguration::current(foreign), ::testing::ExitedWithCode(1),
+        "^Lumaro cannot start: Bundle identifier mismatch: expected \"com\\.velderan\\.lumaro\", "
+        "found \"org\\.example\\.other\"\n$");
 }

@@ -1,13 +1,10 @@
 #include "Models/HotkeyCommand.h"
 
-#include "support/English.h"
-
 #include <gtest/gtest.h>
 
 #include <unordered_set>
 
 using namespace lumaro;
-using lumaro::testing::english;
 
 TEST(HotkeyCommandTest, DerivedTexts)
 {
@@ -52,7 +49,7 @@ TEST(HotkeyCommandTest, DerivedTexts)
         SCOPED_TRACE(identifier.toStdString());
         EXPECT_EQ(expected.command.logIdentifier(), identifier);
         EXPECT_EQ(expected.command.id(), identifier);
-        EXPECT_EQ(english().text(expected.command.title()), QString::fromUtf16(expected.title));
+        EXPECT_EQ(expected.command.title(), QString::fromUtf16(expected.title));
         EXPECT_EQ(expected.command.triggerSymbol(), QString::fromUtf16(expected.symbol));
     }
 }

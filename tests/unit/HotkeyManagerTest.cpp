@@ -1,6 +1,5 @@
 #include "Services/Shortcuts/HotkeyManager.h"
 
-#include "Platform/Localizer.h"
 #include "Settings/SettingsStore.h"
 #include "fakes/FakeHotkeyRegistrar.h"
 #include "fakes/FakeUserDefaults.h"
@@ -231,7 +230,7 @@ TEST(HotkeyRegistrationStateTest, MessageTakesTheFirstRuleThatHolds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        EXPECT_EQ(Localizer::untranslated(c.state.message()), QString::fromUtf8(c.message));
+        EXPECT_EQ(c.state.message(), QString::fromUtf8(c.message));
     }
 }
 

@@ -154,23 +154,6 @@ TEST(LocalizerTest, ATextALanguageLacksReadsAsInEnglish)
         EXPECT_EQ(japanese.text(c.key, {4}), QString::fromUtf8(c.expected)) << c.key;
 }
 
-TEST(LocalizerTest, NestedTextsArePutIntoTheSameLanguage)
-{
-    const LocalizableText moved {
-        QStringLiteral("Maximized %@"), {LocalizableText::argument({QStringLiteral("Window"), {}})}};
-    const LocalizableText text {
-        QStringLiteral("%@; cursor focus unavailable"), {LocalizableText::argument(moved)}};
-    EXPECT_EQ(Localizer::untranslated(text), QStringLiteral("Maximized Window; cursor focus unavailable"));
-    const Localizer japanese(QLocale(QStringLiteral("ja_JP")));
-    EXPECT_EQ(japanese.text(text),
-        japanese.text(
-            "%@; cursor focus unavailable", {japanese.text("Maximized %@", {japanese.text("Window")})}));
-    EXPECT_FALSE(japanese.text(text).contains(QStringLiteral("Window")));
-    // A name from another program is never looked up, even when it reads like a key.
-    EXPECT_EQ(japanese.text(LocalizableText {QStringLiteral("Maximized %@"), {QStringLiteral("Cancel")}}),
-        japanese.text("Maximized %@", {QStringLiteral("Cancel")}));
-}
-
 namespace {
 
 // The context every key is looked up in.

@@ -275,7 +275,7 @@ TEST_F(OverlayWindowControllerTest, StatusCardDisplayAndRing)
         EXPECT_EQ(shown.appearance, AppearanceMode::dark);
         EXPECT_EQ(shown.cursorPosition, c.ring);
         EXPECT_EQ(shown.content,
-            OverlayPresentationContent(WindowMoveStatusContent {c.result.feedbackText(), c.isSuccess}));
+            OverlayPresentationContent(WindowMoveStatusContent {c.result.feedbackMessage(), c.isSuccess}));
     }
 }
 

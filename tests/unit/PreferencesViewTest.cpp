@@ -190,12 +190,12 @@ TEST_F(PreferencesViewTest, EveryControlHasANameAndRoleForAssistiveTechnologies)
             "Jump to a Screen. Choose a screen number or direction. The cursor lands there and pulses."},
         {"quickTourCounter", QAccessible::StaticText, "1 of 4"},
         {"startHereMoveWindowButton", QAccessible::Button, "Set Up"},
-        // Pickers by what they pick, not by what they show.
-        {"screenID.firstModifier", QAccessible::ComboBox, "Screen ID, first key"},
-        {"screenSwitch.secondModifier", QAccessible::ComboBox, "Direction, second key"},
-        {"shortcuts.appFinder.modifier3", QAccessible::ComboBox, "Find App, third key"},
-        {"windowControl.tilingModifier1", QAccessible::ComboBox, "Tile Current Screen, first key"},
-        {"windowControl.minimizeModifier1", QAccessible::ComboBox, "Minimize Active Window, first key"},
+        // Pickers by their titles, not by what they show.
+        {"screenID.firstModifier", QAccessible::ComboBox, "Screen ID Shortcuts, First Modifier"},
+        {"screenSwitch.secondModifier", QAccessible::ComboBox, "Screen Switching Shortcuts, Second Modifier"},
+        {"shortcuts.appFinder.modifier3", QAccessible::ComboBox, "Modifier 3"},
+        {"windowControl.tilingModifier1", QAccessible::ComboBox, "Tiling Modifier 1"},
+        {"windowControl.minimizeModifier1", QAccessible::ComboBox, "Modifier 1"},
         {"languagePicker", QAccessible::ComboBox, "Language"},
         // Choices that exclude each other: radio buttons in a named group.
         {"appearancePicker", QAccessible::Grouping, "Appearance"},
@@ -214,6 +214,21 @@ TEST_F(PreferencesViewTest, EveryControlHasANameAndRoleForAssistiveTechnologies)
     }
     EXPECT_EQ(accessible("startHereMoveWindowButton")->text(QAccessible::Description),
         QStringLiteral("Move a Window"));
+    // Pickers alike by their titles tell which chord they belong to in their descriptions.
+    const struct {
+        const char* name;
+        const char* description;
+    } pickers[] = {
+        {"screenID.firstModifier", "Screen ID, first key"},
+        {"shortcuts.appFinder.modifier3", "Find App, third key"},
+        {"windowControl.tilingModifier1", "Tile Current Screen, first key"},
+        {"windowControl.maximizeModifier1", "Maximize Active Window, first key"},
+        {"windowControl.minimizeModifier1", "Minimize Active Window, first key"},
+    };
+    for (const auto& picker : pickers)
+        EXPECT_EQ(
+            accessible(picker.name)->text(QAccessible::Description), QString::fromUtf8(picker.description))
+            << picker.name;
 
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs().tabBar());
     ASSERT_NE(bar, nullptr);
@@ -224,7 +239,7 @@ TEST_F(PreferencesViewTest, EveryControlHasANameAndRoleForAssistiveTechnologies)
     EXPECT_EQ(bar->child(2)->text(QAccessible::Name), QStringLiteral("Cursor & Apps"));
 }
 
-TEST_F(PreferencesViewTest, APickerReadsAsWhatItPicksWithTheShownItemAsItsText)
+TEST_F(PreferencesViewTest, APickerReadsAsItsTitleWithTheShownItemAsItsText)
 {
     open();
     showTab("cursorAndApps");
@@ -241,9 +256,10 @@ TEST_F(PreferencesViewTest, APickerReadsAsWhatItPicksWithTheShownItemAsItsText)
     EXPECT_EQ(interface->child(0)->childCount(), picker->count());
 
     services.settingsStore.setLanguage(AppLanguage::japanese);
-    EXPECT_EQ(interface->text(QAccessible::Name), QStringLiteral("画面番号、2 番目のキー"));
+    EXPECT_EQ(
+        interface->text(QAccessible::Name), QStringLiteral("画面番号のショートカット、2つ目の修飾キー"));
     services.settingsStore.setLanguage(AppLanguage::simplifiedChinese);
-    EXPECT_EQ(interface->text(QAccessible::Name), QStringLiteral("屏幕编号，第二个键"));
+    EXPECT_EQ(interface->text(QAccessible::Name), QStringLiteral("屏幕编号快捷键，第二个修饰键"));
 }
 
 TEST_F(PreferencesViewTest, ASegmentedPickerIsAGroupOfRadioButtonsWithOneChosen)

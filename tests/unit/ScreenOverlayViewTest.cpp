@@ -26,8 +26,8 @@ OverlayPresentation presentation(
 }
 
 const ScreenIdentityContent badge {3, QStringLiteral("Studio Display"), QStringLiteral("5120 × 2880")};
-const LocalizableText movedEditor {QStringLiteral("Moved %@ to Screen %lld"), {QStringLiteral("Editor"), 2}};
-const LocalizableText noActiveApp {QStringLiteral("No active app to move"), {}};
+const QString movedEditor = QStringLiteral("Moved Editor to Screen 2");
+const QString noActiveApp = QStringLiteral("No active app to move");
 
 }  // namespace
 
@@ -112,16 +112,13 @@ TEST_F(ScreenOverlayViewTest, CardsAreAnnouncedAsOneElement)
         QStringLiteral("No active app to move"));
 }
 
-// The card speaks the overlays' language; the application's name stays as it is.
-TEST_F(ScreenOverlayViewTest, TheStatusCardIsInTheOverlaysLanguage)
+// A window command's result is composed in English and shown as it is, whatever the overlays' language.
+TEST_F(ScreenOverlayViewTest, TheStatusCardShowsTheResultAsItIs)
 {
     const Localizer japanese {QLocale(QLocale::Japanese)};
     const ScreenOverlayView view(presentation(WindowMoveStatusContent {movedEditor, true}),
         ColorScheme::light, false, true, japanese, clock);
-    EXPECT_EQ(view.accessibleName(), japanese.text(movedEditor));
-    EXPECT_NE(view.accessibleName(), QStringLiteral("Moved Editor to Screen 2"));
-    EXPECT_TRUE(view.accessibleName().contains(QStringLiteral("Editor")));
-    EXPECT_TRUE(view.accessibleName().contains(QStringLiteral("2")));
+    EXPECT_EQ(view.accessibleName(), movedEditor);
 }
 
 TEST_F(ScreenOverlayViewTest, AViewFilledAgainShowsOnlyTheNewPresentation)

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 using namespace lumaro;
 
@@ -404,6 +405,43 @@ TEST_F(SettingsInputTest, EveryTabStopOfEveryPageIsMarkedByTheRingOrByItsOwn)
         }
         EXPECT_GT(stops, 2) << tab;
     }
+}
+
+// Tab walks a page from its top to its bottom, and a segmented picker, like a group of radio buttons, is one
+// stop: its chosen segment.
+TEST_F(SettingsInputTest, TabFollowsThePageFromTopToBottomStoppingOnceAtAChosenSegment)
+{
+    connectOneDisplay();
+    const auto stopsOf = [this](const char* tab) {
+        open(tab);
+        QWidget* bar = tabs().tabBar();
+        bar->setFocus(Qt::TabFocusReason);
+        std::vector<QWidget*> stops;
+        for (QWidget* focused = bar; stops.size() < 100;) {
+            QTest::keyClick(focused, Qt::Key_Tab);
+            QApplication::processEvents();
+            focused = QApplication::focusWidget();
+            if (focused == nullptr || focused == bar)
+                break;
+            stops.push_back(focused);
+        }
+        return stops;
+    };
+
+    const std::vector<QWidget*> screens = stopsOf("screens");
+    ASSERT_FALSE(screens.empty());
+    EXPECT_EQ(screens.front()->objectName(), QStringLiteral("displayNameField"));
+    EXPECT_EQ(screens.back()->objectName(), QStringLiteral("refreshDisplaysButton"));
+
+    services.settingsStore.setAppearance(AppearanceMode::dark);
+    const std::vector<QWidget*> settings = stopsOf("settings");
+    auto& appearance = child<SegmentedPicker>("appearancePicker");
+    std::vector<QWidget*> segmentStops;
+    std::ranges::copy_if(settings, std::back_inserter(segmentStops),
+        [&](QWidget* stop) { return stop->parentWidget() == &appearance; });
+    ASSERT_EQ(segmentStops.size(), 1u);
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(segmentStops[0])->isChecked());
+    EXPECT_EQ(segmentStops[0]->accessibleName(), QStringLiteral("Dark"));
 }
 
 TEST_F(SettingsInputTest, AtTheSmallestSizeNothingIsCutOffInAnyLanguage)

@@ -6,6 +6,7 @@
 #include "fakes/FakeUserDefaults.h"
 #include "fakes/SettingsWindowServices.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,24 @@ TEST_F(SettingsPagesTest, ANameBeingTypedKeepsItsSpacesWhileTheStoreHoldsItTrimm
     QTest::keyClicks(&field, QStringLiteral("  "));
     field.clearFocus();
     EXPECT_EQ(field.text(), QStringLiteral("Left Desk 2"));
+}
+
+// Dictation and on-screen keyboards change the text through the accessibility interface, not by keys.
+TEST_F(SettingsPagesTest, ANameChangedThroughTheAccessibilityInterfaceIsStored)
+{
+    services.screenProvider().displays = {display(1, "DUMMY0", 0), display(2, "DUMMY1", 1920)};
+    services.screenManager.refresh();
+    open<DisplaySettingsView>();
+    auto& field = child<QLineEdit>("displayNameField", &child<QWidget>("displayRow-2"));
+    QAccessibleEditableTextInterface* text
+        = QAccessible::queryAccessibleInterface(&field)->editableTextInterface();
+    ASSERT_NE(text, nullptr);
+
+    text->insertText(0, QStringLiteral("Desk"));
+    EXPECT_EQ(services.screenManager.displays()[1].customName, QStringLiteral("Desk"));
+    text->replaceText(0, 4, QStringLiteral("Left Desk"));
+    EXPECT_EQ(services.screenManager.displays()[1].customName, QStringLiteral("Left Desk"));
+    EXPECT_EQ(field.text(), QStringLiteral("Left Desk"));
 }
 
 TEST_F(SettingsPagesTest, WithoutDisplaysTheScreensPageSaysSoAndCountsNothing)

@@ -180,7 +180,7 @@ TEST_F(ShortcutsPageTest, APickGoesThroughTheStoreAndTheWarningFollowsAControlOp
 {
     open();
     auto* second = find<ModifierPicker>(QStringLiteral("screenID.secondModifier"));
-    EXPECT_EQ(second->accessibleName(), QStringLiteral("Screen ID, second key"));
+    EXPECT_EQ(second->accessibleName(), QStringLiteral("Screen ID Shortcuts, Second Modifier"));
     EXPECT_EQ(second->count(), 3);
     second->activated(second->findData(int(M::option)));
     QApplication::processEvents();

@@ -99,7 +99,7 @@ void OverlayWindowController::showWindowMoveFeedback(
     if (focusPoint && cardDisplay->frame.contains(*focusPoint))
         cursorPosition = localPosition(*focusPoint, cardDisplay->frame);
     present({{cardDisplay->displayID, cardDisplay->frame, appearance, cursorPosition,
-        WindowMoveStatusContent {result.feedbackText(), isSuccess}}});
+        WindowMoveStatusContent {result.feedbackMessage(), isSuccess}}});
 }
 
 void OverlayWindowController::present(const std::vector<OverlayPresentation>& presentations)

@@ -8,20 +8,20 @@
 
 namespace lumaro {
 
-LocalizableText HotkeyRegistrationState::message() const
+QString HotkeyRegistrationState::message() const
 {
     if (registeredCommands.empty() && failures.empty())
-        return {QT_TRANSLATE_NOOP("Lumaro", "Global shortcuts are inactive"), {}};
+        return QStringLiteral("Global shortcuts are inactive");
     const auto withoutCommand
         = std::ranges::find_if(failures, [](const auto& failure) { return !failure.command; });
     if (withoutCommand != failures.end())
-        return {QT_TRANSLATE_NOOP("Lumaro", "Global shortcut monitoring could not start (%lld)."),
-            {qlonglong(withoutCommand->status)}};
+        return QStringLiteral("Global shortcut monitoring could not start (%1).").arg(withoutCommand->status);
     if (!failures.empty())
-        return {QT_TRANSLATE_NOOP("Lumaro", "%lld active, %lld unavailable"),
-            {qlonglong(registeredCommands.size()), qlonglong(failures.size())}};
-    return {
-        QT_TRANSLATE_NOOP("Lumaro", "%lld global shortcuts active"), {qlonglong(registeredCommands.size())}};
+        return QStringLiteral("%1 active, %2 unavailable")
+            .arg(static_cast<qsizetype>(registeredCommands.size()))
+            .arg(static_cast<qsizetype>(failures.size()));
+    return QStringLiteral("%1 global shortcuts active")
+        .arg(static_cast<qsizetype>(registeredCommands.size()));
 }
 
 std::optional<HotkeyRegistrationFailure> HotkeyRegistrationState::failure(const HotkeyCommand& command) const

@@ -27,8 +27,9 @@ struct HotkeyRegistrationState {
     // Both lists empty: the state before the first registration.
     static HotkeyRegistrationState inactive() { return {}; }
 
-    // The one-line status shown on the shortcut pages.
-    LocalizableText message() const;
+    // The one-line status, composed in English; the Cursor & Apps page translates it only where the whole
+    // text has a translation.
+    QString message() const;
     // The first failure of the command; failures without a command match none.
     std::optional<HotkeyRegistrationFailure> failure(const HotkeyCommand& command) const;
 

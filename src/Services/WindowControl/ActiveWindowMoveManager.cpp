@@ -1,7 +1,6 @@
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 
 #include "Models/HalfScreenWindowGeometry.h"
-#include "Platform/Localizer.h"
 #include "Services/Accessibility/ActiveWindowFocusing.h"
 #include "Services/Displays/ScreenManager.h"
 #include "Services/WindowControl/AXWindowMoving.h"
@@ -202,8 +201,7 @@ void ActiveWindowMoveManager::publish(int index, const std::optional<QString>& a
     m_lastResult = ActiveWindowMoveResult {index, applicationName, placement, outcome};
     const ActiveWindowMoveResult result = *m_lastResult;
     emit lastResultChanged(result);
-    qCDebug(
-        m_log, "Window control result: %s", qUtf8Printable(Localizer::untranslated(result.feedbackText())));
+    qCDebug(m_log, "Window control result: %s", qUtf8Printable(result.feedbackMessage()));
     m_onResult(result, display);
 }
 

@@ -59,6 +59,7 @@ QString MenuBarContentView::versionSummary(const BundleInfo& bundle)
 const char* MenuBarContentView::channelLabelKey(DistributionChannel channel)
 {
     switch (channel) {
+    case DistributionChannel::appStore: return QT_TRANSLATE_NOOP("Lumaro", "App Store Version");
     case DistributionChannel::direct: return QT_TRANSLATE_NOOP("Lumaro", "Direct Version");
     }
     return "";

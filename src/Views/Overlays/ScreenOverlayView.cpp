@@ -149,14 +149,12 @@ QStringList wrappedLines(const QString& text, const QFont& font, double width, i
     return lines;
 }
 
-QImage statusCard(
-    const WindowMoveStatusContent& content, const OverlayPalette& palette, const Localizer& localizer)
+QImage statusCard(const WindowMoveStatusContent& content, const OverlayPalette& palette)
 {
     const QFont font = headlineFont();
     const QFontMetricsF metrics(font);
     const double textWidth = statusWidth - 2 * statusHorizontalPadding - symbolSize - statusSpacing;
-    const QStringList lines
-        = wrappedLines(localizer.text(content.message), font, textWidth, messageMaximumLines);
+    const QStringList lines = wrappedLines(content.message, font, textWidth, messageMaximumLines);
     double widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
@@ -222,7 +220,7 @@ void ScreenOverlayView::setPresentation(
         setAccessibleName(m_localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Screen %lld, %@, %@"),
             {badge->screenIndex, badge->displayName, badge->resolution}));
     else if (const auto* status = std::get_if<WindowMoveStatusContent>(&presentation.content))
-        setAccessibleName(m_localizer.text(status->message));
+        setAccessibleName(status->message);
     else
         setAccessibleName({});
 
@@ -242,7 +240,7 @@ void ScreenOverlayView::makeCard(const OverlayPresentationContent& content, Colo
     if (const auto* badge = std::get_if<ScreenIdentityContent>(&content))
         card.image = badgeCard(*badge, palette, m_localizer);
     else if (const auto* status = std::get_if<WindowMoveStatusContent>(&content))
-        card.image = statusCard(*status, palette, m_localizer);
+        card.image = statusCard(*status, palette);
     if (m_translucent) {
         if (std::holds_alternative<ScreenIdentityContent>(content))
             card.shadows.push_back(

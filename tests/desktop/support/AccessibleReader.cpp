@@ -174,6 +174,13 @@ bool AccessibleReader::doAction(const AccessibleNode& node, const QString& actio
     return false;
 }
 
+bool AccessibleReader::setText(const AccessibleNode& node, const QString& text) const
+{
+    const auto reply = call(
+        node, QStringLiteral("org.a11y.atspi.EditableText"), QStringLiteral("SetTextContents"), {text});
+    return reply && !reply->isEmpty() && reply->constFirst().toBool();
+}
+
 std::optional<AccessibleNode> AccessibleReader::parent(const AccessibleNode& node) const
 {
     const auto reply = call(node, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),

@@ -67,6 +67,9 @@ public:
     std::optional<QRect> extents(const AccessibleNode& node) const;
     // The whole text of a text node (a field's contents).
     QString text(const AccessibleNode& node) const;
+    // Replaces the whole text of an editable node, as dictation and on-screen keyboards do; false when the
+    // node refused or the call failed.
+    bool setText(const AccessibleNode& node, const QString& text) const;
     // The first node below `root`, breadth first, that satisfies `matches`.
     std::optional<AccessibleNode> find(
         const AccessibleNode& root, const std::function<bool(const AccessibleNode&)>& matches) const;

@@ -53,12 +53,14 @@ void ModifierPicker::showChord(const ModifierChord& chord, int position, Modifie
 
 void ModifierPicker::showChord(std::span<ModifierPicker* const> pickers,
     const std::function<ModifierChord()>& values, const std::function<void(int, HotkeyModifier)>& update,
-    const std::function<QString(int)>& accessibleName)
+    const std::function<QString(int)>& accessibleName,
+    const std::function<QString(int)>& accessibleDescription)
 {
     const ModifierChord chord = values();
     for (std::size_t i = 0; i < pickers.size(); ++i) {
         pickers[i]->setVisible(i < chord.size());
         pickers[i]->setAccessibleName(accessibleName(int(i)));
+        pickers[i]->setAccessibleDescription(accessibleDescription(int(i)));
         pickers[i]->showChord(chord, int(i), SafeModifierBinding::make(int(i), values, update));
     }
 }

@@ -28,10 +28,12 @@ public:
     void showChord(const ModifierChord& chord, int position, ModifierBinding binding);
     // Shows the chord that `values` reads, one position per picker, and hides the pickers past its end; a
     // pick is written through `update`, read afresh, so a chord that shrank meanwhile is never written past
-    // its end. `accessibleName` names the picker of a position.
+    // its end. `accessibleName` names the picker of a position as the page titles it ("Modifier 1");
+    // `accessibleDescription` adds what a screen reader needs besides (the chord it belongs to).
     static void showChord(std::span<ModifierPicker* const> pickers,
         const std::function<ModifierChord()>& values, const std::function<void(int, HotkeyModifier)>& update,
-        const std::function<QString(int)>& accessibleName);
+        const std::function<QString(int)>& accessibleName,
+        const std::function<QString(int)>& accessibleDescription);
 
 private:
     std::optional<ModifierBinding> m_binding;

@@ -84,8 +84,14 @@ void SegmentedPicker::showChosen()
         chosen.setColor(group, QPalette::Button, PageStyle::accent(palette()));
         chosen.setColor(group, QPalette::ButtonText, Qt::white);
     }
-    for (QAbstractButton* segment : m_buttons->buttons())
+    // Like a group of radio buttons, the picker is one Tab stop, at its chosen segment (the first while none
+    // is chosen); the arrow keys move between the segments.
+    const QList<QAbstractButton*> segments = m_buttons->buttons();
+    QAbstractButton* stop = m_buttons->checkedButton() ? m_buttons->checkedButton() : segments.value(0);
+    for (QAbstractButton* segment : segments) {
         segment->setPalette(segment->isChecked() ? chosen : QPalette());
+        segment->setFocusPolicy(segment == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 }  // namespace lumaro

@@ -27,7 +27,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Puts the chosen segment on the accent colour of the current palette.
+    // Puts the chosen segment on the accent colour of the current palette and makes it the picker's Tab stop.
     void showChosen();
 
     std::vector<int> m_values;

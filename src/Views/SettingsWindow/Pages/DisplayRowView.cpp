@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -107,7 +108,9 @@ DisplayRowView::DisplayRowView(
     row->addSpacing(12);
     row->addLayout(pickers);
 
-    connect(m_name, &QLineEdit::textEdited, this,
+    // Every change of the text, typed or made through the accessibility interface (dictation, on-screen
+    // keyboards); the row's own redraws block the signal.
+    connect(m_name, &QLineEdit::textChanged, this,
         [this](const QString& text) { m_environment.screenManager.renameDisplay(m_display.id(), text); });
     connect(m_screen, &QComboBox::activated, this, [this](int index) {
         if (m_showing)
@@ -177,6 +180,11 @@ void DisplayRowView::showTexts()
     showPickers();
 }
 
+std::vector<QWidget*> DisplayRowView::tabStops() const
+{
+    return {m_name, m_screen, m_landing, m_testJump};
+}
+
 void DisplayRowView::showName()
 {
     const QString stored = m_display.customName.value_or(QString());
@@ -185,7 +193,7 @@ void DisplayRowView::showName()
     if (m_name->hasFocus() && m_name->text().trimmed() == stored)
         return;
     if (m_name->text() != stored)
-        m_name->setText(stored);
+        showStoredName();
 }
 
 void DisplayRowView::showPickers()
@@ -219,10 +227,16 @@ void DisplayRowView::landingPicked(int index)
         m_environment.permissionController.requestAccess();
 }
 
+void DisplayRowView::showStoredName()
+{
+    const QSignalBlocker blocker(m_name);
+    m_name->setText(m_display.customName.value_or(QString()));
+}
+
 bool DisplayRowView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_name && event->type() == QEvent::FocusOut)
-        m_name->setText(m_display.customName.value_or(QString()));
+        showStoredName();
     return QWidget::eventFilter(watched, event);
 }
 

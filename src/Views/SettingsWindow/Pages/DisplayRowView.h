@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -32,6 +34,8 @@ public:
     void showTexts();
 
     const DisplayInfo& display() const { return m_display; }
+    // The row's controls in the order Tab visits them.
+    std::vector<QWidget*> tabStops() const;
 
     // "ID 1 · 3024 × 1964 px · 2×": identity, pixel size and scale factor.
     static QString metadata(const DisplayInfo& display, const QLocale& locale);
@@ -43,6 +47,8 @@ protected:
 
 private:
     void showName();
+    // Puts the stored name in the field without storing it again.
+    void showStoredName();
     void showPickers();
     void landingPicked(int index);
 

@@ -149,6 +149,17 @@ void DisplaySettingsView::showDisplays()
         m_rowsLayout->removeWidget(row);
     for (std::size_t i = 0; i < m_rows.size(); ++i)
         m_rowsLayout->insertWidget(int(i), m_rows[i]);
+    // Tab follows the page from top to bottom: rows made after the footer would otherwise come after it.
+    QWidget* previous = nullptr;
+    for (DisplayRowView* row : m_rows) {
+        for (QWidget* control : row->tabStops()) {
+            if (previous)
+                setTabOrder(previous, control);
+            previous = control;
+        }
+    }
+    if (previous)
+        setTabOrder(previous, m_refresh);
 }
 
 void DisplaySettingsView::showFooter()

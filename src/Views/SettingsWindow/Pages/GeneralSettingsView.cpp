@@ -348,7 +348,18 @@ GeneralSettingsView::SetupStatus GeneralSettingsView::shortcutsStatus(
 QString GeneralSettingsView::globalShortcutStatus(
     const HotkeyRegistrationState& state, const Localizer& localizer)
 {
-    return localizer.text(state.message());
+    const auto registered = qlonglong(state.registeredCommands.size());
+    if (state.registeredCommands.empty() && state.failures.empty())
+        return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Global shortcuts are inactive"));
+    if (state.failures.empty())
+        return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%lld global shortcuts active"), {registered});
+    const auto withoutCommand
+        = std::ranges::find_if(state.failures, [](const auto& failure) { return !failure.command; });
+    if (withoutCommand != state.failures.end())
+        return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Global shortcut monitoring could not start (%d)."),
+            {withoutCommand->status});
+    return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%lld active, %lld unavailable"),
+        {registered, qlonglong(state.failures.size())});
 }
 
 GeneralSettingsView::TrayNote GeneralSettingsView::trayNote(

@@ -47,6 +47,23 @@ const char* groupTitle(HotkeyGroup group)
     return "";
 }
 
+const char* groupAccessibilityName(HotkeyGroup group)
+{
+    switch (group) {
+    case HotkeyGroup::screenID: return QT_TRANSLATE_NOOP("Lumaro", "Screen ID Shortcuts");
+    case HotkeyGroup::screenSwitch: return QT_TRANSLATE_NOOP("Lumaro", "Screen Switching Shortcuts");
+    case HotkeyGroup::overlay: return QT_TRANSLATE_NOOP("Lumaro", "Visual Shortcuts");
+    }
+    return "";
+}
+
+// The title of a group's picker, which only a screen reader reads.
+const char* modifierPositionTitle(int position)
+{
+    return position == 0 ? QT_TRANSLATE_NOOP("Lumaro", "First Modifier")
+                         : QT_TRANSLATE_NOOP("Lumaro", "Second Modifier");
+}
+
 HotkeyGroup groupOf(const HotkeyCommand& command)
 {
     switch (command.kind()) {
@@ -218,6 +235,9 @@ void ShortcutsSettingsView::redraw()
         m_appFinderPickers, [&store] { return store.appFinderSettings().modifiers; },
         [&store](int at, HotkeyModifier modifier) { store.setAppFinderModifier(at, modifier); },
         [&localizer](int position) {
+            return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifier %lld"), {qlonglong(position + 1)});
+        },
+        [&localizer](int position) {
             return AccessibleNames::chordPosition(
                 localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Find App")), position, localizer);
         });
@@ -247,6 +267,11 @@ void ShortcutsSettingsView::showGroup(GroupBlock& block)
     ModifierPicker::showChord(
         block.pickers, [&store, group] { return store.hotkeySettings().modifiers(group); },
         [&store, group](int at, HotkeyModifier modifier) { store.setHotkeyModifier(group, at, modifier); },
+        [&](int position) {
+            return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@, %@"),
+                {localizer.text(groupAccessibilityName(group)),
+                    localizer.text(modifierPositionTitle(position))});
+        },
         [&](int position) { return AccessibleNames::chordPosition(title, position, localizer); });
 
     clear(block.chips->layout());
@@ -263,8 +288,8 @@ void ShortcutsSettingsView::showGroup(GroupBlock& block)
         chip->setContent(ShortcutText::key(command, localizer), caption, failure.has_value(),
             failure ? PageStyle::warning(palette) : PageStyle::secondaryText(palette));
         chip->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@, %@"),
-            {shortcutText(settings, command, localizer), localizer.text(command.title())}));
-        chip->setToolTip(localizer.text(command.title()));
+            {shortcutText(settings, command, localizer), command.title()}));
+        chip->setToolTip(command.title());
         block.chips->layout()->addWidget(chip);
         if (failure)
             block.failureRows->addWidget(makeFailureRow(command, *failure));
@@ -344,7 +369,7 @@ QString ShortcutsSettingsView::failureMessage(const HotkeySettings& settings, co
     if (failure.conflictSource) {
         if (const auto* other = std::get_if<hotkey_conflict::Pintrel>(&*failure.conflictSource))
             return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "%@ is also assigned to %@ in Lumaro."),
-                {shortcut, localizer.text(other->command.title())});
+                {shortcut, other->command.title()});
     }
     return localizer.text(
         QT_TRANSLATE_NOOP("Lumaro", "%@ is reserved by another app or macOS; the owner is not exposed."),

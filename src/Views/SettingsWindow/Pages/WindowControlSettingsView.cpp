@@ -407,7 +407,7 @@ void WindowControlSettingsView::showChip(
     const QPalette palette = SceneColorScheme::palette(m_environment.colorScheme.colorScheme());
     const bool failed = m_environment.hotkeyManager.registrationState().failure(command).has_value();
     const QString keys = status.shortcutText(command, localizer);
-    const QString title = localizer.text(command.title());
+    const QString title = command.title();
     chip->setObjectName(QStringLiteral("windowControl.chip.") + command.id());
     chip->setContent(
         keys, {}, failed, failed ? PageStyle::warning(palette) : PageStyle::secondaryText(palette));
@@ -581,6 +581,9 @@ void WindowControlSettingsView::showTiling(
     ModifierPicker::showChord(
         m_tilingPickers, [&store] { return store.windowControlSettings().tilingModifiers; },
         [&store](int at, HotkeyModifier modifier) { store.setWindowTilingModifier(at, modifier); },
+        [&localizer](int i) {
+            return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Tiling Modifier %lld"), {qlonglong(i + 1)});
+        },
         [&](int i) { return AccessibleNames::chordPosition(tilingTitle, i, localizer); });
     for (const TileCell& cell : m_tileCells) {
         cell.title->setText(localizer.text(tileTitle(cell.direction)));
@@ -609,6 +612,9 @@ void WindowControlSettingsView::showWindowState(const Localizer& localizer, cons
             row.pickers, [&store, shortcut] { return store.windowControlSettings().modifiers(shortcut); },
             [&store, shortcut](
                 int at, HotkeyModifier modifier) { store.setWindowStateModifier(at, modifier, shortcut); },
+            [&localizer](int i) {
+                return localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Modifier %lld"), {qlonglong(i + 1)});
+            },
             [&localizer, shortcut](int i) {
                 return AccessibleNames::chordPosition(
                     localizer.text(windowStateTitle(shortcut)), i, localizer);
@@ -631,8 +637,8 @@ void WindowControlSettingsView::showLastAction(const Localizer& localizer, const
             || kind == ActiveWindowMoveOutcome::Kind::minimized;
         m_lastResult->setContent(succeeded ? QStringLiteral("checkmark.circle.fill")
                                            : QStringLiteral("exclamationmark.triangle.fill"),
-            localizer.text(last->feedbackText()),
-            succeeded ? PageStyle::success(palette) : PageStyle::warning(palette), font());
+            last->feedbackMessage(), succeeded ? PageStyle::success(palette) : PageStyle::warning(palette),
+            font());
     }
 }
 

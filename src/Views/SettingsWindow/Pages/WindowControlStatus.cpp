@@ -51,21 +51,21 @@ WindowControlStatus::Line WindowControlStatus::registration(const Localizer& loc
         return {localizer.text(
                     QT_TRANSLATE_NOOP("Lumaro", "%lld window shortcut(s) unavailable"), {qlonglong(failed)}),
             warning, true};
-    const auto registered = std::ranges::count_if(m_windowCommands, [&](const HotkeyCommand& command) {
-        return std::ranges::find(m_state.registeredCommands, command) != m_state.registeredCommands.end();
-    });
-    if (std::size_t(registered) != m_windowCommands.size())
-        return {localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Registering window shortcuts...")),
-            QStringLiteral("checkmark.circle"), false};
     if (m_permission == AccessibilityPermissionStatus::notAuthorized) {
         return {localizer.text(QT_TRANSLATE_NOOP(
-                    "Lumaro", "Window shortcuts are active; permission will be requested when used")),
+                    "Lumaro", "Shortcuts are active; permission will be requested when used")),
             QStringLiteral("lock.fill"), true};
     }
     if (findThenMoveConflict() || tilingConflict())
         return {localizer.text(
                     QT_TRANSLATE_NOOP("Lumaro", "Window shortcuts are active; VoiceOver conflict detected")),
             warning, true};
+    const auto registered = std::ranges::count_if(m_windowCommands, [&](const HotkeyCommand& command) {
+        return std::ranges::find(m_state.registeredCommands, command) != m_state.registeredCommands.end();
+    });
+    if (std::size_t(registered) != m_windowCommands.size())
+        return {localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Registering window shortcuts...")),
+            QStringLiteral("checkmark.circle"), false};
     return {localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Window shortcuts are active")),
         QStringLiteral("checkmark.circle"), false};
 }
