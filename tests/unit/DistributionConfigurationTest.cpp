@@ -62,11 +62,12 @@ TEST(DistributionConfigurationTest, ThisBuildIsTheDirectChannel)
         DistributionConfiguration::current(BundleInfo::fromBuild()).channel, DistributionChannel::direct);
 }
 
+// Its last words are one line of its own (Qt may say something of its own before).
 TEST(DistributionConfigurationDeathTest, CurrentEndsStartUpWithOneLineUnderAForeignIdentifier)
 {
     const BundleInfo foreign {
         QStringLiteral("org.example.other"), QStringLiteral("1.0"), QStringLiteral("1")};
     EXPECT_EXIT(DistributionConfiguration::current(foreign), ::testing::ExitedWithCode(1),
-        "^Lumaro cannot start: Bundle identifier mismatch: expected \"com\\.velderan\\.lumaro\", "
+        "(^|\n)Lumaro cannot start: Bundle identifier mismatch: expected \"com\\.velderan\\.lumaro\", "
         "found \"org\\.example\\.other\"\n$");
 }
