@@ -182,7 +182,8 @@ LumaroApp::LumaroApp(
     , m_settingsWindowLocator(std::move(connections.settingsWindow),
           [this]() -> QWidget* { return m_settingsWindowHost ? m_settingsWindowHost->window() : nullptr; })
     , m_settingsWindowActivator(m_dockIconApplier, m_settingsWindowLocator, m_scheduler)
-    , m_launchWindowGate([this] { return m_settingsStore.showMenuBarIcon(); }, trayHostRuns)
+    , m_launchWindowGate(
+          [this] { return m_settingsStore.showMenuBarIcon(); }, trayHostRuns, m_trayHosts, m_scheduler)
 {
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &m_launchAtLoginController,
         [this](Qt::ApplicationState state) {
@@ -283,7 +284,7 @@ void LumaroApp::start()
     m_launchNotifier.notifyDidFinishLaunching();
     m_launchWindowGate.scenesReady({[this] { m_menuBarServices->openPreferences(); },
         [this] {
-            PreferencesTabSelection(m_defaults).setStoredTab(PreferencesTabSelection::settings);
+            m_settingsWindowHost->open().showTab(PreferencesTabSelection::settings);
             m_menuBarServices->openPreferences();
         }});
     // Last: the subscription's handshake with the accessibility bus holds up the process's other D-Bus

@@ -29,6 +29,7 @@
 #include "Services/Shell/MenuBarServices.h"
 #include "Services/Shell/SettingsWindowActivator.h"
 #include "Services/Shell/SystemSettingsWindowLocator.h"
+#include "Services/Shell/SystemTrayHostWatcher.h"
 #include "Services/Shell/X11DockIconVisibilityApplier.h"
 #include "Services/Shortcuts/HotkeyManager.h"
 #include "Services/Shortcuts/SystemKeyboardShortcutSettingsOpener.h"
@@ -79,7 +80,7 @@ public:
 
     // Called once the event loop runs, after the key presses that came meanwhile: builds the remaining
     // state objects and the scenes and announces the end of launching; the settings window then opens
-    // on the Settings page when the tray icon cannot be shown.
+    // on the Settings page when no tray comes up to show the tray icon.
     void start();
     // What a second launch asks of the running instance: open the settings window and bring it to the
     // front, so the program stays reachable with its tray icon hidden or no tray at all. A request
@@ -153,6 +154,7 @@ private:
     X11DockIconVisibilityApplier m_dockIconApplier;
     SystemSettingsWindowLocator m_settingsWindowLocator;
     SettingsWindowActivator m_settingsWindowActivator;
+    SystemTrayHostWatcher m_trayHosts;
     LaunchWindowGate m_launchWindowGate;
 
     // Lazy: built by start(), in this order.
