@@ -100,6 +100,7 @@ LumaroApp::LumaroApp(
     , m_defaults(defaults)
     , m_distribution(distribution)
     , m_settingsStore(defaults)
+    , m_screenChangeWatcher(std::move(connections.screenChanges))
     , m_screenProvider(*m_x11)
     , m_screenManager(m_screenProvider, m_settingsStore, managedDisplayLimit)
     , m_hotkeyManager(makeStartedHotkeyManager())
@@ -115,7 +116,6 @@ LumaroApp::LumaroApp(
                   [this] { return m_screenProvider.currentDisplays(); },
                   [this] { return m_appActivator.userTime(); }},
               m_applicationWindows))
-    , m_screenChangeWatcher(std::move(connections.screenChanges))
     , m_cursorController(*m_x11)
     , m_overlayWindowController([this] { return m_screenManager.displays(); },
           [this] { return m_screenManager.managedDisplays(); },

@@ -114,6 +114,9 @@ private:
     UserDefaults& m_defaults;
     DistributionConfiguration m_distribution;
     SettingsStore m_settingsStore;
+    // Watching before the displays are first read: a monitor or a panel that changes while the program
+    // starts, as at login, is read again on the event loop's first turns instead of staying stale.
+    RandrScreenChangeWatcher m_screenChangeWatcher;
     RandrScreenProvider m_screenProvider;
     ScreenManager m_screenManager;
     // First of the rest: what it needs to register is read by now, and nothing after it waits on a
@@ -126,7 +129,6 @@ private:
     AccessibilityPermissionController m_permissionController;
     SystemKeyboardShortcutSettingsOpener m_keyboardShortcutSettings;
     AccessibilityPermissionPromptController m_permissionPromptController;
-    RandrScreenChangeWatcher m_screenChangeWatcher;
     SystemCursorController m_cursorController;
     OverlayWindowController m_overlayWindowController;
     // Kept open between focus returns.

@@ -1,6 +1,8 @@
 #include "support/BusStopped.h"
 #include "support/DesktopTest.h"
 #include "support/LumaroProcess.h"
+#include "support/TestApp.h"
+#include "support/TestWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,4 +78,34 @@ TEST_F(LumaroStartUpDesktopTest, ASecondLaunchOnTheSameDisplayLeavesWhateverItsS
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(second.readAllStandardError().contains("Lumaro is already running in this session."));
+}
+
+TEST_F(LumaroStartUpDesktopTest, APanelThatReservesItsEdgeWhileTheProgramStartsIsKeptClearByTheFirstMaximize)
+{
+    TestApp app(QStringLiteral("Start-up panel"), RootRect {200, 150, 400, 300});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == app.window(); }));
+    const auto held = program.startWithLogHeld();
+    ASSERT_FALSE(held) << held->toStdString();
+    // The program stores the displays as soon as it has read them, and stops at its first log line.
+    ASSERT_TRUE(waitUntil([&] {
+        QFile settings(program.settingsFilePath());
+        return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("displayPreferences");
+    })) << "the program did not read the displays before its first log line";
+
+    // A 40-pixel panel along the top of the first monitor, as the desktop's panel comes at login.
+    TestWindow panel("_NET_WM_WINDOW_TYPE_DOCK", 0, 0, 1920, 40);
+    panel.reserve({0, 0, 40, 0, 0, 0, 0, 0, 0, 1919, 0, 0});
+    ASSERT_TRUE(panel.show());
+    ASSERT_TRUE(waitUntil([&] {
+        const auto workArea = values(root(), "_NET_WORKAREA", XCB_ATOM_CARDINAL);
+        return workArea.size() >= 4 && workArea[1] == 40;
+    }));
+    const auto released = program.releaseLog();
+    ASSERT_FALSE(released) << released->toStdString();
+
+    press("alt+super+w");
+    ASSERT_TRUE(program.waitForLogLines(QStringLiteral("Window control result: ")))
+        << program.log().toStdString();
+    EXPECT_EQ(rootOuterFrame(app.window()), QRect(0, 40, 1920, 1040));
 }
