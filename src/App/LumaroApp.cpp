@@ -82,12 +82,21 @@ std::int32_t ownProcessIdentifier()
 
 }  // namespace
 
-std::optional<LumaroApp::Connections> LumaroApp::Connections::open(QString* error)
+LumaroApp::Connections::Made LumaroApp::Connections::connect()
+{
+    Made made;
+    for (X11Connection::Made& connection : made)
+        connection = X11Connection::connect();
+    return made;
+}
+
+std::optional<LumaroApp::Connections> LumaroApp::Connections::open(Made made, QString* error)
 {
     Connections connections;
+    auto next = made.begin();
     for (auto* connection : {&connections.main, &connections.screenChanges, &connections.activation,
              &connections.activeApplication, &connections.settingsWindow, &connections.clientWindows}) {
-        *connection = X11Connection::open(nullptr, error);
+        *connection = X11Connection::setUp(std::move(*next++), error);
         if (!*connection)
             return std::nullopt;
     }

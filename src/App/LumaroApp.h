@@ -48,6 +48,7 @@
 #include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"
 
+#include <array>
 #include <memory>
 
 namespace lumaro {
@@ -72,8 +73,13 @@ public:
         std::unique_ptr<X11Connection> settingsWindow;
         std::unique_ptr<X11Connection> clientWindows;
 
-        // All of them, or none with the reason in error.
-        static std::optional<Connections> open(QString* error);
+        // The connections made but not set up, in the order of the fields above.
+        using Made = std::array<X11Connection::Made, 6>;
+
+        // Makes them: reads the environment (X11Connection::connect()).
+        static Made connect();
+        // Sets them all up, or none with the reason in error; talks only to the X server.
+        static std::optional<Connections> open(Made made, QString* error);
     };
 
     LumaroApp(UserDefaults& defaults, Connections connections, const DistributionConfiguration& distribution);
