@@ -81,6 +81,9 @@ int main(int argc, char** argv)
     // Well under a second, so a termination never needs SIGKILL whatever hangs.
     TerminationSignals terminationSignals(std::chrono::milliseconds(800));
 
+    // Qt's -display names the X server of every connection of the program, not only of Qt's own.
+    if (const auto& display = commandLine.display())
+        qputenv("DISPLAY", display->toLocal8Bit());
     // Global shortcuts, pointer warps and the window list all need an X server.
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         return fail(qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")

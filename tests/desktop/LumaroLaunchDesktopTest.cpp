@@ -103,6 +103,20 @@ TEST_F(LumaroLaunchDesktopTest, HelpVersionAndARefusedOptionNeedNoDisplay)
     EXPECT_TRUE(started->errors.contains(QStringLiteral("no X11 display"))) << started->errors.toStdString();
 }
 
+TEST_F(LumaroLaunchDesktopTest, AStartWithQtsOwnOptionsComesUpOnTheDisplayTheyName)
+{
+    // As an X session manager restores a session, on a display named on the command line alone.
+    const QString display = qEnvironmentVariable("DISPLAY");
+    program.setEnvironmentVariable(QStringLiteral("DISPLAY"), QString());
+    ASSERT_NO_FATAL_FAILURE(startProgram({QStringLiteral("-session"), QStringLiteral("1012c0a8-1700000000"),
+        QStringLiteral("-display"), display, QStringLiteral("-style"), QStringLiteral("Fusion")}));
+
+    const RootPoint screen2Centre {2560, 512};
+    press("ctrl+super+2");
+    EXPECT_TRUE(waitUntil([&] { return pointerPosition() == screen2Centre; })) << program.log().toStdString();
+    EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
+}
+
 TEST_F(LumaroLaunchDesktopTest, OnlyAPlainSecondLaunchBringsTheRunningSettingsWindowForward)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
