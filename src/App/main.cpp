@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <optional>
 
@@ -170,11 +171,12 @@ int main(int argc, char** argv)
         accessibilityBridge.restoreEnvironment();
         app.start();
     });
-    const int status = QApplication::exec();
+    int status = QApplication::exec();
     terminationSignals.beginExit();
     if (const auto unsaved = defaults.writeError()) {
         std::fprintf(stderr, "Lumaro quits without its latest settings: %s could not be written (%s).\n",
             qUtf8Printable(unsaved->filePath), qUtf8Printable(unsaved->detail));
+        status = EXIT_FAILURE;
     }
     if (const auto program = app.relaunchProgram()) {
         instance.release();

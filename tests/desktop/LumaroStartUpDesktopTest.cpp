@@ -54,11 +54,22 @@ TEST_F(LumaroStartUpDesktopTest, ASettingsPathThatIsAFifoIsNeitherWaitedOnNorRep
     ASSERT_NO_FATAL_FAILURE(startProgram());
     EXPECT_EQ(program.countLogLines(QStringLiteral("it is left untouched")), 1)
         << program.log().toStdString();
-    EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
+    // It ends without its settings, and says so in its status too.
+    EXPECT_EQ(program.terminate(), 1) << program.log().toStdString();
+    EXPECT_EQ(program.countLogLines(QStringLiteral("Lumaro quits without its latest settings")), 1)
+        << program.log().toStdString();
 
     struct stat status { };
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+// A closed terminal or the end of a session: the program quits as on SIGTERM, through its own exit, which
+// writes what is left of its settings, instead of dying of the signal.
+TEST_F(LumaroStartUpDesktopTest, AHangUpEndsTheProgramAsTermDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    EXPECT_EQ(program.terminate(SIGHUP), 0) << program.log().toStdString();
 }
 
 TEST_F(LumaroStartUpDesktopTest, ASecondLaunchOnTheSameDisplayLeavesWhateverItsSessionBus)

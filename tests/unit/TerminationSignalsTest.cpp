@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -80,14 +81,15 @@ private:
 
 }  // namespace
 
-TEST(TerminationSignalsTest, TermAndIntEndAProcessThatHangsBeforeItsEventLoopRuns)
+// The watch ends a process that did not finish exiting as a failure.
+TEST(TerminationSignalsTest, TermIntAndHupEndAProcessThatHangsBeforeItsEventLoopRuns)
 {
-    for (const int signalNumber : {SIGTERM, SIGINT}) {
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signalNumber));
         HangingChild child([](TerminationSignals&) {});
         ASSERT_TRUE(child.started());
         child.send(signalNumber);
-        EXPECT_EQ(child.waitForExitStatus(), 0);
+        EXPECT_EQ(child.waitForExitStatus(), EXIT_FAILURE);
     }
 }
 
@@ -95,7 +97,7 @@ TEST(TerminationSignalsTest, AnExitWhoseCleanUpHangsEndsByTheDeadline)
 {
     HangingChild child([](TerminationSignals& termination) { termination.beginExit(); });
     ASSERT_TRUE(child.started());
-    EXPECT_EQ(child.waitForExitStatus(), 0);
+    EXPECT_EQ(child.waitForExitStatus(), EXIT_FAILURE);
 }
 
 namespace termination_signals_test {
@@ -135,7 +137,7 @@ TEST(TerminationSignalsTest, AProgramStartedFromLumaroEndsOnTheSignalsLumaroHand
     using termination_signals_test::runChild;
     // The usual signal mask and dispositions: each signal ends the program, as it would end one started
     // from a terminal.
-    for (const int signalNumber : {SIGPIPE, SIGTERM, SIGINT}) {
+    for (const int signalNumber : {SIGPIPE, SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signalNumber));
         EXPECT_EQ(runChild([signalNumber] {
             const std::string script = "kill -" + std::to_string(signalNumber) + " $$; exit 3";

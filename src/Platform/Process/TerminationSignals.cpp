@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -18,7 +19,7 @@ namespace lumaro {
 
 namespace {
 
-constexpr std::array handledSignals {SIGTERM, SIGINT};
+constexpr std::array handledSignals {SIGTERM, SIGINT, SIGHUP};
 
 // The watch a signal handler tells. A handler has no object to reach it through, so the process keeps this
 // one descriptor; a process makes one watch.
@@ -93,7 +94,7 @@ struct TerminationSignals::Watch {
                 return;
             if (ready == 0 && deadline) {
                 std::fputs("Lumaro did not finish exiting in time and ends now.\n", stderr);
-                ::_exit(0);
+                ::_exit(EXIT_FAILURE);
             }
             if ((watched[0].revents & POLLIN) && drainEvent(signalled))
                 signalEvent(requests);

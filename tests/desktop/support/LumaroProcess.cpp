@@ -209,11 +209,11 @@ std::optional<int> LumaroProcess::waitForExit()
     return m_process.exitCode();
 }
 
-std::optional<int> LumaroProcess::terminate()
+std::optional<int> LumaroProcess::terminate(int signalNumber)
 {
     if (m_process.state() == QProcess::NotRunning)
         return std::nullopt;
-    m_process.terminate();
+    ::kill(pid_t(m_process.processId()), signalNumber);
     const bool ended = m_process.waitForFinished(stateMilliseconds);
     const bool exited = ended && m_process.exitStatus() == QProcess::NormalExit;
     const int status = m_process.exitCode();

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -53,9 +54,9 @@ public:
     std::optional<QString> releaseLog();
     // SIGTERM, reap, and wait until the session-bus name is free again.
     void stop();
-    // SIGTERM and the exit status, or none when the program did not end by itself in time (it is then
-    // killed).
-    std::optional<int> terminate();
+    // The signal (SIGTERM unless told) and the exit status, or none when the program did not end by itself in
+    // time (it is then killed) or the signal ended it.
+    std::optional<int> terminate(int signalNumber = SIGTERM);
 
     // Runs the program a second time with the same settings and display and the given arguments, to its
     // end: its exit status, or none when it did not end in time.
