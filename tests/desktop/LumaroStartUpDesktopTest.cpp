@@ -3,6 +3,7 @@
 #include "support/LumaroProcess.h"
 #include "support/TestApp.h"
 #include "support/TestWindow.h"
+#include "support/TrayMenu.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,6 +115,11 @@ TEST_F(LumaroStartUpDesktopTest, APanelThatReservesItsEdgeWhileTheProgramStartsI
     }));
     const auto released = program.releaseLog();
     ASSERT_FALSE(released) << released->toStdString();
+    // Pressed once the program is up, its icon in the tray, as a user would: a chord that comes while the
+    // program still starts may be served before a change it was told of meanwhile.
+    AccessibleReader reader;
+    const TrayMenu tray(connection(), root(), reader);
+    ASSERT_TRUE(waitUntil([&] { return tray.embeddedIcon().has_value(); }));
 
     press("alt+super+w");
     ASSERT_TRUE(program.waitForLogLines(QStringLiteral("Window control result: ")))
