@@ -12,21 +12,79 @@ namespace {
 
 const QString helpName = QStringLiteral("help");
 const QString versionName = QStringLiteral("version");
+const QString displayName = QStringLiteral("display");
 
-// How an option the parser names was written: one letter after a single dash (possibly among others), a
-// word after two.
-QString writtenOption(const QString& name)
+// An option that Qt's application object reads itself (QGuiApplication, QApplication and the X11 platform).
+struct QtOption {
+    const char* name;
+    // In the next argument.
+    bool takesValue;
+    // Also written "-name=value".
+    bool takesAttachedValue = false;
+};
+
+constexpr QtOption qtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"geometry", true},
+    {"icon", true},
+    {"title", true},
+    {"session", true},
+    {"display", true},
+    {"name", true},
+    {"visual", true},
+    {"style", true, true},
+    {"stylesheet", true, true},
+    {"qmljsdebugger", true, true},
+    {"reverse", false},
+    {"testability", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+};
+
+// The option an argument names, as Qt reads it: after one dash or two.
+QString optionName(const QString& argument)
 {
-    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    if (!argument.startsWith(u'-'))
+        return {};
+    return argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
 }
 
-// The first "--option=value" whose option takes no value.
+const QtOption* qtOption(const QString& name)
+{
+    for (const QtOption& option : qtOptions) {
+        if (name == QLatin1String(option.name)
+            || (option.takesAttachedValue && name.startsWith(QLatin1String(option.name) + u'=')))
+            return &option;
+    }
+    return nullptr;
+}
+
+// The option part of the first argument that names the option, as it was written.
+QString writtenOption(const QStringList& arguments, const QString& name)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (optionName(argument).section(u'=', 0, 0) == name)
+            return argument.section(u'=', 0, 0);
+    }
+    return name;
+}
+
+// The first "-option=value" whose option takes no value.
 QString optionWithValue(const QStringList& arguments)
 {
     for (const QString& argument : arguments.mid(1)) {
         if (argument == QLatin1String("--"))
             break;
-        if (argument.startsWith(QLatin1String("--")) && argument.contains(u'='))
+        if (argument.startsWith(u'-') && argument.contains(u'='))
             return argument.section(u'=', 0, 0);
     }
     return {};
@@ -36,21 +94,40 @@ QString optionWithValue(const QStringList& arguments)
 
 CommandLine CommandLine::parse(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption help(QStringList {QStringLiteral("h"), helpName});
-    const QCommandLineOption version(versionName);
-    parser.addOptions({help, version, QCommandLineOption(LumaroQuickTourView::pauseArgument.mid(2))});
-
     CommandLine commandLine;
     commandLine.m_programName
         = arguments.isEmpty() ? QStringLiteral("lumaro") : QFileInfo(arguments.first()).fileName();
-    if (!parser.parse(arguments)) {
+    // Qt's own options are left to Qt, as any Qt program does: an X session manager restores a session with
+    // "-session".
+    QStringList ownArguments;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString name = optionName(arguments[i]);
+        const QtOption* option = i > 0 ? qtOption(name) : nullptr;
+        if (!option) {
+            ownArguments << arguments[i];
+            continue;
+        }
+        // The next argument is the option's value, when there is one.
+        if (option->takesValue && name == QLatin1String(option->name) && i + 1 < arguments.size()) {
+            ++i;
+            if (name == displayName)
+                commandLine.m_display = arguments[i];
+        }
+    }
+
+    QCommandLineParser parser;
+    // One dash or two before a word, as for Qt's options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList {QStringLiteral("h"), helpName});
+    const QCommandLineOption version(versionName);
+    parser.addOptions({help, version, QCommandLineOption(LumaroQuickTourView::pauseArgument.mid(2))});
+    if (!parser.parse(ownArguments)) {
         // Every other fault of a command line of flags is a value given to one of them.
         const QStringList unknown = parser.unknownOptionNames();
         commandLine.m_request = Request::invalid;
         commandLine.m_fault = unknown.isEmpty() ? Fault::unexpectedValue : Fault::unknownOption;
-        commandLine.m_faultyArgument
-            = unknown.isEmpty() ? optionWithValue(arguments) : writtenOption(unknown.first());
+        commandLine.m_faultyArgument = unknown.isEmpty() ? optionWithValue(ownArguments)
+                                                         : writtenOption(ownArguments, unknown.first());
         return commandLine;
     }
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {

@@ -82,12 +82,21 @@ std::int32_t ownProcessIdentifier()
 
 }  // namespace
 
-std::optional<LumaroApp::Connections> LumaroApp::Connections::open(QString* error)
+LumaroApp::Connections::Made LumaroApp::Connections::connect()
+{
+    Made made;
+    for (X11Connection::Made& connection : made)
+        connection = X11Connection::connect();
+    return made;
+}
+
+std::optional<LumaroApp::Connections> LumaroApp::Connections::open(Made made, QString* error)
 {
     Connections connections;
+    auto next = made.begin();
     for (auto* connection : {&connections.main, &connections.screenChanges, &connections.activation,
              &connections.activeApplication, &connections.settingsWindow, &connections.clientWindows}) {
-        *connection = X11Connection::open(nullptr, error);
+        *connection = X11Connection::setUp(std::move(*next++), error);
         if (!*connection)
             return std::nullopt;
     }
@@ -100,6 +109,7 @@ LumaroApp::LumaroApp(
     , m_defaults(defaults)
     , m_distribution(distribution)
     , m_settingsStore(defaults)
+    , m_screenChangeWatcher(std::move(connections.screenChanges))
     , m_screenProvider(*m_x11)
     , m_screenManager(m_screenProvider, m_settingsStore, managedDisplayLimit)
     , m_hotkeyManager(makeStartedHotkeyManager())
@@ -115,7 +125,6 @@ LumaroApp::LumaroApp(
                   [this] { return m_screenProvider.currentDisplays(); },
                   [this] { return m_appActivator.userTime(); }},
               m_applicationWindows))
-    , m_screenChangeWatcher(std::move(connections.screenChanges))
     , m_cursorController(*m_x11)
     , m_overlayWindowController([this] { return m_screenManager.displays(); },
           [this] { return m_screenManager.managedDisplays(); },
@@ -182,7 +191,8 @@ LumaroApp::LumaroApp(
     , m_settingsWindowLocator(std::move(connections.settingsWindow),
           [this]() -> QWidget* { return m_settingsWindowHost ? m_settingsWindowHost->window() : nullptr; })
     , m_settingsWindowActivator(m_dockIconApplier, m_settingsWindowLocator, m_scheduler)
-    , m_launchWindowGate([this] { return m_settingsStore.showMenuBarIcon(); }, trayHostRuns)
+    , m_launchWindowGate(
+          [this] { return m_settingsStore.showMenuBarIcon(); }, trayHostRuns, m_trayHosts, m_scheduler)
 {
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &m_launchAtLoginController,
         [this](Qt::ApplicationState state) {
@@ -283,7 +293,7 @@ void LumaroApp::start()
     m_launchNotifier.notifyDidFinishLaunching();
     m_launchWindowGate.scenesReady({[this] { m_menuBarServices->openPreferences(); },
         [this] {
-            PreferencesTabSelection(m_defaults).setStoredTab(PreferencesTabSelection::settings);
+            m_settingsWindowHost->open().showTab(PreferencesTabSelection::settings);
             m_menuBarServices->openPreferences();
         }});
     // Last: the subscription's handshake with the accessibility bus holds up the process's other D-Bus

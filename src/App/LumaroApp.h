@@ -29,6 +29,7 @@
 #include "Services/Shell/MenuBarServices.h"
 #include "Services/Shell/SettingsWindowActivator.h"
 #include "Services/Shell/SystemSettingsWindowLocator.h"
+#include "Services/Shell/SystemTrayHostWatcher.h"
 #include "Services/Shell/X11DockIconVisibilityApplier.h"
 #include "Services/Shortcuts/HotkeyManager.h"
 #include "Services/Shortcuts/SystemKeyboardShortcutSettingsOpener.h"
@@ -47,6 +48,7 @@
 #include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"
 
+#include <array>
 #include <memory>
 
 namespace lumaro {
@@ -71,15 +73,20 @@ public:
         std::unique_ptr<X11Connection> settingsWindow;
         std::unique_ptr<X11Connection> clientWindows;
 
-        // All of them, or none with the reason in error.
-        static std::optional<Connections> open(QString* error);
+        // The connections made but not set up, in the order of the fields above.
+        using Made = std::array<X11Connection::Made, 6>;
+
+        // Makes them: reads the environment (X11Connection::connect()).
+        static Made connect();
+        // Sets them all up, or none with the reason in error; talks only to the X server.
+        static std::optional<Connections> open(Made made, QString* error);
     };
 
     LumaroApp(UserDefaults& defaults, Connections connections, const DistributionConfiguration& distribution);
 
     // Called once the event loop runs, after the key presses that came meanwhile: builds the remaining
     // state objects and the scenes and announces the end of launching; the settings window then opens
-    // on the Settings page when the tray icon cannot be shown.
+    // on the Settings page when no tray comes up to show the tray icon.
     void start();
     // What a second launch asks of the running instance: open the settings window and bring it to the
     // front, so the program stays reachable with its tray icon hidden or no tray at all. A request
@@ -113,6 +120,9 @@ private:
     UserDefaults& m_defaults;
     DistributionConfiguration m_distribution;
     SettingsStore m_settingsStore;
+    // Watching before the displays are first read: a monitor or a panel that changes while the program
+    // starts, as at login, is read again on the event loop's first turns instead of staying stale.
+    RandrScreenChangeWatcher m_screenChangeWatcher;
     RandrScreenProvider m_screenProvider;
     ScreenManager m_screenManager;
     // First of the rest: what it needs to register is read by now, and nothing after it waits on a
@@ -125,7 +135,6 @@ private:
     AccessibilityPermissionController m_permissionController;
     SystemKeyboardShortcutSettingsOpener m_keyboardShortcutSettings;
     AccessibilityPermissionPromptController m_permissionPromptController;
-    RandrScreenChangeWatcher m_screenChangeWatcher;
     SystemCursorController m_cursorController;
     OverlayWindowController m_overlayWindowController;
     // Kept open between focus returns.
@@ -153,6 +162,7 @@ private:
     X11DockIconVisibilityApplier m_dockIconApplier;
     SystemSettingsWindowLocator m_settingsWindowLocator;
     SettingsWindowActivator m_settingsWindowActivator;
+    SystemTrayHostWatcher m_trayHosts;
     LaunchWindowGate m_launchWindowGate;
 
     // Lazy: built by start(), in this order.

@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <optional>
 
@@ -39,10 +40,10 @@ struct OpenedConnections {
     QString error;
 };
 
-OpenedConnections openConnections()
+OpenedConnections openConnections(LumaroApp::Connections::Made made)
 {
     OpenedConnections opened;
-    opened.connections = LumaroApp::Connections::open(&opened.error);
+    opened.connections = LumaroApp::Connections::open(std::move(made), &opened.error);
     return opened;
 }
 
@@ -81,6 +82,9 @@ int main(int argc, char** argv)
     // Well under a second, so a termination never needs SIGKILL whatever hangs.
     TerminationSignals terminationSignals(std::chrono::milliseconds(800));
 
+    // Qt's -display names the X server of every connection of the program, not only of Qt's own.
+    if (const auto& display = commandLine.display())
+        qputenv("DISPLAY", display->toLocal8Bit());
     // Global shortcuts, pointer warps and the window list all need an X server.
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         return fail(qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
@@ -111,11 +115,14 @@ int main(int argc, char** argv)
     // second.
     SessionBusGuard sessionBus(std::chrono::milliseconds(1000));
     QtAccessibilityBridgeGuard accessibilityBridge(std::chrono::milliseconds(300));
-    // The program's X connections open on a thread of their own while Qt makes its application object on
-    // this one, a good part of the start-up. Nothing changes the environment meanwhile: they read it. A
-    // server that kept no record of the instance may be gone, and the application object would end the
-    // process on it with Qt's own message, so then the connections tell first.
-    std::future<OpenedConnections> opening = std::async(std::launch::async, openConnections);
+    // The program's X connections are set up on a thread of their own while Qt makes its application object
+    // on this one, a good part of the start-up. They are made here first, as making one reads DISPLAY,
+    // XAUTHORITY and HOME, and the application object changes the environment meanwhile (it takes
+    // DESKTOP_STARTUP_ID out), which no other thread may read then. A server that kept no record of the
+    // instance may be gone, and the application object would end the process on it with Qt's own message,
+    // so then the connections tell first.
+    std::future<OpenedConnections> opening
+        = std::async(std::launch::async, openConnections, LumaroApp::Connections::connect());
     std::optional<OpenedConnections> opened;
     if (claim == SingleInstance::Claim::noDisplay) {
         opened = opening.get();
@@ -164,11 +171,12 @@ int main(int argc, char** argv)
         accessibilityBridge.restoreEnvironment();
         app.start();
     });
-    const int status = QApplication::exec();
+    int status = QApplication::exec();
     terminationSignals.beginExit();
     if (const auto unsaved = defaults.writeError()) {
         std::fprintf(stderr, "Lumaro quits without its latest settings: %s could not be written (%s).\n",
             qUtf8Printable(unsaved->filePath), qUtf8Printable(unsaved->detail));
+        status = EXIT_FAILURE;
     }
     if (const auto program = app.relaunchProgram()) {
         instance.release();

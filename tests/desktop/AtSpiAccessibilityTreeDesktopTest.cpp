@@ -6,6 +6,7 @@
 #include "Platform/AtSpi/AtSpiBusConnection.h"
 #include "Platform/Process/BackgroundRunner.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <csignal>
@@ -175,9 +176,12 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, aStoppedApplicationAnswersNothing)
 
     const Suspension suspension(m_form.processIdentifier());
 
+    QElapsedTimer waited;
+    waited.start();
     EXPECT_EQ(m_tree->role(*focused), std::nullopt);
     EXPECT_EQ(focusedElement(), std::nullopt);
     EXPECT_FALSE(m_tree->grabFocus(*focused));
+    EXPECT_LT(waited.elapsed(), giveUpBound.count()) << "the tree waited on the stopped application";
 }
 
 TEST_F(AtSpiAccessibilityTreeDesktopTest, onceStoppedTheTreeAsksNothingMore)

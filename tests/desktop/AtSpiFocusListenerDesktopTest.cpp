@@ -7,6 +7,7 @@
 #include "Platform/AtSpi/AtSpiBusConnection.h"
 #include "Platform/AtSpi/AtSpiFocusListener.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QStringList>
 
@@ -197,12 +198,19 @@ TEST_F(AtSpiFocusListenerDesktopTest, AStoppedBusIsReportedAndHoldsUpNeitherTheT
     {
         const BusStopped hung(BusStopped::Bus::accessibility);
         ASSERT_TRUE(hung.stopped());
+        QElapsedTimer held;
+        held.start();
         EXPECT_EQ(focusedRect(), std::nullopt);
+        EXPECT_LT(held.elapsed(), giveUpBound.count()) << "the tree's read waited on the stopped bus";
+        held.restart();
         listener.reset();
+        EXPECT_LT(held.elapsed(), giveUpBound.count()) << "the listener's end waited on the stopped bus";
 
+        held.restart();
         listener = std::make_unique<AtSpiFocusListener>(focus, messageTimeout);
         listener->listen();
-        EXPECT_TRUE(waitUntil([] { return FocusLog::contains(QStringLiteral("not followed")); }));
+        EXPECT_TRUE(
+            waitUntil([] { return FocusLog::contains(QStringLiteral("not followed")); }, giveUpBound));
         EXPECT_FALSE(focus.isFollowing());
     }
 

@@ -51,10 +51,22 @@ std::optional<Run> runWithoutDisplay(const QStringList& arguments)
 // Launches of the real program as a user or a script makes them.
 using LumaroLaunchDesktopTest = ProgramDesktopTest;
 
+const QString noTrayRunning = QStringLiteral("No system tray is running");
+const QString trayStarted = QStringLiteral("A tray started; the settings window stays closed.");
+const QString noTrayStarted = QStringLiteral("No tray started within");
+
 // The same on a desktop whose tray does not run.
 class LumaroWithoutTrayDesktopTest : public ProgramDesktopTest {
 protected:
     bool withTray() const override { return false; }
+
+    // The settings window's tab as the settings file keeps it.
+    std::optional<QString> storedTab() const
+    {
+        return JsonFileUserDefaults(
+            QFileInfo(program.settingsFilePath()).path(), lumaro::testing::settingsDomain)
+            .string(lumaro::testing::tabKey);
+    }
 };
 
 }  // namespace lumaro_launch_desktop_test
@@ -91,6 +103,20 @@ TEST_F(LumaroLaunchDesktopTest, HelpVersionAndARefusedOptionNeedNoDisplay)
     EXPECT_TRUE(started->errors.contains(QStringLiteral("no X11 display"))) << started->errors.toStdString();
 }
 
+TEST_F(LumaroLaunchDesktopTest, AStartWithQtsOwnOptionsComesUpOnTheDisplayTheyName)
+{
+    // As an X session manager restores a session, on a display named on the command line alone.
+    const QString display = qEnvironmentVariable("DISPLAY");
+    program.setEnvironmentVariable(QStringLiteral("DISPLAY"), QString());
+    ASSERT_NO_FATAL_FAILURE(startProgram({QStringLiteral("-session"), QStringLiteral("1012c0a8-1700000000"),
+        QStringLiteral("-display"), display, QStringLiteral("-style"), QStringLiteral("Fusion")}));
+
+    const RootPoint screen2Centre {2560, 512};
+    press("ctrl+super+2");
+    EXPECT_TRUE(waitUntil([&] { return pointerPosition() == screen2Centre; })) << program.log().toStdString();
+    EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
+}
+
 TEST_F(LumaroLaunchDesktopTest, OnlyAPlainSecondLaunchBringsTheRunningSettingsWindowForward)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -111,16 +137,32 @@ TEST_F(LumaroLaunchDesktopTest, OnlyAPlainSecondLaunchBringsTheRunningSettingsWi
         << program.log().toStdString();
 }
 
+TEST_F(LumaroWithoutTrayDesktopTest, ATrayThatComesUpAfterTheStartKeepsTheSettingsWindowClosed)
+{
+    ASSERT_TRUE(program.writePlainSetting(lumaro::testing::tabKey, QStringLiteral("screens")));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    // The scenes exist and have found no tray; then the desktop's panel comes up, as at login.
+    ASSERT_TRUE(program.waitForLogLines(noTrayRunning)) << program.log().toStdString();
+    TestTray tray(connection(), screenNumber());
+    ASSERT_TRUE(tray.start());
+
+    EXPECT_TRUE(program.waitForLogLines(trayStarted)) << program.log().toStdString();
+    EXPECT_FALSE(shownWindow(settingsTitle).has_value());
+    EXPECT_EQ(storedTab(), QStringLiteral("screens"));
+}
+
 TEST_F(LumaroWithoutTrayDesktopTest, TheSettingsWindowOpensOnTheSettingsPageAndSaysHowToReachIt)
 {
     AccessibleReader reader;
     ASSERT_TRUE(reader.isConnected());
+    ASSERT_TRUE(program.writePlainSetting(lumaro::testing::tabKey, QStringLiteral("screens")));
     ASSERT_NO_FATAL_FAILURE(startProgram());
+    // Once the start has waited for a tray in vain.
+    ASSERT_TRUE(program.waitForLogLines(noTrayStarted)) << program.log().toStdString();
     EXPECT_TRUE(waitUntil([&] { return activeWindowName() == settingsTitle; }))
         << program.log().toStdString();
-    const JsonFileUserDefaults settings(
-        QFileInfo(program.settingsFilePath()).path(), lumaro::testing::settingsDomain);
-    EXPECT_EQ(settings.string(lumaro::testing::tabKey), QStringLiteral("settings"));
+    // Shown, not picked: the next window opens where the user left it.
+    EXPECT_EQ(storedTab(), QStringLiteral("screens"));
 
     std::optional<AccessibleNode> note;
     EXPECT_TRUE(waitUntil([&] {
@@ -138,4 +180,5 @@ TEST_F(LumaroWithoutTrayDesktopTest, TheSettingsWindowOpensOnTheSettingsPageAndS
     EXPECT_EQ(program.launchAgain(), 0);
     EXPECT_TRUE(waitUntil([&] { return activeWindowName() == settingsTitle; }))
         << program.log().toStdString();
+    EXPECT_EQ(program.countLogLines(noTrayStarted), 1) << program.log().toStdString();
 }

@@ -13,8 +13,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <csignal>
 
 using namespace lumaro;
 using namespace std::chrono_literals;
@@ -533,6 +536,65 @@ TEST_F(LumaroSettingsWindowDesktopTest, TheGuideSheetOpensFromTheWindowsPageAndC
     EXPECT_TRUE(waitUntil([&] { return !guideShown(); }));
     EXPECT_TRUE(waitUntil([&] { return activeWindowName() == QStringLiteral("Lumaro Settings"); }))
         << activeWindowName().toStdString();
+}
+
+TEST_F(LumaroSettingsWindowDesktopTest,
+    TheDesktopsSettingsProgramStartsWithNoTerminationSignalBlockedAndEndsOnTerm)
+{
+    // A stand-in for the desktop's settings program, first on the program's path: it says who it is and
+    // waits, as the real one does. Bash keeps the signal mask it was started with (dash clears it).
+    const QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString standIn = bin.filePath(QStringLiteral("gnome-control-center"));
+    const QString pidFile = bin.filePath(QStringLiteral("pid"));
+    {
+        QFile script(standIn);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(
+            QStringLiteral("#!/bin/bash\necho $$ > '%1.new' && mv '%1.new' '%1'\nwhile :; do sleep 1; done\n")
+                .arg(pidFile)
+                .toUtf8());
+        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    program.setEnvironmentVariable(
+        QStringLiteral("PATH"), bin.path() + QStringLiteral(":") + qEnvironmentVariable("PATH"));
+    settings().setString(tabKey, QStringLiteral("windows"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const auto window = openSettingsWindow();
+    ASSERT_TRUE(window) << program.log().toStdString();
+    const auto open = awaitShowing(*window, QStringLiteral("push button"),
+        [](const QString& name) { return name == QStringLiteral("Open Accessibility Settings"); });
+    ASSERT_TRUE(open);
+    ASSERT_TRUE(click(*open));
+
+    QString pid;
+    ASSERT_TRUE(waitUntil([&] {
+        QFile file(pidFile);
+        return file.open(QIODevice::ReadOnly)
+            && !(pid = QString::fromLatin1(file.readAll().trimmed())).isEmpty();
+    })) << "the settings program did not start";
+    // However the test ends, the stand-in does not outlive it.
+    const auto stopStandIn = qScopeGuard([&] { ::kill(pid.toInt(), SIGKILL); });
+    const auto status = [&](const QString& field) {
+        QFile file(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (line.startsWith(field.toLatin1() + ':'))
+                return QString::fromLatin1(line.mid(field.size() + 1).trimmed());
+        return QString();
+    };
+    // Bash blocks SIGCHLD of its own while it waits for a command.
+    const qulonglong blocked = status(QStringLiteral("SigBlk")).toULongLong(nullptr, 16);
+    EXPECT_EQ(blocked & ((1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1)) | (1ULL << (SIGHUP - 1))), 0u)
+        << status(QStringLiteral("SigBlk")).toStdString();
+
+    ASSERT_EQ(::kill(pid.toInt(), SIGTERM), 0);
+    // Gone, or a zombie that no one has reaped yet.
+    EXPECT_TRUE(waitUntil([&] {
+        const QString state = status(QStringLiteral("State"));
+        return state.isEmpty() || state.startsWith(u'Z');
+    })) << "the settings program ignored SIGTERM";
 }
 
 TEST_F(LumaroSettingsWindowDesktopTest, AScreenReaderTogglesSwitchesAndChoicesAndEachIsStoredAndApplied)

@@ -1,6 +1,9 @@
 #include "support/BusStopped.h"
 #include "support/DesktopTest.h"
 #include "support/LumaroProcess.h"
+#include "support/TestApp.h"
+#include "support/TestWindow.h"
+#include "support/TrayMenu.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,11 +55,22 @@ TEST_F(LumaroStartUpDesktopTest, ASettingsPathThatIsAFifoIsNeitherWaitedOnNorRep
     ASSERT_NO_FATAL_FAILURE(startProgram());
     EXPECT_EQ(program.countLogLines(QStringLiteral("it is left untouched")), 1)
         << program.log().toStdString();
-    EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
+    // It ends without its settings, and says so in its status too.
+    EXPECT_EQ(program.terminate(), 1) << program.log().toStdString();
+    EXPECT_EQ(program.countLogLines(QStringLiteral("Lumaro quits without its latest settings")), 1)
+        << program.log().toStdString();
 
     struct stat status { };
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+// A closed terminal or the end of a session: the program quits as on SIGTERM, through its own exit, which
+// writes what is left of its settings, instead of dying of the signal.
+TEST_F(LumaroStartUpDesktopTest, AHangUpEndsTheProgramAsTermDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    EXPECT_EQ(program.terminate(SIGHUP), 0) << program.log().toStdString();
 }
 
 TEST_F(LumaroStartUpDesktopTest, ASecondLaunchOnTheSameDisplayLeavesWhateverItsSessionBus)
@@ -76,4 +90,39 @@ TEST_F(LumaroStartUpDesktopTest, ASecondLaunchOnTheSameDisplayLeavesWhateverItsS
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(second.readAllStandardError().contains("Lumaro is already running in this session."));
+}
+
+TEST_F(LumaroStartUpDesktopTest, APanelThatReservesItsEdgeWhileTheProgramStartsIsKeptClearByTheFirstMaximize)
+{
+    TestApp app(QStringLiteral("Start-up panel"), RootRect {200, 150, 400, 300});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == app.window(); }));
+    const auto held = program.startWithLogHeld();
+    ASSERT_FALSE(held) << held->toStdString();
+    // The program stores the displays as soon as it has read them, and stops at its first log line.
+    ASSERT_TRUE(waitUntil([&] {
+        QFile settings(program.settingsFilePath());
+        return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("displayPreferences");
+    })) << "the program did not read the displays before its first log line";
+
+    // A 40-pixel panel along the top of the first monitor, as the desktop's panel comes at login.
+    TestWindow panel("_NET_WM_WINDOW_TYPE_DOCK", 0, 0, 1920, 40);
+    panel.reserve({0, 0, 40, 0, 0, 0, 0, 0, 0, 1919, 0, 0});
+    ASSERT_TRUE(panel.show());
+    ASSERT_TRUE(waitUntil([&] {
+        const auto workArea = values(root(), "_NET_WORKAREA", XCB_ATOM_CARDINAL);
+        return workArea.size() >= 4 && workArea[1] == 40;
+    }));
+    const auto released = program.releaseLog();
+    ASSERT_FALSE(released) << released->toStdString();
+    // Pressed once the program is up, its icon in the tray, as a user would: a chord that comes while the
+    // program still starts may be served before a change it was told of meanwhile.
+    AccessibleReader reader;
+    const TrayMenu tray(connection(), root(), reader);
+    ASSERT_TRUE(waitUntil([&] { return tray.embeddedIcon().has_value(); }));
+
+    press("alt+super+w");
+    ASSERT_TRUE(program.waitForLogLines(QStringLiteral("Window control result: ")))
+        << program.log().toStdString();
+    EXPECT_EQ(rootOuterFrame(app.window()), QRect(0, 40, 1920, 1040));
 }

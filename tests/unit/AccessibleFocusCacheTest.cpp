@@ -33,6 +33,14 @@ Step lost(const AccessibleElement& element)
     return [element](AccessibleFocusCache& cache) { cache.focusLost(element); };
 }
 
+Step inTurn(const Step& first, const Step& second)
+{
+    return [first, second](AccessibleFocusCache& cache) {
+        first(cache);
+        second(cache);
+    };
+}
+
 Step left(const QString& application)
 {
     return [application](AccessibleFocusCache& cache) { cache.applicationLeft(application); };
@@ -95,6 +103,8 @@ TEST_F(AccessibleFocusCacheTest, KeepsTheElementEachApplicationLastAnnouncedFocu
         {"an announcement made while a reader looks", {found(field, gained(button))}, button, std::nullopt},
         {"a loss announced while a reader looks", {gained(button), found(field, lost(button))}, std::nullopt,
             std::nullopt},
+        {"a gain and its loss announced while a reader that knew nothing looks",
+            {found(field, inTurn(gained(button), lost(button)))}, std::nullopt, std::nullopt},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -123,7 +133,7 @@ TEST_F(AccessibleFocusCacheTest, KeepsNothingWhileTheAnnouncementsAreNotFollowed
     EXPECT_EQ(cache.known(editor).focused, std::nullopt);
 }
 
-TEST_F(AccessibleFocusCacheTest, EveryChangeOfAnApplicationsFocusGivesItANewMark)
+TEST_F(AccessibleFocusCacheTest, EveryChangeOfAnApplicationsFocusGivesItAGreaterMark)
 {
     const auto unknown = cache.known(editor).mark;
     cache.focusGained(field);
@@ -131,10 +141,22 @@ TEST_F(AccessibleFocusCacheTest, EveryChangeOfAnApplicationsFocusGivesItANewMark
     cache.focusGained(field);
     const auto again = cache.known(editor).mark;
     cache.focusGained(list);
-
-    EXPECT_NE(first, unknown);
-    EXPECT_NE(again, first);
     EXPECT_EQ(cache.known(editor).mark, again) << "another application's change";
+    cache.focusLost(field);
+    const auto lost = cache.known(editor).mark;
+
+    EXPECT_GT(first, unknown);
+    EXPECT_GT(again, first);
+    EXPECT_GT(lost, again) << "a lost focus reads as never known";
+}
+
+TEST_F(AccessibleFocusCacheTest, AWaitSeesAGainAndItsLossThatCameBeforeIt)
+{
+    const auto mark = cache.known(editor).mark;
+    cache.focusGained(field);
+    cache.focusLost(field);
+
+    EXPECT_TRUE(cache.waitForChange(editor, mark, after(0s), {}));
 }
 
 TEST_F(AccessibleFocusCacheTest, AWaitEndsWithTheApplicationsNextAnnouncementFromAnotherThread)

@@ -30,10 +30,21 @@ TEST(CommandLineTest, TellsWhatEachCommandLineAsksFor)
         {{"--version"}, Request::version, ""},
         // Help comes first, as anywhere.
         {{"--version", "--help"}, Request::help, ""},
+        {{"-help"}, Request::help, ""},
+        // Qt's own options are Qt's, as in any Qt program: a session manager restores a session with one.
+        {{"-session", "1012c0a8-1700000000"}, Request::run, ""},
+        {{"--session", "1012c0a8-1700000000", "--lumaro-ui-test-pause-tour"}, Request::run, ""},
+        {{"-display", ":0", "-style", "Fusion", "-style=Fusion", "-platform", "xcb", "-reverse"},
+            Request::run, ""},
+        {{"-geometry", "800x600", "-name", "lumaro", "-stylesheet=a.qss", "--help"}, Request::help, ""},
+        // Its value is Qt's even where it looks like an option.
+        {{"-title", "--version"}, Request::run, ""},
+        // Unknown options are named as they were written.
         {{"--frobnicate"}, Request::invalid, "lumaro: unknown option '--frobnicate'"},
         {{"-x"}, Request::invalid, "lumaro: unknown option '-x'"},
-        // Qt's own options are not offered: the program sets up Qt itself.
-        {{"-platform", "wayland"}, Request::invalid, "lumaro: unknown option '-p'"},
+        {{"-frobnicate"}, Request::invalid, "lumaro: unknown option '-frobnicate'"},
+        {{"-session", "1", "--frob=2"}, Request::invalid, "lumaro: unknown option '--frob'"},
+        {{"-session=1"}, Request::invalid, "lumaro: unknown option '-session'"},
         // Nothing else runs when anything on the line is wrong, a help option included.
         {{"--help", "--frobnicate"}, Request::invalid, "lumaro: unknown option '--frobnicate'"},
         {{"--version=2"}, Request::invalid, "lumaro: the option '--version' takes no value"},
@@ -50,6 +61,15 @@ TEST(CommandLineTest, TellsWhatEachCommandLineAsksFor)
         EXPECT_EQ(error.value(0), QString::fromUtf8(c.error)) << line;
         EXPECT_EQ(error.value(1), QStringLiteral("Try 'lumaro --help' for more information.")) << line;
     }
+}
+
+TEST(CommandLineTest, QtsDisplayOptionNamesTheDisplayOfTheWholeProgram)
+{
+    EXPECT_EQ(parsed({QStringLiteral("-display"), QStringLiteral(":5")}).display(), QStringLiteral(":5"));
+    EXPECT_EQ(parsed({QStringLiteral("--display"), QStringLiteral("host:1.0")}).display(),
+        QStringLiteral("host:1.0"));
+    EXPECT_EQ(parsed({QStringLiteral("-session"), QStringLiteral("-display")}).display(), std::nullopt);
+    EXPECT_EQ(parsed({}).display(), std::nullopt);
 }
 
 TEST(CommandLineTest, TheUsageListsTheOptionsUnderTheNameTheProgramWasStartedBy)

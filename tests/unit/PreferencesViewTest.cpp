@@ -91,6 +91,20 @@ TEST_F(PreferencesViewTest, OpensOnTheStoredTabMappedAndWritesNothing)
     }
 }
 
+TEST_F(PreferencesViewTest, ATabTheWindowShowsByItselfLeavesTheStoredTabAsItIs)
+{
+    defaults.setString(tabKey, QStringLiteral("screens"));
+    defaults.writtenKeys.clear();
+    open().showTab(QStringLiteral("settings"));
+    EXPECT_EQ(shownTab(), QStringLiteral("settings"));
+    EXPECT_TRUE(defaults.writtenKeys.isEmpty());
+
+    // The next window opens where the user left it.
+    view.reset();
+    open();
+    EXPECT_EQ(shownTab(), QStringLiteral("screens"));
+}
+
 TEST_F(PreferencesViewTest, APickFromTheTabBarByKeyboardStoresTheTabAndTheWorkflowPage)
 {
     open();

@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <optional>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -35,8 +37,8 @@ public:
             beforeHanging(termination);
             const char byte = 'r';
             (void)!::write(ready[1], &byte, 1);
-            // Stuck as a start-up on a settings FIFO or a worker on a hung bus would be: the signals
-            // stay blocked here, so only the watch can end the process.
+            // Stuck as a start-up on a settings FIFO or a worker on a hung bus would be: no event loop
+            // quits here, so only the watch can end the process.
             for (;;)
                 ::pause();
         }
@@ -79,14 +81,15 @@ private:
 
 }  // namespace
 
-TEST(TerminationSignalsTest, TermAndIntEndAProcessThatHangsBeforeItsEventLoopRuns)
+// The watch ends a process that did not finish exiting as a failure.
+TEST(TerminationSignalsTest, TermIntAndHupEndAProcessThatHangsBeforeItsEventLoopRuns)
 {
-    for (const int signalNumber : {SIGTERM, SIGINT}) {
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signalNumber));
         HangingChild child([](TerminationSignals&) {});
         ASSERT_TRUE(child.started());
         child.send(signalNumber);
-        EXPECT_EQ(child.waitForExitStatus(), 0);
+        EXPECT_EQ(child.waitForExitStatus(), EXIT_FAILURE);
     }
 }
 
@@ -94,7 +97,7 @@ TEST(TerminationSignalsTest, AnExitWhoseCleanUpHangsEndsByTheDeadline)
 {
     HangingChild child([](TerminationSignals& termination) { termination.beginExit(); });
     ASSERT_TRUE(child.started());
-    EXPECT_EQ(child.waitForExitStatus(), 0);
+    EXPECT_EQ(child.waitForExitStatus(), EXIT_FAILURE);
 }
 
 namespace termination_signals_test {
@@ -114,7 +117,7 @@ int runChild(const std::function<int()>& body)
 
 }  // namespace termination_signals_test
 
-TEST(TerminationSignalsTest, AWriteToAPipeNobodyReadsFailsWithoutEndingTheProgramOrWhatItStarts)
+TEST(TerminationSignalsTest, AWriteToAPipeNobodyReadsFailsWithoutEndingTheProgram)
 {
     using termination_signals_test::runChild;
     // A log line to a launcher that has ended.
@@ -127,10 +130,20 @@ TEST(TerminationSignalsTest, AWriteToAPipeNobodyReadsFailsWithoutEndingTheProgra
         return ::write(ends[1], &byte, 1) < 0 && errno == EPIPE ? 0 : 1;
     }),
         0);
-    // A program started from Lumaro has the usual disposition.
-    EXPECT_EQ(runChild([] {
-        ::execl("/bin/sh", "sh", "-c", "kill -PIPE $$; exit 3", static_cast<char*>(nullptr));
-        return 2;
-    }),
-        128 + SIGPIPE);
+}
+
+TEST(TerminationSignalsTest, AProgramStartedFromLumaroEndsOnTheSignalsLumaroHandles)
+{
+    using termination_signals_test::runChild;
+    // The usual signal mask and dispositions: each signal ends the program, as it would end one started
+    // from a terminal.
+    for (const int signalNumber : {SIGPIPE, SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signalNumber));
+        EXPECT_EQ(runChild([signalNumber] {
+            const std::string script = "kill -" + std::to_string(signalNumber) + " $$; exit 3";
+            ::execl("/bin/sh", "sh", "-c", script.c_str(), static_cast<char*>(nullptr));
+            return 2;
+        }),
+            128 + signalNumber);
+    }
 }

@@ -41,8 +41,9 @@ void AccessibleFocusCache::focusLost(const AccessibleElement& element)
 void AccessibleFocusCache::applicationLeft(const QString& application)
 {
     const std::lock_guard lock(m_mutex);
-    if (m_known.contains(application))
-        changed(application, std::nullopt);
+    // Its entry goes, so its mark reads 0 again: a name the bus gives again is another application.
+    if (m_known.remove(application) > 0)
+        m_changes.notify_all();
 }
 
 void AccessibleFocusCache::focusFound(const AccessibleElement& element, std::uint64_t mark)
@@ -69,12 +70,9 @@ void AccessibleFocusCache::setFollowing(bool following)
 
 void AccessibleFocusCache::changed(const QString& application, std::optional<AccessibleElement> focused)
 {
-    // An application with nothing known has no entry, and so reads as mark 0 again: its waiters see the
-    // change.
-    if (focused)
-        m_known.insert(application, {std::move(focused), ++m_lastMark});
-    else
-        m_known.remove(application);
+    // A lost focus keeps the entry with a new mark: were it to read 0 again, a reader that started at 0 would
+    // take a gain and its loss for no change at all.
+    m_known.insert(application, {std::move(focused), ++m_lastMark});
     m_changes.notify_all();
 }
 

@@ -25,7 +25,8 @@ class AccessibleFocusCache {
 public:
     struct Known {
         std::optional<AccessibleElement> focused;
-        // Differs whenever what is known of the application has changed; 0 while nothing is known.
+        // Grows whenever what is known of the application changes, for as long as it is on the bus; 0 until
+        // it first announces anything or is found.
         std::uint64_t mark = 0;
     };
 

@@ -3,14 +3,15 @@
 #include <QSocketNotifier>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/signalfd.h>
 #include <thread>
 #include <unistd.h>
 
@@ -18,17 +19,12 @@ namespace lumaro {
 
 namespace {
 
-sigset_t terminationSignals()
-{
-    sigset_t mask;
-    sigemptyset(&mask);
-    sigaddset(&mask, SIGTERM);
-    sigaddset(&mask, SIGINT);
-    return mask;
-}
+constexpr std::array handledSignals {SIGTERM, SIGINT, SIGHUP};
 
-// Rather than ignoring the signal, which the programs Lumaro starts would inherit: a handler ends at exec.
-void noteBrokenPipe(int) { }
+// The watch a signal handler tells. A handler has no object to reach it through, so the process keeps this
+// one descriptor; a process makes one watch.
+std::atomic<int> signalledDescriptor {-1};
+static_assert(std::atomic<int>::is_always_lock_free, "read in a signal handler");
 
 void signalEvent(int descriptor)
 {
@@ -42,13 +38,33 @@ bool drainEvent(int descriptor)
     return ::read(descriptor, &count, sizeof count) == sizeof count && count > 0;
 }
 
+void noteTermination(int)
+{
+    const int savedError = errno;
+    signalEvent(signalledDescriptor.load());
+    errno = savedError;
+}
+
+// Rather than ignoring the signal, which the programs Lumaro starts would inherit: a handler ends at exec.
+void noteBrokenPipe(int) { }
+
+void handle(int signalNumber, void (*handler)(int))
+{
+    struct sigaction action { };
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(signalNumber, &action, nullptr);
+}
+
 }  // namespace
 
 // Lives on a thread of its own, which outlasts the object and ends only with the process: it is the
 // one thing that still runs when everything else hangs.
 struct TerminationSignals::Watch {
     std::chrono::milliseconds exitDeadline;
-    int signalDescriptor = -1;
+    // Written by the signal handler, on whichever thread the signal came.
+    int signalled = -1;
     // Written here when a signal came, read on the event loop.
     int requests = -1;
     // Written on the event loop when the exit begins.
@@ -56,7 +72,7 @@ struct TerminationSignals::Watch {
 
     ~Watch()
     {
-        for (const int descriptor : {signalDescriptor, requests, exitStarted}) {
+        for (const int descriptor : {signalled, requests, exitStarted}) {
             if (descriptor >= 0)
                 ::close(descriptor);
         }
@@ -66,7 +82,7 @@ struct TerminationSignals::Watch {
     {
         std::optional<std::chrono::steady_clock::time_point> deadline;
         for (;;) {
-            std::array<pollfd, 2> watched {{{signalDescriptor, POLLIN, 0}, {exitStarted, POLLIN, 0}}};
+            std::array<pollfd, 2> watched {{{signalled, POLLIN, 0}, {exitStarted, POLLIN, 0}}};
             int timeout = -1;
             if (deadline) {
                 const auto left = std::chrono::ceil<std::chrono::milliseconds>(
@@ -78,13 +94,10 @@ struct TerminationSignals::Watch {
                 return;
             if (ready == 0 && deadline) {
                 std::fputs("Lumaro did not finish exiting in time and ends now.\n", stderr);
-                ::_exit(0);
+                ::_exit(EXIT_FAILURE);
             }
-            if (watched[0].revents & POLLIN) {
-                signalfd_siginfo info;
-                while (::read(signalDescriptor, &info, sizeof info) == sizeof info)
-                    signalEvent(requests);
-            }
+            if ((watched[0].revents & POLLIN) && drainEvent(signalled))
+                signalEvent(requests);
             if (watched[1].revents & POLLIN)
                 drainEvent(exitStarted);
             if ((watched[0].revents | watched[1].revents) & POLLIN && !deadline)
@@ -96,22 +109,20 @@ struct TerminationSignals::Watch {
 TerminationSignals::TerminationSignals(std::chrono::milliseconds exitDeadline)
     : m_watch(std::make_shared<Watch>())
 {
-    struct sigaction brokenPipe { };
-    brokenPipe.sa_handler = noteBrokenPipe;
-    sigemptyset(&brokenPipe.sa_mask);
-    sigaction(SIGPIPE, &brokenPipe, nullptr);
-    const sigset_t mask = terminationSignals();
-    pthread_sigmask(SIG_BLOCK, &mask, nullptr);
+    handle(SIGPIPE, noteBrokenPipe);
     m_watch->exitDeadline = exitDeadline;
-    m_watch->signalDescriptor = signalfd(-1, &mask, SFD_NONBLOCK | SFD_CLOEXEC);
+    m_watch->signalled = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     m_watch->requests = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     m_watch->exitStarted = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (m_watch->signalDescriptor < 0 || m_watch->requests < 0 || m_watch->exitStarted < 0) {
-        // Without the watch the signals end the program the ordinary way.
-        pthread_sigmask(SIG_UNBLOCK, &mask, nullptr);
+    // Without the watch the signals end the program the ordinary way.
+    if (m_watch->signalled < 0 || m_watch->requests < 0 || m_watch->exitStarted < 0)
         return;
-    }
     std::thread([watch = m_watch] { watch->run(); }).detach();
+    // Handlers rather than signals blocked for a signalfd: a blocked signal stays blocked across fork and
+    // exec, so the programs Lumaro starts would ignore SIGTERM, while a handler ends at exec.
+    signalledDescriptor = m_watch->signalled;
+    for (const int signalNumber : handledSignals)
+        handle(signalNumber, noteTermination);
 }
 
 TerminationSignals::~TerminationSignals() = default;

@@ -9,12 +9,13 @@ class QSocketNotifier;
 
 namespace lumaro {
 
-// Turns SIGTERM and SIGINT into a clean quit of the event loop, so the program releases its grabs
-// and its names like on any other exit, and makes sure the process ends within `exitDeadline` of the
-// signal, or of the start of the exit, whatever hangs: a signal during start-up or a worker stuck on a
-// hung bus never keeps the program alive. Make it first thing in main, before any other thread exists,
-// so no thread takes the signals the ordinary way. A write to a pipe that nobody reads any more (the log of
-// a launcher that has ended) fails instead of ending the program.
+// Turns SIGTERM, SIGINT and SIGHUP (a closed terminal, the end of some sessions) into a clean quit of the
+// event loop, so the program releases its grabs and its names and writes its settings like on any other
+// exit, and makes sure the process ends within `exitDeadline` of the signal, or of the start of the exit,
+// whatever hangs, with a failure status: a signal during start-up or a worker stuck on a hung bus never keeps
+// the program alive. Make it first thing in main, once per process. A write to a pipe
+// that nobody reads any more (the log of a launcher that has ended) fails instead of ending the program. The
+// programs Lumaro starts begin with the usual signal mask and dispositions.
 class TerminationSignals final : public QObject {
     Q_OBJECT
 

@@ -23,7 +23,9 @@ RandrScreenChangeWatcher::RandrScreenChangeWatcher(std::unique_ptr<X11Connection
     }
     const uint32_t rootEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, m_x11->root(), XCB_CW_EVENT_MASK, &rootEvents);
-    xcb_flush(c);
+    // A round trip: the server has taken the selections once it answers, so a read on another connection
+    // after this is never older than the next change told.
+    xcbReply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 
     m_notifier = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &RandrScreenChangeWatcher::readEvents);

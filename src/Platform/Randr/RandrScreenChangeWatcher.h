@@ -16,7 +16,7 @@ namespace lumaro {
 class RandrScreenChangeWatcher : public QObject {
     Q_OBJECT
 public:
-    // Takes an open connection of its own.
+    // Takes an open connection of its own. Watches on return: every change after it is told.
     explicit RandrScreenChangeWatcher(std::unique_ptr<X11Connection> connection, QObject* parent = nullptr);
 
 signals:

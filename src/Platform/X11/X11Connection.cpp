@@ -42,21 +42,34 @@ bool X11Connection::waitForInput(std::chrono::steady_clock::time_point until) co
 
 std::unique_ptr<X11Connection> X11Connection::open(const char* display, QString* error)
 {
+    return setUp(connect(display), error);
+}
+
+X11Connection::Made X11Connection::connect(const char* display)
+{
+    Made made;
+    const char* name = display ? display : std::getenv("DISPLAY");
+    made.m_displayName = QString::fromLocal8Bit(name ? name : "");
+    made.m_connection.reset(xcb_connect(display, &made.m_screenNumber));
+    return made;
+}
+
+std::unique_ptr<X11Connection> X11Connection::setUp(Made made, QString* error)
+{
     const auto fail = [&](const QString& reason) -> std::unique_ptr<X11Connection> {
-        const char* name = display ? display : std::getenv("DISPLAY");
-        const QString text = QStringLiteral("Cannot use the X display \"%1\": %2")
-                                 .arg(QString::fromLocal8Bit(name ? name : ""), reason);
+        const QString text
+            = QStringLiteral("Cannot use the X display \"%1\": %2").arg(made.m_displayName, reason);
         qCWarning(lcX11).noquote() << text;
         if (error)
             *error = text;
         return nullptr;
     };
 
-    int screenNumber = 0;
-    std::unique_ptr<xcb_connection_t, Disconnect> connection(xcb_connect(display, &screenNumber));
-    if (xcb_connection_has_error(connection.get()))
+    std::unique_ptr<xcb_connection_t, Disconnect> connection = std::move(made.m_connection);
+    if (!connection || xcb_connection_has_error(connection.get()))
         return fail(QStringLiteral("no X server answered"));
 
+    const int screenNumber = made.m_screenNumber;
     const xcb_screen_t* screen = x11Screen(connection.get(), screenNumber);
     if (!screen)
         return fail(QStringLiteral("the server has no screen %1").arg(screenNumber));

@@ -17,9 +17,31 @@ namespace lumaro {
 
 // One connection to the X server with its EWMH atoms and the default screen's root window.
 class X11Connection {
+private:
+    struct Disconnect {
+        void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+    };
+
 public:
+    // A connection made but not yet set up.
+    class Made {
+    public:
+        Made() = default;
+
+    private:
+        friend class X11Connection;
+        std::unique_ptr<xcb_connection_t, Disconnect> m_connection;
+        int m_screenNumber = 0;
+        QString m_displayName;
+    };
+
     // None when no X server answers; the reason goes to the log and, when asked for, to `error`.
     static std::unique_ptr<X11Connection> open(const char* display = nullptr, QString* error = nullptr);
+    // open() in two steps. Making the connection reads the environment (DISPLAY, XAUTHORITY, HOME), so it is
+    // made where nothing changes the environment meanwhile; setting it up only talks to the server, on any
+    // thread.
+    static Made connect(const char* display = nullptr);
+    static std::unique_ptr<X11Connection> setUp(Made made, QString* error = nullptr);
 
     X11Connection(X11Connection&&) = default;
     X11Connection& operator=(X11Connection&&) = default;
@@ -39,9 +61,6 @@ public:
     bool waitForInput(std::chrono::steady_clock::time_point until) const;
 
 private:
-    struct Disconnect {
-        void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
-    };
     struct WipeEwmh {
         void operator()(xcb_ewmh_connection_t* ewmh) const;
     };

@@ -1,19 +1,32 @@
 #include "Services/Shell/LaunchWindowGate.h"
 
+#include <QLoggingCategory>
+
 namespace lumaro {
 
-LaunchWindowGate::LaunchWindowGate(std::function<bool()> showsTrayIcon, std::function<bool()> hasTrayHost)
+namespace {
+
+Q_LOGGING_CATEGORY(lcLaunchWindow, "com.velderan.pintrel.Tray")
+
+}  // namespace
+
+LaunchWindowGate::LaunchWindowGate(std::function<bool()> showsTrayIcon, std::function<bool()> hasTrayHost,
+    TrayHostWatching& trayHosts, Scheduler& scheduler)
     : m_showsTrayIcon(std::move(showsTrayIcon))
     , m_hasTrayHost(std::move(hasTrayHost))
+    , m_trayHosts(trayHosts)
+    , m_scheduler(scheduler)
 {
 }
 
 void LaunchWindowGate::requestOpening()
 {
-    if (m_openers.settingsWindow)
-        m_openers.settingsWindow();
-    else
+    if (!m_openers.settingsWindow) {
         m_requestWaiting = true;
+        return;
+    }
+    endTrayWait();
+    m_openers.settingsWindow();
 }
 
 void LaunchWindowGate::scenesReady(Openers openers)
@@ -21,12 +34,30 @@ void LaunchWindowGate::scenesReady(Openers openers)
     if (m_openers.settingsWindow)
         return;
     m_openers = std::move(openers);
-    // The Settings page is what a user without a tray needs to see first, whoever asked.
-    if (m_showsTrayIcon() && !m_hasTrayHost())
-        m_openers.settingsPage();
-    else if (m_requestWaiting)
+    if (std::exchange(m_requestWaiting, false))
         m_openers.settingsWindow();
-    m_requestWaiting = false;
+    else if (m_showsTrayIcon() && !m_hasTrayHost())
+        waitForTray();
+}
+
+void LaunchWindowGate::waitForTray()
+{
+    m_trayWatch = m_trayHosts.watch([this] {
+        endTrayWait();
+        qCInfo(lcLaunchWindow) << "A tray started; the settings window stays closed.";
+    });
+    m_trayDeadline = m_scheduler.schedule(trayWait, [this] {
+        endTrayWait();
+        qCInfo(lcLaunchWindow) << "No tray started within" << trayWait.count()
+                               << "s; the settings window opens on the Settings page.";
+        m_openers.settingsPage();
+    });
+}
+
+void LaunchWindowGate::endTrayWait()
+{
+    m_trayWatch.reset();
+    m_trayDeadline.reset();
 }
 
 }  // namespace lumaro

@@ -174,8 +174,13 @@ void PreferencesView::showSymbols()
 
 void PreferencesView::showSelection()
 {
-    // A stored identifier that names no tab shows the first one; nothing rewrites it.
-    const int index = std::max(int(PreferencesTabSelection::tabs().indexOf(m_selection.selectedTab())), 0);
+    showTab(m_selection.selectedTab());
+}
+
+void PreferencesView::showTab(const QString& tab)
+{
+    // An identifier that names no tab shows the first one; nothing rewrites a stored one.
+    const int index = std::max(int(PreferencesTabSelection::tabs().indexOf(tab)), 0);
     makePage(index);
     m_showingSelection = true;
     m_tabs->setCurrentIndex(index);

@@ -21,6 +21,9 @@ public:
 
     explicit PreferencesView(const SettingsWindowEnvironment& environment, QWidget* parent = nullptr);
 
+    // Shows the tab as the window's own choice rather than the user's pick: the stored tab stays as it is.
+    void showTab(const QString& tab);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -34,7 +37,7 @@ private:
     SettingsWindowEnvironment m_environment;
     PreferencesTabSelection m_selection;
     QTabWidget* m_tabs;
-    // Set while the window itself moves the tab bar to the stored tab, which is no pick.
+    // Set while the window itself moves the tab bar, which is no pick.
     bool m_showingSelection = false;
 };
 

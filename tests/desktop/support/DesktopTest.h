@@ -36,6 +36,11 @@ inline const DesktopCoordinates desktopCoordinates(RootRect {0, 0, 1920, 1080});
 // accessibility bus, an application).
 inline constexpr std::chrono::milliseconds messageTimeout {200};
 
+// How long a part under test may take to give up on a peer that answers nothing: a few requests of the
+// message timeout each, with room for the sanitizers on a loaded machine, and well short of the 25 s QtDBus
+// waits for a request left without a timeout of its own.
+inline constexpr std::chrono::milliseconds giveUpBound = 25 * messageTimeout;
+
 // Whether this process runs on the project's test desktop (tests/desktop/test-desktop.sh).
 bool isOnTestDesktop();
 

@@ -119,19 +119,57 @@ std::optional<QString> LumaroProcess::startWithSessionBusStopped()
 
 std::optional<QString> LumaroProcess::launch()
 {
+    m_heldLog.reset();
+    m_process.setStandardErrorFile(QString());
     m_log.clear();
     m_process.start();
     if (!m_process.waitForStarted())
         return QStringLiteral("cannot start %1: %2").arg(m_process.program(), m_process.errorString());
+    return waitUntilRegistered();
+}
+
+std::optional<QString> LumaroProcess::startWithLogHeld()
+{
+    if (!waitForNameReleased())
+        return QStringLiteral("another lumaro still holds %1 on the session bus").arg(busName);
+    m_heldLog = std::make_unique<HeldLog>();
+    if (!m_heldLog->isHolding())
+        return QStringLiteral("cannot make a full pipe for the log");
+    m_process.setStandardErrorFile(m_heldLog->path());
+    m_log.clear();
+    m_process.start();
+    if (!m_process.waitForStarted())
+        return QStringLiteral("cannot start %1: %2").arg(m_process.program(), m_process.errorString());
+    return std::nullopt;
+}
+
+std::optional<QString> LumaroProcess::releaseLog()
+{
+    if (!m_heldLog)
+        return QStringLiteral("the log was not held");
+    m_heldLog->release();
+    return waitUntilRegistered();
+}
+
+std::optional<QString> LumaroProcess::waitUntilRegistered()
+{
     const QDeadlineTimer deadline(stateTimeout);
     while (!log().contains(registeredLine)) {
         if (m_process.state() != QProcess::Running)
             return QStringLiteral("lumaro ended before registering its shortcuts:\n%1").arg(m_log);
         if (deadline.hasExpired())
             return QStringLiteral("lumaro registered no shortcuts in time:\n%1").arg(m_log);
-        m_process.waitForReadyRead(50);
+        waitForLog();
     }
     return std::nullopt;
+}
+
+void LumaroProcess::waitForLog()
+{
+    if (m_heldLog)
+        m_heldLog->waitForOutput(std::chrono::milliseconds(50));
+    else
+        m_process.waitForReadyRead(50);
 }
 
 void LumaroProcess::stop()
@@ -171,11 +209,11 @@ std::optional<int> LumaroProcess::waitForExit()
     return m_process.exitCode();
 }
 
-std::optional<int> LumaroProcess::terminate()
+std::optional<int> LumaroProcess::terminate(int signalNumber)
 {
     if (m_process.state() == QProcess::NotRunning)
         return std::nullopt;
-    m_process.terminate();
+    ::kill(pid_t(m_process.processId()), signalNumber);
     const bool ended = m_process.waitForFinished(stateMilliseconds);
     const bool exited = ended && m_process.exitStatus() == QProcess::NormalExit;
     const int status = m_process.exitCode();
@@ -186,6 +224,10 @@ std::optional<int> LumaroProcess::terminate()
 QString LumaroProcess::log()
 {
     // Reads what the program has written by now, whether or not the event loop ran since.
+    if (m_heldLog) {
+        m_log += QString::fromLocal8Bit(m_heldLog->read());
+        return m_log;
+    }
     while (m_process.waitForReadyRead(0)) { }
     m_log += QString::fromLocal8Bit(m_process.readAllStandardError());
     return m_log;
@@ -204,7 +246,7 @@ bool LumaroProcess::waitForLogLines(const QString& text, int count)
     while (countLogLines(text) < count) {
         if (deadline.hasExpired() || m_process.state() != QProcess::Running)
             return countLogLines(text) >= count;
-        m_process.waitForReadyRead(50);
+        waitForLog();
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesktopTest.h"
+#include "HeldLog.h"
 #include "TestTray.h"
 
 #include <QJsonObject>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -44,11 +46,17 @@ public:
     // The same while the test has stopped the session bus (BusStopped): only the X server is asked whether
     // another lumaro still runs, as the bus would answer nothing.
     std::optional<QString> startWithSessionBusStopped();
+    // Starts the program with its log held (HeldLog.h): it stops at the first line it writes, once it has
+    // read the settings and the displays, before it registers its global shortcuts. On failure the returned
+    // text says why.
+    std::optional<QString> startWithLogHeld();
+    // Lets a program started with its log held go on, and waits until it has registered its global shortcuts.
+    std::optional<QString> releaseLog();
     // SIGTERM, reap, and wait until the session-bus name is free again.
     void stop();
-    // SIGTERM and the exit status, or none when the program did not end by itself in time (it is then
-    // killed).
-    std::optional<int> terminate();
+    // The signal (SIGTERM unless told) and the exit status, or none when the program did not end by itself in
+    // time (it is then killed) or the signal ended it.
+    std::optional<int> terminate(int signalNumber = SIGTERM);
 
     // Runs the program a second time with the same settings and display and the given arguments, to its
     // end: its exit status, or none when it did not end in time.
@@ -68,12 +76,17 @@ public:
 
 private:
     std::optional<QString> launch();
+    std::optional<QString> waitUntilRegistered();
+    // Waits a moment for more of the log.
+    void waitForLog();
     bool waitForNameReleased();
     bool writeSettings(const std::function<void(QJsonObject&)>& change);
 
     QTemporaryDir m_configDirectory;
     QProcess m_process;
     QString m_log;
+    // Where the log of the run comes from when it was started held.
+    std::unique_ptr<HeldLog> m_heldLog;
 };
 
 // A desktop test of the real program, which is stopped when the test ends. The test desktop's system tray
