@@ -108,7 +108,19 @@ GeneralSettingsView::GeneralSettingsView(
     , m_languageTitle(new QLabel)
     , m_language(new PopUpPicker)
 {
-    // Setup status: each button only switches tabs.
+    makeSetupSection();
+    makeStartupSection();
+    makeUpdatesSection();
+    makeAppearanceSection();
+    SettingsSection::stackInPage(
+        this, {m_setupSection, m_startupSection, m_updatesSection, m_appearanceSection});
+    showStateOnChanges();
+    showState();
+}
+
+void GeneralSettingsView::makeSetupSection()
+{
+    // Each button only switches tabs.
     for (auto& row : m_setupRows) {
         row = new SetupStatusRow(m_setupSection);
         m_setupSection->addRow(row);
@@ -121,8 +133,10 @@ GeneralSettingsView::GeneralSettingsView(
         connect(m_setupRows[i]->button(), &QPushButton::clicked, this,
             [this, tab = setupTabs[i]] { m_selectedTab.setValue(tab); });
     }
+}
 
-    // Startup and visibility.
+void GeneralSettingsView::makeStartupSection()
+{
     m_launchAtLogin->setObjectName(QStringLiteral("launchAtLoginToggle"));
     m_launchAtLoginNote->setObjectName(QStringLiteral("launchAtLoginNote"));
     m_hideDockIcon->setObjectName(QStringLiteral("hideDockIconToggle"));
@@ -157,8 +171,10 @@ GeneralSettingsView::GeneralSettingsView(
     });
     connect(m_openLoginItems, &QPushButton::clicked, this,
         [this] { m_environment.launchAtLoginController.openSystemSettings(); });
+}
 
-    // Updates.
+void GeneralSettingsView::makeUpdatesSection()
+{
     auto* updates = new QHBoxLayout;
     updates->setSpacing(12);
     auto* updatesText = new QVBoxLayout;
@@ -173,8 +189,11 @@ GeneralSettingsView::GeneralSettingsView(
     m_updatesSection->addRow(updates);
     connect(m_checkForUpdates, &QPushButton::clicked, this,
         [this] { m_environment.updateController.checkForUpdates(); });
+}
 
-    // Appearance and language, assigned to the store directly.
+void GeneralSettingsView::makeAppearanceSection()
+{
+    // Both pickers assign to the store directly.
     m_appearance->setObjectName(QStringLiteral("appearancePicker"));
     m_appearanceSection->addRow(m_appearance);
     auto* language = new QHBoxLayout;
@@ -189,25 +208,26 @@ GeneralSettingsView::GeneralSettingsView(
             m_environment.settingsStore.setLanguage(*picked);
     });
     m_appearanceSection->addRow(language);
+}
 
-    SettingsSection::stackInPage(
-        this, {m_setupSection, m_startupSection, m_updatesSection, m_appearanceSection});
-
+void GeneralSettingsView::showStateOnChanges()
+{
     const auto show = [this] { showState(); };
-    SettingsStore& store = environment.settingsStore;
+    SettingsStore& store = m_environment.settingsStore;
     connect(&store, &SettingsStore::hideDockIconChanged, this, show);
     connect(&store, &SettingsStore::showMenuBarIconChanged, this, show);
     connect(&store, &SettingsStore::appearanceChanged, this, show);
     connect(&store, &SettingsStore::languageChanged, this, show);
-    connect(&environment.launchAtLoginController, &LaunchAtLoginController::statusChanged, this, show);
-    connect(&environment.launchAtLoginController, &LaunchAtLoginController::errorMessageChanged, this, show);
-    connect(&environment.screenManager, &ScreenManager::displaysChanged, this, show);
-    connect(&environment.hotkeyManager, &HotkeyManager::registrationStateChanged, this, show);
-    connect(&environment.permissionController, &AccessibilityPermissionController::statusChanged, this, show);
-    connect(&environment.updateController, &AppUpdateController::canCheckForUpdatesChanged, this, show);
-    connect(&environment.language, &SceneLanguage::changed, this, show);
-    connect(&environment.colorScheme, &SceneColorScheme::changed, this, show);
-    showState();
+    connect(&m_environment.launchAtLoginController, &LaunchAtLoginController::statusChanged, this, show);
+    connect(
+        &m_environment.launchAtLoginController, &LaunchAtLoginController::errorMessageChanged, this, show);
+    connect(&m_environment.screenManager, &ScreenManager::displaysChanged, this, show);
+    connect(&m_environment.hotkeyManager, &HotkeyManager::registrationStateChanged, this, show);
+    connect(
+        &m_environment.permissionController, &AccessibilityPermissionController::statusChanged, this, show);
+    connect(&m_environment.updateController, &AppUpdateController::canCheckForUpdatesChanged, this, show);
+    connect(&m_environment.language, &SceneLanguage::changed, this, show);
+    connect(&m_environment.colorScheme, &SceneColorScheme::changed, this, show);
 }
 
 void GeneralSettingsView::showEvent(QShowEvent* event)

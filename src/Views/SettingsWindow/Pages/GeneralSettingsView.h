@@ -72,6 +72,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Each fills its section with its rows and connects their controls.
+    void makeSetupSection();
+    void makeStartupSection();
+    void makeUpdatesSection();
+    void makeAppearanceSection();
+    // Shows the state anew whenever the settings, a service, the language or the appearance publishes.
+    void showStateOnChanges();
     void showState();
     // Asks again whether a tray runs: it may have started or stopped since.
     void showTrayNote();

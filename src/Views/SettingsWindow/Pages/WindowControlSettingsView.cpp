@@ -1,5 +1,6 @@
 #include "Views/SettingsWindow/Pages/WindowControlSettingsView.h"
 
+#include "Models/DisplayInfo.h"
 #include "Platform/Localizer.h"
 #include "Services/Accessibility/AccessibilityPermissionController.h"
 #include "Services/Displays/ScreenManager.h"
@@ -32,6 +33,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace lumaro {
 
 namespace {
@@ -62,13 +65,36 @@ QLabel* shortcutLabel(QWidget* parent)
     return label;
 }
 
-QHBoxLayout* rowLayout(QWidget* row, int spacing = -1)
+QHBoxLayout* rowLayout(QWidget* row)
 {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 4);
-    if (spacing >= 0)
-        layout->setSpacing(spacing);
     return layout;
+}
+
+// The room between a line's title and the widgets at its trailing end: empty unless a widget fills it, and
+// at least `minimum` wide on top of the line's spacing.
+struct LineRoom {
+    QWidget* filler = nullptr;
+    int minimum = 0;
+};
+
+// Lays out one line of a section in `line`: the title at its leading end, `trailing` at its trailing end and
+// the room between them. The line is either a row's own layout or one nested in the rows of a section, whose
+// spacing it then takes.
+QHBoxLayout* titledLine(
+    QHBoxLayout* line, QWidget* title, const std::vector<QWidget*>& trailing, LineRoom room = {})
+{
+    line->addWidget(title);
+    if (room.minimum > 0)
+        line->addSpacing(room.minimum);
+    if (room.filler)
+        line->addWidget(room.filler, 1);
+    else
+        line->addStretch(1);
+    for (QWidget* widget : trailing)
+        line->addWidget(widget);
+    return line;
 }
 
 const char* windowStateTitle(WindowStateShortcut shortcut)
@@ -161,11 +187,7 @@ QWidget* WindowControlSettingsView::makeAccessibilityRows()
     m_statusTitle = new QLabel(rows);
     m_permission = new SymbolLabel(rows);
     m_permission->setObjectName(QStringLiteral("windowControl.permissionStatus"));
-    auto* status = new QHBoxLayout;
-    status->addWidget(m_statusTitle);
-    status->addStretch(1);
-    status->addWidget(m_permission);
-    layout->addLayout(status);
+    layout->addLayout(titledLine(new QHBoxLayout, m_statusTitle, {m_permission}));
 
     m_allow = new QPushButton(rows);
     m_allow->setObjectName(QStringLiteral("windowControl.allowAccessibility"));
@@ -213,14 +235,10 @@ QWidget* WindowControlSettingsView::makeMoveWindowRows()
     m_feedback = new ToggleSwitch(rows);
     m_feedback->setObjectName(QStringLiteral("windowControl.showMoveFeedback"));
     m_feedbackTitle->setBuddy(m_feedback);
-    auto* feedback = new QHBoxLayout;
-    feedback->addWidget(m_feedbackTitle);
-    feedback->addStretch(1);
-    feedback->addWidget(m_feedback);
     m_registrationWarning = new WarningLabel(rows);
     m_registrationWarning->setObjectName(QStringLiteral("windowControl.registrationWarning"));
     layout->addWidget(m_registrationStatus);
-    layout->addLayout(feedback);
+    layout->addLayout(titledLine(new QHBoxLayout, m_feedbackTitle, {m_feedback}));
     layout->addWidget(m_registrationWarning);
     // The change of state, which a click, a key and an assistive technology's toggle all make once; the
     // page's redraws change it with its signals blocked.
@@ -240,16 +258,12 @@ QWidget* WindowControlSettingsView::makeFindThenMoveRows()
     m_moveWindowTitle = new QLabel(rows);
     m_moveWindowKeys = shortcutLabel(rows);
     m_moveWindowKeys->setObjectName(QStringLiteral("windowControl.findThenMoveKeys"));
-    auto* keys = new QHBoxLayout;
-    keys->addWidget(m_moveWindowTitle);
-    keys->addStretch(1);
-    keys->addWidget(m_moveWindowKeys);
     m_findThenMoveDetail = new QLabel(rows);
     m_findThenMoveDetail->setFont(PageStyle::captionFont());
     m_findThenMoveDetail->setWordWrap(true);
     m_findThenMoveWarning = new WarningLabel(rows);
     m_findThenMoveWarning->setObjectName(QStringLiteral("windowControl.findThenMoveWarning"));
-    layout->addLayout(keys);
+    layout->addLayout(titledLine(new QHBoxLayout, m_moveWindowTitle, {m_moveWindowKeys}));
     layout->addWidget(m_findThenMoveDetail);
     layout->addWidget(m_findThenMoveWarning);
     return rows;
@@ -263,14 +277,10 @@ QWidget* WindowControlSettingsView::makeBetweenScreensRows()
     layout->setSpacing(2);
     for (std::size_t i = 0; i < 2; ++i) {
         auto* row = new QWidget(rows);
-        auto* rowItems = rowLayout(row);
         m_betweenTitles[i] = new QLabel(row);
-        rowItems->addWidget(m_betweenTitles[i]);
-        rowItems->addStretch(1);
-        for (std::size_t j = 0; j < 2; ++j) {
-            m_betweenChips[i][j] = new ShortcutChip(ShortcutChip::Style::platedWhenFailed, row);
-            rowItems->addWidget(m_betweenChips[i][j]);
-        }
+        for (ShortcutChip*& chip : m_betweenChips[i])
+            chip = new ShortcutChip(ShortcutChip::Style::platedWhenFailed, row);
+        titledLine(rowLayout(row), m_betweenTitles[i], {m_betweenChips[i][0], m_betweenChips[i][1]});
         layout->addWidget(row);
     }
     return rows;
@@ -286,11 +296,7 @@ QWidget* WindowControlSettingsView::makeTilingRows()
     m_tilingShortcutsTitle = new QLabel(rows);
     m_tilingKeys = shortcutLabel(rows);
     m_tilingKeys->setObjectName(QStringLiteral("windowControl.tilingKeys"));
-    auto* keys = new QHBoxLayout;
-    keys->addWidget(m_tilingShortcutsTitle);
-    keys->addStretch(1);
-    keys->addWidget(m_tilingKeys);
-    layout->addLayout(keys);
+    layout->addLayout(titledLine(new QHBoxLayout, m_tilingShortcutsTitle, {m_tilingKeys}));
 
     m_tilingModifiersTitle = new QLabel(rows);
     m_tilingModifiersTitle->setFixedWidth(modifiersTitleWidth);
@@ -337,10 +343,8 @@ QWidget* WindowControlSettingsView::makeTileCell(ScreenDirection direction)
     layout->setContentsMargins(0, 0, 0, 0);
     TileCell parts {
         direction, new QLabel(cell), new ShortcutChip(ShortcutChip::Style::platedWhenFailed, cell)};
-    layout->addWidget(parts.title);
-    layout->addSpacing(12);
-    layout->addStretch(1);
-    layout->addWidget(parts.chip);
+    // Two cells share a line; the title keeps clear of its chip however narrow the page.
+    titledLine(layout, parts.title, {parts.chip}, {.minimum = 12});
     m_tileCells.push_back(parts);
     return cell;
 }
@@ -503,7 +507,6 @@ void WindowControlSettingsView::showFindThenMove(
 void WindowControlSettingsView::showMoveToScreen(const Localizer& localizer, const QPalette& palette)
 {
     m_moveToScreen->setTitle(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Move to Screen")));
-    const ModifierChord& chord = m_environment.settingsStore.appFinderSettings().modifiers;
     while (QLayoutItem* item = m_moveToScreenRows->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             widget->hide();
@@ -512,41 +515,46 @@ void WindowControlSettingsView::showMoveToScreen(const Localizer& localizer, con
         delete item;
     }
     for (const DisplayInfo& display : m_environment.screenManager.managedDisplays()) {
-        if (!display.assignedIndex)
-            continue;
-        const int number = *display.assignedIndex;
-        const bool failed = m_environment.hotkeyManager.registrationState()
-                                .failure(HotkeyCommand::moveActiveWindow(number))
-                                .has_value();
-        const QColor tone = failed ? PageStyle::warning(palette) : PageStyle::secondaryText(palette);
-        auto* row = new QWidget;
-        row->setObjectName(QStringLiteral("windowControl.moveToScreen%1").arg(number));
-        auto* layout = rowLayout(row);
-        auto* screen = new SymbolLabel(row);
-        screen->setContent(QString::number(number) + QStringLiteral(".circle"),
-            localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Screen %lld"), {qlonglong(number)}),
-            palette.color(QPalette::WindowText), font());
-        auto* name = new QLabel(display.customName.value_or(display.systemName), row);
-        name->setTextFormat(Qt::PlainText);
-        PageStyle::setTextColor(name, PageStyle::secondaryText(palette));
-        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        layout->addWidget(screen);
-        layout->addWidget(name, 1);
-        if (failed) {
-            auto* warning = new QLabel(row);
-            warning->setPixmap(NamedImages::symbol(
-                QStringLiteral("exclamationmark.triangle.fill"), 14, tone, devicePixelRatioF()));
-            warning->setToolTip(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Shortcut unavailable")));
-            warning->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Shortcut unavailable")));
-            layout->addWidget(warning);
-        }
-        auto* keys = shortcutLabel(row);
-        keys->setObjectName(QStringLiteral("keys"));
-        keys->setText(ShortcutText::command(chord, HotkeyCommand::moveActiveWindow(number), localizer));
-        PageStyle::setTextColor(keys, tone);
-        layout->addWidget(keys);
-        m_moveToScreenRows->addWidget(row);
+        if (display.assignedIndex)
+            m_moveToScreenRows->addWidget(makeMoveToScreenRow(display, localizer, palette));
     }
+}
+
+QWidget* WindowControlSettingsView::makeMoveToScreenRow(
+    const DisplayInfo& display, const Localizer& localizer, const QPalette& palette)
+{
+    const int number = *display.assignedIndex;
+    const HotkeyCommand command = HotkeyCommand::moveActiveWindow(number);
+    const bool failed = m_environment.hotkeyManager.registrationState().failure(command).has_value();
+    const QColor tone = failed ? PageStyle::warning(palette) : PageStyle::secondaryText(palette);
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("windowControl.moveToScreen%1").arg(number));
+    auto* screen = new SymbolLabel(row);
+    screen->setContent(QString::number(number) + QStringLiteral(".circle"),
+        localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Screen %lld"), {qlonglong(number)}),
+        palette.color(QPalette::WindowText), font());
+    auto* name = new QLabel(display.customName.value_or(display.systemName), row);
+    name->setTextFormat(Qt::PlainText);
+    PageStyle::setTextColor(name, PageStyle::secondaryText(palette));
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    std::vector<QWidget*> trailing;
+    if (failed) {
+        auto* warning = new QLabel(row);
+        warning->setPixmap(NamedImages::symbol(
+            QStringLiteral("exclamationmark.triangle.fill"), 14, tone, devicePixelRatioF()));
+        warning->setToolTip(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Shortcut unavailable")));
+        warning->setAccessibleName(localizer.text(QT_TRANSLATE_NOOP("Lumaro", "Shortcut unavailable")));
+        trailing.push_back(warning);
+    }
+    auto* keys = shortcutLabel(row);
+    keys->setObjectName(QStringLiteral("keys"));
+    keys->setText(
+        ShortcutText::command(m_environment.settingsStore.appFinderSettings().modifiers, command, localizer));
+    PageStyle::setTextColor(keys, tone);
+    trailing.push_back(keys);
+    // The display's name takes the room up to the keys, cut off where it is longer.
+    titledLine(rowLayout(row), screen, trailing, {.filler = name});
+    return row;
 }
 
 void WindowControlSettingsView::showBetweenScreens(

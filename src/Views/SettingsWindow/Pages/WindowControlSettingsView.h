@@ -22,6 +22,7 @@ class QVBoxLayout;
 
 namespace lumaro {
 
+struct DisplayInfo;
 class Localizer;
 class ModifierPicker;
 class SegmentedPicker;
@@ -69,6 +70,8 @@ private:
     QWidget* makeTilingRows();
     QWidget* makeWindowStateRow(WindowStateShortcut shortcut);
     QWidget* makeTileCell(ScreenDirection direction);
+    QWidget* makeMoveToScreenRow(
+        const DisplayInfo& display, const Localizer& localizer, const QPalette& palette);
     void openGuide();
     WindowControlStatus currentStatus() const;
     // Shows the shared state anew, a section at a time.

@@ -167,15 +167,29 @@ LumaroQuickTourView::LumaroQuickTourView(Dependencies dependencies, QWidget* par
 {
     setObjectName(QStringLiteral("quickTour"));
     m_scene->setObjectName(QStringLiteral("quickTourScene"));
+    QWidget* caption = makeCaptionRow();
+    QHBoxLayout* controls = makeControlsRow();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(10);
+    layout->addWidget(m_scene);
+    layout->addWidget(caption);
+    layout->addLayout(controls);
+
+    followPlayback();
+    m_clock->start();
+    m_clock->setTicking(false);
+    showTexts();
+    showSymbols();
+    m_scene->setPose(m_playback.step(), 0);
+}
+
+QWidget* LumaroQuickTourView::makeCaptionRow()
+{
     m_title->setObjectName(QStringLiteral("quickTourTitle"));
     m_detail->setObjectName(QStringLiteral("quickTourDetail"));
     m_shortcut->setObjectName(QStringLiteral("quickTourShortcut"));
-    m_previousButton->setObjectName(QStringLiteral("quickTourPrevious"));
-    m_playButton->setObjectName(QStringLiteral("quickTourPlayPause"));
-    m_nextButton->setObjectName(QStringLiteral("quickTourNext"));
-    m_counter->setObjectName(QStringLiteral("quickTourCounter"));
-
-    for (QLabel* label : {m_title, m_detail, m_shortcut, m_counter})
+    for (QLabel* label : {m_title, m_detail, m_shortcut})
         label->setTextFormat(Qt::PlainText);
     m_title->setFont(PageStyle::headlineFont());
     m_detail->setFont(PageStyle::captionFont());
@@ -187,10 +201,6 @@ LumaroQuickTourView::LumaroQuickTourView(Dependencies dependencies, QWidget* par
     m_shortcut->setFont(PageStyle::monospacedFont(13, QFont::DemiBold));
     m_shortcut->setContentsMargins(9, 5, 9, 5);
     m_shortcut->setAlignment(Qt::AlignCenter);
-    m_counter->setFont(PageStyle::monospacedFont(11, QFont::Normal));
-    m_counter->setForegroundRole(QPalette::PlaceholderText);
-    m_counter->setFixedWidth(42);
-    m_counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -205,6 +215,20 @@ LumaroQuickTourView::LumaroQuickTourView(Dependencies dependencies, QWidget* par
     captionRow->setLayout(caption);
     caption->setContentsMargins(2, 0, 2, 0);
     captionRow->setMinimumHeight(42);
+    return captionRow;
+}
+
+QHBoxLayout* LumaroQuickTourView::makeControlsRow()
+{
+    m_previousButton->setObjectName(QStringLiteral("quickTourPrevious"));
+    m_playButton->setObjectName(QStringLiteral("quickTourPlayPause"));
+    m_nextButton->setObjectName(QStringLiteral("quickTourNext"));
+    m_counter->setObjectName(QStringLiteral("quickTourCounter"));
+    m_counter->setTextFormat(Qt::PlainText);
+    m_counter->setFont(PageStyle::monospacedFont(11, QFont::Normal));
+    m_counter->setForegroundRole(QPalette::PlaceholderText);
+    m_counter->setFixedWidth(42);
+    m_counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* controls = new QHBoxLayout;
     controls->setSpacing(6);
@@ -216,17 +240,13 @@ LumaroQuickTourView::LumaroQuickTourView(Dependencies dependencies, QWidget* par
     controls->addWidget(m_dots);
     controls->addSpacing(6);
     controls->addWidget(m_counter);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 4, 0, 4);
-    layout->setSpacing(10);
-    layout->addWidget(m_scene);
-    layout->addWidget(captionRow);
-    layout->addLayout(controls);
-
     setTabOrder(m_previousButton, m_playButton);
     setTabOrder(m_playButton, m_nextButton);
+    return controls;
+}
 
+void LumaroQuickTourView::followPlayback()
+{
     connect(m_previousButton, &QAbstractButton::clicked, &m_playback, &QuickTourPlayback::showPreviousStep);
     connect(m_nextButton, &QAbstractButton::clicked, &m_playback, &QuickTourPlayback::showNextStep);
     connect(m_playButton, &QAbstractButton::clicked, &m_playback, &QuickTourPlayback::togglePlaying);
@@ -242,12 +262,6 @@ LumaroQuickTourView::LumaroQuickTourView(Dependencies dependencies, QWidget* par
     connect(&m_settingsStore, &SettingsStore::windowControlSettingsChanged, this,
         &LumaroQuickTourView::showTexts);
     connect(m_clock.get(), &AnimationClock::ticked, this, &LumaroQuickTourView::frame);
-
-    m_clock->start();
-    m_clock->setTicking(false);
-    showTexts();
-    showSymbols();
-    m_scene->setPose(m_playback.step(), 0);
 }
 
 LumaroQuickTourView::~LumaroQuickTourView() = default;

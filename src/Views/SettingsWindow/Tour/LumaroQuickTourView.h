@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QHBoxLayout;
 class QLabel;
 
 namespace lumaro {
@@ -54,6 +55,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The step's title and explanation beside its example shortcut.
+    QWidget* makeCaptionRow();
+    // The playback buttons, then the step dots and counter at the trailing end.
+    QHBoxLayout* makeControlsRow();
+    // The buttons drive the playback; the playback, the language and the chords redraw the view.
+    void followPlayback();
     void showTexts();
     void showSymbols();
     void stepChanged(bool fromAutoplay);
