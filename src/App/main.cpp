@@ -95,6 +95,7 @@ int main(int argc, char** argv)
     case SingleInstance::Claim::alreadyRunning:
         std::fprintf(stderr, "Lumaro is already running in this session.\n");
         return 0;
+    case SingleInstance::Claim::noServer: return fail(instance.serverError());
     case SingleInstance::Claim::noDisplay:
         qWarning("The X server keeps no record of this Lumaro: a second Lumaro on this display would not be "
                  "noticed.");

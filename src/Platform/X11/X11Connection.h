@@ -18,7 +18,8 @@ namespace lumaro {
 // One connection to the X server with its EWMH atoms and the default screen's root window.
 class X11Connection {
 public:
-    // None when no X server answers; the reason goes to the log and, when asked for, to `error`.
+    // None when no X server answers, at the latest after a few seconds; the reason goes to the log and, when
+    // asked for, to `error`.
     static std::unique_ptr<X11Connection> open(const char* display = nullptr, QString* error = nullptr);
 
     X11Connection(X11Connection&&) = default;
