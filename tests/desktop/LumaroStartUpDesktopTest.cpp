@@ -1,3 +1,4 @@
+#include "fakes/ListeningSocket.h"
 #include "support/BusStopped.h"
 #include "support/DesktopTest.h"
 #include "support/LumaroProcess.h"
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 
 using namespace lumaro;
+using lumaro::testing::ListeningSocket;
 
 // Start-ups that something would hold up: the program comes up all the same, says what it left out, and
 // SIGTERM ends it.
@@ -41,6 +43,20 @@ TEST_F(LumaroStartUpDesktopTest, AHungSessionBusHoldsUpNeitherTheShortcutsNorAJu
         << program.log().toStdString();
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+2")}));
     EXPECT_TRUE(waitUntil([&] { return pointerPosition() == screen2Centre; })) << program.log().toStdString();
+}
+
+TEST_F(LumaroStartUpDesktopTest, ASessionBusOverTcpThatNeverAnswersHoldsNothingUp)
+{
+    const ListeningSocket hung {ListeningSocket::Loopback {}};
+    ASSERT_TRUE(hung.isListening());
+    program.setEnvironmentVariable(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+        QStringLiteral("tcp:host=127.0.0.1,port=%1").arg(hung.port()));
+
+    const auto failure = program.startWithSessionBusStopped();
+    ASSERT_FALSE(failure) << failure->toStdString();
+    EXPECT_EQ(program.countLogLines(QStringLiteral("The session bus does not answer")), 1)
+        << program.log().toStdString();
+    EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
 }
 
 TEST_F(LumaroStartUpDesktopTest, ASettingsPathThatIsAFifoIsNeitherWaitedOnNorReplaced)
