@@ -113,7 +113,8 @@ void JsonFileUserDefaults::load()
 {
     const QString path = filePath();
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) {
+    // A link that leads nowhere guards nothing: the first change replaces it with a file, as any link.
+    if (!info.exists()) {
         m_storedBytes = QByteArray();
         return;
     }

@@ -187,23 +187,27 @@ TEST_F(JsonFileUserDefaultsTest, ALinkAtTheSettingsPathIsReplacedByAFileAndWhatI
 {
     const struct {
         const char* name;
-        QByteArray target;
+        // None: the link leads nowhere.
+        std::optional<QByteArray> target;
     } cases[] = {
         {"a copy of a system file", "root:x:0:0:root:/root:/bin/bash\n"},
         {"a settings file", "{\"language\": \"korean\"}"},
+        {"a file that does not exist", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath(QStringLiteral("target"));
-        put(target, c.target);
+        if (c.target)
+            put(target, *c.target);
         QFile::remove(settingsPath());
         ASSERT_TRUE(QFile::link(target, settingsPath()));
 
         JsonFileUserDefaults defaults(directory.path(), domain);
         defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
         EXPECT_EQ(defaults.writeError(), std::nullopt);
-        EXPECT_EQ(fileContents(target), c.target);
+        EXPECT_EQ(QFile::exists(target), c.target.has_value());
+        EXPECT_EQ(fileContents(target), c.target.value_or(QByteArray()));
         EXPECT_FALSE(QFileInfo(settingsPath()).isSymLink());
         EXPECT_EQ(JsonFileUserDefaults(directory.path(), domain).string(QStringLiteral("appearance")),
             QStringLiteral("dark"));
