@@ -213,3 +213,30 @@ TEST_F(JsonFileUserDefaultsTest, ALinkAtTheSettingsPathIsReplacedByAFileAndWhatI
             QStringLiteral("dark"));
     }
 }
+
+TEST_F(JsonFileUserDefaultsTest, AnOddValueNoSettingOwnsIsKeptAsItsTextAndCostsNoOtherValue)
+{
+    const struct {
+        const char* name;
+        QByteArray entry;
+    } cases[] = {
+        {"a number beyond a double's range", "\"zzHuge\": 1e400"},
+        {"text that is not UTF-8", "\"zzText\": \"caf\xe9\""},
+        {"a key that is not UTF-8", "\"zz\xff\": 1"},
+        {"values nested 2,000 deep", "\"zzDeep\": " + QByteArray(2000, '[') + QByteArray(2000, ']')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(settingsPath(), "{\"language\": \"japanese\", " + c.entry + "}");
+        JsonFileUserDefaults defaults(directory.path(), domain);
+        EXPECT_EQ(defaults.string(QStringLiteral("language")), QStringLiteral("japanese"));
+        EXPECT_EQ(defaults.unreadableFileCopy(), std::nullopt);
+
+        defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+        const QByteArray written = fileContents(settingsPath());
+        EXPECT_TRUE(written.contains(c.entry)) << written.left(200).constData();
+        EXPECT_TRUE(written.contains("\"language\": \"japanese\"")) << written.left(200).constData();
+        EXPECT_EQ(JsonFileUserDefaults(directory.path(), domain).string(QStringLiteral("appearance")),
+            QStringLiteral("dark"));
+    }
+}
