@@ -104,8 +104,12 @@ std::optional<QString> AtomicFile::commit()
     if (::rename(m_temporaryPath.constData(), QFile::encodeName(m_path).constData()) != 0)
         return fail(errno);
     m_temporaryPath.clear();
-    if (const int error = syncFolder(QFile::encodeName(QFileInfo(m_path).absolutePath())))
-        return fail(error);
+    // The rename was the commit: the file holds the new bytes, and a crash before its folder reaches the disk
+    // could at worst bring the old ones back.
+    if (const int error = syncFolder(QFile::encodeName(QFileInfo(m_path).absolutePath()))) {
+        qWarning("%s was written, but its folder could not be flushed to the disk (%s).",
+            qUtf8Printable(m_path), qUtf8Printable(systemWords(error)));
+    }
     return std::nullopt;
 }
 

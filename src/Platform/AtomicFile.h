@@ -27,7 +27,8 @@ public:
 
     std::optional<QString> open();
     std::optional<QString> write(QByteArrayView bytes);
-    // Flushes the temporary file to the disk and renames it over the file.
+    // Flushes the temporary file to the disk and renames it over the file. The rename is the commit: a
+    // folder that cannot be flushed after it only gets a warning.
     std::optional<QString> commit();
 
 private:
