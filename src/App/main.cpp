@@ -9,6 +9,7 @@
 #include "Platform/X11/SingleInstance.h"
 #include "Services/Updates/UpdateInstallation.h"
 #include "Settings/DistributionPreferencesMigrator.h"
+#include "Settings/InMemoryUserDefaults.h"
 #include "Settings/UserDefaults.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <future>
+#include <memory>
 #include <optional>
 
 using namespace lumaro;
@@ -44,6 +46,18 @@ OpenedConnections openConnections()
     OpenedConnections opened;
     opened.connections = LumaroApp::Connections::open(&opened.error);
     return opened;
+}
+
+// The settings file in the user's configuration folder; without a home to find one in, settings that last
+// until Lumaro quits, rather than a file at the root of the file system.
+std::unique_ptr<UserDefaults> openUserDefaults(const QString& domain)
+{
+    if (const auto directory = JsonFileUserDefaults::standardConfigDirectory())
+        return std::make_unique<JsonFileUserDefaults>(*directory, domain);
+    qWarning(
+        "Neither XDG_CONFIG_HOME nor HOME is a full path, so Lumaro has no folder for its settings: they "
+        "are kept until it quits.");
+    return std::make_unique<InMemoryUserDefaults>(domain);
 }
 
 QStringList argumentList(int argc, char** argv)
@@ -147,12 +161,12 @@ int main(int argc, char** argv)
         &terminationSignals, &TerminationSignals::terminationRequested, &application, &QApplication::quit);
 
     const QString domain = bundle.identifier.value_or(QString());
-    JsonFileUserDefaults defaults(JsonFileUserDefaults::standardConfigDirectory(), domain);
+    const std::unique_ptr<UserDefaults> defaults = openUserDefaults(domain);
     if (bundle.identifier == QStringLiteral("com.velderan.lumaro"))
-        DistributionPreferencesMigrator::migrateDirectPreferences(defaults, previousDomain, domain);
+        DistributionPreferencesMigrator::migrateDirectPreferences(*defaults, previousDomain, domain);
     const DistributionConfiguration distribution = DistributionConfiguration::current(bundle);
 
-    LumaroApp app(defaults, std::move(*opened->connections), distribution);
+    LumaroApp app(*defaults, std::move(*opened->connections), distribution);
     QObject::connect(
         &instance, &SingleInstance::activationRequested, &application, [&app] { app.openPreferences(); });
     // The shortcuts work from the event loop's first turn; what they do not need comes after the key
@@ -167,7 +181,7 @@ int main(int argc, char** argv)
     });
     const int status = QApplication::exec();
     terminationSignals.beginExit();
-    if (const auto unsaved = defaults.writeError()) {
+    if (const auto unsaved = defaults->writeError()) {
         std::fprintf(stderr, "Lumaro quits without its latest settings: %s could not be written (%s).\n",
             qUtf8Printable(unsaved->filePath), qUtf8Printable(unsaved->detail));
     }

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -94,9 +93,15 @@ JsonFileUserDefaults::JsonFileUserDefaults(QString configDirectory, QString doma
     load();
 }
 
-QString JsonFileUserDefaults::standardConfigDirectory()
+std::optional<QString> JsonFileUserDefaults::standardConfigDirectory()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(configHome))
+        return configHome;
+    const QString home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(home))
+        return QDir(home).filePath(QStringLiteral(".config"));
+    return std::nullopt;
 }
 
 QString JsonFileUserDefaults::filePath() const

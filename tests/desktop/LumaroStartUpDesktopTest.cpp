@@ -75,6 +75,32 @@ TEST_F(LumaroStartUpDesktopTest, ASettingsPathThatIsAFifoIsNeitherWaitedOnNorRep
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
+TEST_F(LumaroStartUpDesktopTest, SettingsGoOnlyToAFolderNamedByAFullPath)
+{
+    const struct {
+        const char* name;
+        bool withHome;
+    } cases[] = {{"a relative XDG_CONFIG_HOME", true}, {"no home either", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir workingDirectory;
+        QTemporaryDir home;
+        program.setWorkingDirectory(workingDirectory.path());
+        program.setEnvironmentVariable(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("config"));
+        program.setEnvironmentVariable(QStringLiteral("HOME"), c.withHome ? home.path() : QString());
+
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        EXPECT_EQ(program.countLogLines(QStringLiteral("Lumaro has no folder for its settings")),
+            c.withHome ? 0 : 1)
+            << program.log().toStdString();
+        EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
+        EXPECT_TRUE(QDir(workingDirectory.path()).isEmpty());
+        EXPECT_EQ(QFileInfo::exists(home.filePath(
+                      QStringLiteral(".config/") + QFileInfo(program.settingsFilePath()).fileName())),
+            c.withHome);
+    }
+}
+
 TEST_F(LumaroStartUpDesktopTest, ASecondLaunchOnTheSameDisplayLeavesWhateverItsSessionBus)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
