@@ -3,6 +3,7 @@
 #include "Models/BundleInfo.h"
 #include "Models/DistributionConfiguration.h"
 #include "Platform/AtSpi/QtAccessibilityBridgeGuard.h"
+#include "Platform/AtomicFile.h"
 #include "Platform/DBus/SessionBusGuard.h"
 #include "Platform/Localizer.h"
 #include "Platform/Process/TerminationSignals.h"
@@ -52,8 +53,13 @@ OpenedConnections openConnections()
 // until Lumaro quits, rather than a file at the root of the file system.
 std::unique_ptr<UserDefaults> openUserDefaults(const QString& domain)
 {
-    if (const auto directory = JsonFileUserDefaults::standardConfigDirectory())
-        return std::make_unique<JsonFileUserDefaults>(*directory, domain);
+    if (const auto directory = JsonFileUserDefaults::standardConfigDirectory()) {
+        auto defaults = std::make_unique<JsonFileUserDefaults>(*directory, domain);
+        // One Lumaro runs, so no write of its settings is under way: a temporary file beside them is what a
+        // process ended in the middle of one left.
+        AtomicFile::removeLeftovers(defaults->filePath());
+        return defaults;
+    }
     qWarning(
         "Neither XDG_CONFIG_HOME nor HOME is a full path, so Lumaro has no folder for its settings: they "
         "are kept until it quits.");

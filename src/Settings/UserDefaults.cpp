@@ -117,7 +117,6 @@ QString JsonFileUserDefaults::pathOf(const QString& domain) const
 void JsonFileUserDefaults::load()
 {
     const QString path = filePath();
-    AtomicFile::removeLeftovers(path);
     const QFileInfo info(path);
     // A link that leads nowhere guards nothing: the first change replaces it with a file, as any link.
     if (!info.exists()) {

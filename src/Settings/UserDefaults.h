@@ -67,9 +67,7 @@ public:
 // atomically on every change; a change that leaves every value as it was writes nothing, and every value
 // no change replaced is written back byte for byte as it stood. A file that
 // cannot be read is never overwritten unless an intact copy of it was kept beside it first, under the
-// next free number ("<file>.unreadable-1", "-2", ...); without one, changes stay in memory. One object
-// writes a domain's file at a time (one Lumaro runs), so loading removes the temporary files of writes
-// that a process ended before they were done.
+// next free number ("<file>.unreadable-1", "-2", ...); without one, changes stay in memory.
 class JsonFileUserDefaults final : public UserDefaults {
 public:
     JsonFileUserDefaults(QString configDirectory, QString domain);

@@ -75,6 +75,18 @@ TEST_F(LumaroStartUpDesktopTest, ASettingsPathThatIsAFifoIsNeitherWaitedOnNorRep
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
+TEST_F(LumaroStartUpDesktopTest, AStartRemovesTheTemporaryFileOfAWriteThatWasKilledHalfWay)
+{
+    const QString leftover = program.settingsFilePath() + QStringLiteral(".tmp-1x2y3z");
+    QFile file(leftover);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"language\": ");
+    file.close();
+
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    EXPECT_FALSE(QFileInfo::exists(leftover)) << program.log().toStdString();
+}
+
 TEST_F(LumaroStartUpDesktopTest, SettingsGoOnlyToAFolderNamedByAFullPath)
 {
     const struct {

@@ -160,3 +160,29 @@ TEST_F(AtomicFileTest, TheRenameCommitsTheWriteThoughTheFolderCannotBeFlushedAft
     EXPECT_EQ(fileContents(path()), "new");
     EXPECT_EQ(entries(), QStringList {QStringLiteral("file")});
 }
+
+TEST_F(AtomicFileTest, LeftoversAreTheTemporaryFilesOfThatFileAlone)
+{
+    ASSERT_TRUE(putFile(path(), "the file"));
+    for (const char* name : {"file.tmp-1x2y3z", "file.tmp-0"})
+        ASSERT_TRUE(putFile(path(name), "an unfinished write"));
+    const QStringList kept {
+        QStringLiteral("file"),
+        QStringLiteral("file.tmp-"),
+        QStringLiteral("file.tmp-1x2y3z.bak"),
+        QStringLiteral("file.tmp-ABC"),
+        QStringLiteral("file.unreadable-1"),
+        QStringLiteral("other.tmp-1x2y3z"),
+    };
+    for (const QString& name : kept)
+        ASSERT_TRUE(putFile(directory.filePath(name), "someone else's"));
+    ASSERT_TRUE(QFile::link(path(), path("file.tmp-link")));
+
+    AtomicFile::removeLeftovers(path());
+    QStringList expected = kept;
+    expected.append(QStringLiteral("file.tmp-link"));
+    QStringList left = entries();
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+}

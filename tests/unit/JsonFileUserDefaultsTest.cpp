@@ -290,28 +290,3 @@ TEST_F(JsonFileUserDefaultsTest, AnOddValueNoSettingOwnsIsKeptAsItsTextAndCostsN
             QStringLiteral("dark"));
     }
 }
-
-TEST_F(JsonFileUserDefaultsTest, LoadingRemovesTheTemporaryFilesOfWritesThatDidNotFinish)
-{
-    const QString file = domain + QStringLiteral(".json");
-    put(settingsPath(), "{\"language\": \"korean\"}");
-    for (const QString& name : {file + QStringLiteral(".tmp-1x2y3z"), file + QStringLiteral(".tmp-0")})
-        put(directory.filePath(name), "{\"language\": ");
-    const QStringList kept {
-        file + QStringLiteral(".tmp-"),
-        file + QStringLiteral(".tmp-ABC"),
-        file + QStringLiteral(".tmp-1x2y3z.bak"),
-        file + QStringLiteral(".unreadable-1"),
-        QStringLiteral("com.velderan.pintrel.json.tmp-1x2y3z"),
-    };
-    for (const QString& name : kept)
-        put(directory.filePath(name), "someone else's");
-
-    const JsonFileUserDefaults defaults(directory.path(), domain);
-    EXPECT_EQ(defaults.string(QStringLiteral("language")), QStringLiteral("korean"));
-    QStringList expected = kept;
-    expected.append(file);
-    expected.sort();
-    EXPECT_EQ(
-        QDir(directory.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), expected);
-}
