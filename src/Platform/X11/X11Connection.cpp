@@ -22,8 +22,8 @@ namespace {
 // server, or a socket that nobody serves), and waiting longer would only hold the start-up.
 constexpr std::chrono::seconds connectionTimeout(5);
 
-// xcb_connect waits for the server's first answer without a bound, so it runs on a thread of its own, which
-// is left behind, and disconnects by itself should the answer ever come, when the time is up.
+// xcb_connect waits for the server's first answer without a bound, so it runs on a thread of its own. When
+// the time is up the thread is left behind, to disconnect by itself should the answer ever come.
 xcb_connection_t* connectWithin(const char* display, int* screenNumber, std::chrono::seconds timeout)
 {
     struct Attempt {
