@@ -29,8 +29,18 @@ for package in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
+install=(apt-get install -y -qq --no-install-recommends "${missing[@]}")
 sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+        echo "Missing packages: ${missing[*]}" >&2
+        echo "Neither root nor sudo is at hand to install them; as root, run:" >&2
+        echo "  apt-get update && DEBIAN_FRONTEND=noninteractive ${install[*]}" >&2
+        exit 1
+    fi
+    sudo=(sudo)
+fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Through env, as sudo keeps none of the caller's variables.
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"

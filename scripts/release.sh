@@ -16,6 +16,7 @@ usage() {
 
 version= build= feed_url= public_key= build_dir=build-release
 while [[ $# -gt 0 ]]; do
+    [[ $# -ge 2 ]] || usage
     case "$1" in
     --version) version=$2 ;;
     --build) build=$2 ;;
@@ -24,7 +25,7 @@ while [[ $# -gt 0 ]]; do
     --build-dir) build_dir=$2 ;;
     *) usage ;;
     esac
-    shift 2 || usage
+    shift 2
 done
 [[ -n $version && -n $build && -n $feed_url && -n $public_key ]] || usage
 

@@ -14,4 +14,16 @@ if [[ $(id -u) -eq 0 && ${SUDO_USER:-root} != root ]]; then
 fi
 build=${LUMARO_RUN_BUILD:-build-run}
 "${as_user[@]}" scripts/build.sh "$build" -DBUILD_TESTING=OFF
-exec "${as_user[@]}" "$build/src/lumaro" "$@"
+
+# sudo keeps the caller's runtime folder and session bus out of the environment: the program joins that
+# user's session, not root's, through the runtime folder the login made for them and the bus in it.
+session=()
+if [[ ${#as_user[@]} -gt 0 ]]; then
+    runtime=/run/user/${SUDO_UID:-$(id -u "$SUDO_USER")}
+    if [[ -d $runtime ]]; then
+        session+=(XDG_RUNTIME_DIR="$runtime")
+        [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} || ! -S $runtime/bus ]] ||
+            session+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus")
+    fi
+fi
+exec "${as_user[@]}" env "${session[@]}" "$build/src/lumaro" "$@"

@@ -15,6 +15,7 @@ usage() {
 
 key= archive= version= build= url= notes= minimum_build=0 out=.
 while [[ $# -gt 0 ]]; do
+    [[ $# -ge 2 ]] || usage
     case "$1" in
     --key) key=$2 ;;
     --archive) archive=$2 ;;
@@ -26,7 +27,7 @@ while [[ $# -gt 0 ]]; do
     --out) out=$2 ;;
     *) usage ;;
     esac
-    shift 2 || usage
+    shift 2
 done
 [[ -n $key && -n $archive && -n $version && -n $build && -n $url ]] || usage
 [[ $version =~ ^[0-9]{1,9}(\.[0-9]{1,9}){0,3}$ ]] || { echo "version must be dotted numbers: $version" >&2; exit 2; }
@@ -34,22 +35,35 @@ done
 [[ $minimum_build =~ ^[0-9]+$ ]] || { echo "minimum build must be a whole number: $minimum_build" >&2; exit 2; }
 [[ $url =~ ^(https|file):// ]] || { echo "the archive address must be https (or file for local tests): $url" >&2; exit 2; }
 
-# A JSON string: backslash, quote and the line breaks escaped; other control characters refused.
+# The text on stdin as a JSON string, held to the rules the program reads the release notes by, which
+# refuses a feed that breaks them: UTF-8 text without control or format characters (line breaks and tabs
+# aside; carriage returns are dropped, and trailing line breaks as $(...) drops them), and, when a limit is
+# given, no more UTF-16 units than it. Characters outside the Basic Multilingual Plane count twice and are
+# not judged, as the program sees them as halves of a pair. Says what is wrong and fails otherwise.
+#   json_string WHAT [LIMIT] <TEXT
 json_string() {
-    local text=$1 escaped= char i
-    for ((i = 0; i < ${#text}; i++)); do
-        char=${text:i:1}
-        case "$char" in
-        '\') escaped+='\\' ;;
-        '"') escaped+='\"' ;;
-        $'\n') escaped+='\n' ;;
-        $'\t') escaped+='\t' ;;
-        $'\r') ;;
-        [[:cntrl:]]) echo "release notes hold a control character" >&2; exit 2 ;;
-        *) escaped+=$char ;;
-        esac
-    done
-    printf '"%s"' "$escaped"
+    perl -e '
+        my ($what, $limit) = @ARGV;
+        local $/;
+        my $text = <STDIN> // "";
+        $text =~ s/\r//g;
+        $text =~ s/\n+\z//;
+        utf8::decode($text) or die "$what: not UTF-8 text\n";
+        my $units = 0;
+        for my $character (split //, $text) {
+            my $code = ord $character;
+            die "$what: not UTF-8 text\n" if $code > 0x10FFFF || ($code >= 0xD800 && $code <= 0xDFFF);
+            die sprintf("%s: the control or format character U+%04X is not allowed\n", $what, $code)
+                if $code <= 0xFFFF && $character =~ /[\p{Cc}\p{Cf}]/ && $character !~ /[\n\t]/;
+            $units += $code > 0xFFFF ? 2 : 1;
+        }
+        die "$what: $units characters, more than the $limit allowed\n" if defined $limit && $units > $limit;
+        $text =~ s/([\\"])/\\$1/g;
+        $text =~ s/\n/\\n/g;
+        $text =~ s/\t/\\t/g;
+        utf8::encode($text);
+        print "\"$text\"";
+    ' "$@"
 }
 
 # The updater installs an archive only when its one folder carries the installation mark and its program
@@ -74,27 +88,35 @@ sign() {
     openssl pkeyutl -sign -inkey "$key" -rawin -in "$1" | base64 -w0
 }
 
-release_notes=
-[[ -z $notes ]] || release_notes=$(cat "$notes")
+release_notes='""'
+# The program's own limit on the release notes' length.
+[[ -z $notes ]] || release_notes=$(json_string "the release notes in $notes" 20000 <"$notes")
+archive_url=$(printf '%s' "$url" | json_string "the archive address")
 length=$(stat -c %s "$archive")
 sha256=$(sha256sum "$archive" | cut -d' ' -f1)
 archive_signature=$(sign "$archive")
 
+# Made beside the published pair and moved over it only once both are complete, so a failure on the way
+# leaves the pair as it was.
 mkdir -p "$out"
-cat >"$out/feed.json" <<FEED
+staging=$(mktemp -d "$out/.feed.XXXXXX")
+trap 'rm -rf "$unpacked" "$staging"' EXIT
+cat >"$staging/feed.json" <<FEED
 {
   "version": "$version",
   "build": $build,
   "minimumBuild": $minimum_build,
-  "releaseNotes": $(json_string "$release_notes"),
+  "releaseNotes": $release_notes,
   "archive": {
-    "url": $(json_string "$url"),
+    "url": $archive_url,
     "length": $length,
     "sha256": "$sha256",
     "signature": "$archive_signature"
   }
 }
 FEED
-sign "$out/feed.json" >"$out/feed.json.sig"
+sign "$staging/feed.json" >"$staging/feed.json.sig"
+mv -f "$staging/feed.json" "$out/feed.json"
+mv -f "$staging/feed.json.sig" "$out/feed.json.sig"
 echo "Wrote $out/feed.json and $out/feed.json.sig; publish both beside each other."
 echo "The matching LUMARO_UPDATE_PUBLIC_KEY is: $(openssl pkey -in "$key" -pubout -outform DER | tail -c 32 | base64 -w0)"

@@ -3,12 +3,14 @@
 #include "Models/BundleInfo.h"
 #include "Models/DistributionConfiguration.h"
 #include "Platform/AtSpi/QtAccessibilityBridgeGuard.h"
+#include "Platform/AtomicFile.h"
 #include "Platform/DBus/SessionBusGuard.h"
 #include "Platform/Localizer.h"
 #include "Platform/Process/TerminationSignals.h"
 #include "Platform/X11/SingleInstance.h"
 #include "Services/Updates/UpdateInstallation.h"
 #include "Settings/DistributionPreferencesMigrator.h"
+#include "Settings/InMemoryUserDefaults.h"
 #include "Settings/UserDefaults.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <memory>
 #include <optional>
 
 using namespace lumaro;
@@ -45,6 +48,23 @@ OpenedConnections openConnections(LumaroApp::Connections::Made made)
     OpenedConnections opened;
     opened.connections = LumaroApp::Connections::open(std::move(made), &opened.error);
     return opened;
+}
+
+// The settings file in the user's configuration folder; without a home to find one in, settings that last
+// until Lumaro quits, rather than a file at the root of the file system.
+std::unique_ptr<UserDefaults> openUserDefaults(const QString& domain)
+{
+    if (const auto directory = JsonFileUserDefaults::standardConfigDirectory()) {
+        auto defaults = std::make_unique<JsonFileUserDefaults>(*directory, domain);
+        // One Lumaro runs, so no write of its settings is under way: a temporary file beside them is what a
+        // process ended in the middle of one left.
+        AtomicFile::removeLeftovers(defaults->filePath());
+        return defaults;
+    }
+    qWarning(
+        "Neither XDG_CONFIG_HOME nor HOME is a full path, so Lumaro has no folder for its settings: they "
+        "are kept until it quits.");
+    return std::make_unique<InMemoryUserDefaults>(domain);
 }
 
 QStringList argumentList(int argc, char** argv)
@@ -99,6 +119,7 @@ int main(int argc, char** argv)
     case SingleInstance::Claim::alreadyRunning:
         std::fprintf(stderr, "Lumaro is already running in this session.\n");
         return 0;
+    case SingleInstance::Claim::noServer: return fail(instance.serverError());
     case SingleInstance::Claim::noDisplay:
         qWarning("The X server keeps no record of this Lumaro: a second Lumaro on this display would not be "
                  "noticed.");
@@ -153,12 +174,12 @@ int main(int argc, char** argv)
         &terminationSignals, &TerminationSignals::terminationRequested, &application, &QApplication::quit);
 
     const QString domain = bundle.identifier.value_or(QString());
-    JsonFileUserDefaults defaults(JsonFileUserDefaults::standardConfigDirectory(), domain);
+    const std::unique_ptr<UserDefaults> defaults = openUserDefaults(domain);
     if (bundle.identifier == QStringLiteral("com.velderan.lumaro"))
-        DistributionPreferencesMigrator::migrateDirectPreferences(defaults, previousDomain, domain);
+        DistributionPreferencesMigrator::migrateDirectPreferences(*defaults, previousDomain, domain);
     const DistributionConfiguration distribution = DistributionConfiguration::current(bundle);
 
-    LumaroApp app(defaults, std::move(*opened->connections), distribution);
+    LumaroApp app(*defaults, std::move(*opened->connections), distribution);
     QObject::connect(
         &instance, &SingleInstance::activationRequested, &application, [&app] { app.openPreferences(); });
     // The shortcuts work from the event loop's first turn; what they do not need comes after the key
@@ -173,7 +194,7 @@ int main(int argc, char** argv)
     });
     int status = QApplication::exec();
     terminationSignals.beginExit();
-    if (const auto unsaved = defaults.writeError()) {
+    if (const auto unsaved = defaults->writeError()) {
         std::fprintf(stderr, "Lumaro quits without its latest settings: %s could not be written (%s).\n",
             qUtf8Printable(unsaved->filePath), qUtf8Printable(unsaved->detail));
         status = EXIT_FAILURE;

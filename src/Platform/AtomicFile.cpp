@@ -1,8 +1,10 @@
 #include "Platform/AtomicFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -17,6 +19,8 @@ namespace {
 // Names are random, so a clash means someone else's file; a few tries get past any chance clash.
 constexpr int temporaryNameAttempts = 16;
 constexpr mode_t permissionBits = 07777;
+// A temporary file is named after the file, this and a random number in base 36.
+const QString temporarySuffix = QStringLiteral(".tmp-");
 
 QString systemWords(int error)
 {
@@ -47,14 +51,28 @@ AtomicFile::~AtomicFile()
     discard();
 }
 
+void AtomicFile::removeLeftovers(const QString& path)
+{
+    const QFileInfo file(path);
+    const QDir folder = file.absoluteDir();
+    const QRegularExpression temporaryName(
+        QStringLiteral("^%1%2[0-9a-z]+$")
+            .arg(QRegularExpression::escape(file.fileName()), QRegularExpression::escape(temporarySuffix)));
+    for (const QString& name :
+        folder.entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden | QDir::System)) {
+        if (temporaryName.match(name).hasMatch() && QFile::remove(folder.filePath(name)))
+            qInfo("Removed %s, left by a write that did not finish.", qUtf8Printable(folder.filePath(name)));
+    }
+}
+
 std::optional<QString> AtomicFile::open()
 {
     if (m_failure || m_descriptor >= 0)
         return m_failure;
     const QByteArray path = QFile::encodeName(m_path);
     for (int attempt = 0; attempt < temporaryNameAttempts && m_descriptor < 0; ++attempt) {
-        const QByteArray candidate
-            = path + ".tmp-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const QByteArray candidate = path + QFile::encodeName(temporarySuffix)
+            + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         // Created like any new file, so the umask applies as it would to the file itself.
         m_descriptor = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_descriptor >= 0)
@@ -104,8 +122,12 @@ std::optional<QString> AtomicFile::commit()
     if (::rename(m_temporaryPath.constData(), QFile::encodeName(m_path).constData()) != 0)
         return fail(errno);
     m_temporaryPath.clear();
-    if (const int error = syncFolder(QFile::encodeName(QFileInfo(m_path).absolutePath())))
-        return fail(error);
+    // The rename was the commit: the file holds the new bytes, and a crash before its folder reaches the disk
+    // could at worst bring the old ones back.
+    if (const int error = syncFolder(QFile::encodeName(QFileInfo(m_path).absolutePath()))) {
+        qWarning("%s was written, but its folder could not be flushed to the disk (%s).",
+            qUtf8Printable(m_path), qUtf8Printable(systemWords(error)));
+    }
     return std::nullopt;
 }
 

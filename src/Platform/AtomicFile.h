@@ -27,7 +27,12 @@ public:
 
     std::optional<QString> open();
     std::optional<QString> write(QByteArrayView bytes);
-    // Flushes the temporary file to the disk and renames it over the file.
+    // Removes the temporary files that writes of `path` left when their process ended between making and
+    // renaming them. Only for a file that no other process writes at the time.
+    static void removeLeftovers(const QString& path);
+
+    // Flushes the temporary file to the disk and renames it over the file. The rename is the commit: a
+    // folder that cannot be flushed after it only gets a warning.
     std::optional<QString> commit();
 
 private:

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <vector>
 
 namespace lumaro {
 
@@ -95,72 +96,171 @@ std::optional<QVariant> decodeValue(const QJsonValue& value)
     }
 }
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-qsizetype skipSpace(const QByteArray& text, qsizetype at)
-{
-    while (at < text.size() && isSpace(text[at]))
-        ++at;
-    return at;
-}
-
-// Just past the string that starts at `at`.
-qsizetype endOfString(const QByteArray& text, qsizetype at)
-{
-    for (++at; at < text.size() && text[at] != '"'; ++at) {
-        if (text[at] == '\\')
-            ++at;
-    }
-    return at + 1;
-}
-
-// The comma or closing bracket that ends the value starting at `at`.
-qsizetype endOfValue(const QByteArray& text, qsizetype at)
-{
-    int depth = 0;
-    while (at < text.size()) {
-        const char c = text[at];
-        if (c == '"') {
-            at = endOfString(text, at);
-            continue;
-        }
-        if (c == '{' || c == '[') {
-            ++depth;
-        } else if (c == '}' || c == ']') {
-            if (depth == 0)
-                return at;
-            --depth;
-        } else if (c == ',' && depth == 0) {
-            return at;
-        }
-        ++at;
-    }
-    return at;
-}
-
 struct MemberText {
     QByteArray key;
     QByteArray value;
 };
 
-// The members of a valid JSON object's text, in the file's spelling.
-QList<MemberText> memberTexts(const QByteArray& object)
-{
-    QList<MemberText> members;
-    qsizetype at = skipSpace(object, object.indexOf('{') + 1);
-    while (at < object.size() && object[at] == '"') {
-        const qsizetype keyEnd = endOfString(object, at);
-        const qsizetype valueStart = skipSpace(object, skipSpace(object, keyEnd) + 1);
-        const qsizetype valueEnd = endOfValue(object, valueStart);
-        members.append(
-            {object.mid(at, keyEnd - at), object.mid(valueStart, valueEnd - valueStart).trimmed()});
-        at = skipSpace(object, valueEnd + 1);
+// Reads the structure of a JSON object's text without judging its parts: a string may hold any bytes, a
+// number may have any size and values may nest to any depth. The settings file counts as unreadable only
+// when this fails; each member's parts are judged on their own, so one odd value never costs the others.
+class ObjectScanner {
+public:
+    explicit ObjectScanner(const QByteArray& text)
+        : m_text(text)
+    {
     }
-    return members;
-}
+
+    // The object's members in the file's spelling; none when the text is not one JSON object.
+    std::optional<QList<MemberText>> members()
+    {
+        QList<MemberText> members;
+        // A byte order mark, which some editors write.
+        if (m_text.startsWith("\xEF\xBB\xBF"))
+            m_at = 3;
+        if (!take('{'))
+            return std::nullopt;
+        bool more = !take('}');
+        while (more) {
+            skipSpace();
+            const qsizetype keyStart = m_at;
+            if (!string())
+                return std::nullopt;
+            const qsizetype keyEnd = m_at;
+            if (!take(':'))
+                return std::nullopt;
+            skipSpace();
+            const qsizetype valueStart = m_at;
+            if (!value())
+                return std::nullopt;
+            members.append(
+                {m_text.mid(keyStart, keyEnd - keyStart), m_text.mid(valueStart, m_at - valueStart)});
+            more = take(',');
+            if (!more && !take('}'))
+                return std::nullopt;
+        }
+        skipSpace();
+        if (m_at != m_text.size())
+            return std::nullopt;
+        return members;
+    }
+
+private:
+    void skipSpace()
+    {
+        while (m_at < m_text.size()
+            && (m_text[m_at] == ' ' || m_text[m_at] == '\t' || m_text[m_at] == '\n' || m_text[m_at] == '\r'))
+            ++m_at;
+    }
+
+    // Past the character when it comes next; false when another one does.
+    bool next(char expected)
+    {
+        if (m_at >= m_text.size() || m_text[m_at] != expected)
+            return false;
+        ++m_at;
+        return true;
+    }
+
+    // The same after any space.
+    bool take(char expected)
+    {
+        skipSpace();
+        return next(expected);
+    }
+
+    bool string()
+    {
+        if (m_at >= m_text.size() || m_text[m_at] != '"')
+            return false;
+        for (++m_at; m_at < m_text.size(); ++m_at) {
+            if (m_text[m_at] == '\\')
+                ++m_at;
+            else if (m_text[m_at] == '"')
+                break;
+        }
+        return next('"');
+    }
+
+    qsizetype digits()
+    {
+        const qsizetype start = m_at;
+        while (m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9')
+            ++m_at;
+        return m_at - start;
+    }
+
+    bool number()
+    {
+        next('-');
+        qsizetype count = digits();
+        if (next('.'))
+            count += digits();
+        if (count == 0)
+            return false;
+        if (next('e') || next('E')) {
+            if (!next('+'))
+                next('-');
+            return digits() > 0;
+        }
+        return true;
+    }
+
+    bool scalar()
+    {
+        for (const QByteArrayView word : {"true", "false", "null"}) {
+            if (QByteArrayView(m_text).sliced(m_at).startsWith(word)) {
+                m_at += word.size();
+                return true;
+            }
+        }
+        return m_at < m_text.size() && m_text[m_at] == '"' ? string() : number();
+    }
+
+    // One value, nested ones kept on a list of the brackets still open rather than on the call stack.
+    bool value()
+    {
+        std::vector<char> open;
+        for (;;) {
+            skipSpace();
+            const char opening = m_at < m_text.size() ? m_text[m_at] : '\0';
+            if (opening == '{' || opening == '[') {
+                ++m_at;
+                const char closing = opening == '{' ? '}' : ']';
+                if (!take(closing)) {
+                    open.push_back(closing);
+                    if (closing == '}' && !key())
+                        return false;
+                    continue;
+                }
+            } else if (!scalar()) {
+                return false;
+            }
+            // After a value: the brackets it closes, then the comma before the next one.
+            for (;;) {
+                if (open.empty())
+                    return true;
+                if (take(',')) {
+                    if (open.back() == '}' && !key())
+                        return false;
+                    break;
+                }
+                if (!take(open.back()))
+                    return false;
+                open.pop_back();
+            }
+        }
+    }
+
+    bool key()
+    {
+        skipSpace();
+        return string() && take(':');
+    }
+
+    const QByteArray& m_text;
+    qsizetype m_at = 0;
+};
 
 // The member as an indented document writes it, so new values look like the file around them.
 QByteArray encodedMemberText(const QString& key, const QJsonValue& value)
@@ -187,14 +287,21 @@ std::optional<SettingsDocument> SettingsDocument::parse(const QByteArray& bytes)
     SettingsDocument document;
     if (bytes.trimmed().isEmpty())
         return document;
-    QJsonParseError error;
-    if (!QJsonDocument::fromJson(bytes, &error).isObject() || error.error != QJsonParseError::NoError)
+    const auto members = ObjectScanner(bytes).members();
+    if (!members)
         return std::nullopt;
-    for (const MemberText& text : memberTexts(bytes)) {
+    for (const MemberText& text : *members) {
         const QByteArray entry = text.key + ": " + text.value;
-        const QJsonObject member = QJsonDocument::fromJson('{' + entry + '}').object();
-        QVariant value = decodeValue(member.begin().value())
-                             .value_or(QVariant::fromValue(UnreadableSettingsValue {text.value}));
+        QJsonObject member = QJsonDocument::fromJson('{' + entry + '}').object();
+        const bool valueRead = !member.isEmpty();
+        if (!valueRead)
+            member = QJsonDocument::fromJson('{' + text.key + ": null}").object();
+        if (member.isEmpty()) {
+            document.m_unnamedMembers.append(entry);
+            continue;
+        }
+        const auto decoded = valueRead ? decodeValue(member.begin().value()) : std::nullopt;
+        QVariant value = decoded.value_or(QVariant::fromValue(UnreadableSettingsValue {text.value}));
         document.m_entries.insert(member.begin().key(), Entry {entry, std::move(value)});
     }
     return document;
@@ -238,10 +345,11 @@ void SettingsDocument::setValues(const QVariantMap& values)
 QByteArray SettingsDocument::bytes() const
 {
     // Laid out as an indented document: one member a line.
-    QByteArray bytes = "{\n";
-    for (auto it = m_entries.constBegin(); it != m_entries.constEnd(); ++it)
-        bytes += "    " + it->text + (std::next(it) == m_entries.constEnd() ? "\n" : ",\n");
-    return bytes + "}\n";
+    QByteArrayList members;
+    for (const Entry& entry : m_entries)
+        members.append(entry.text);
+    members.append(m_unnamedMembers);
+    return "{\n" + (members.isEmpty() ? QByteArray() : "    " + members.join(",\n    ") + '\n') + "}\n";
 }
 
 std::optional<QVariantMap> decodeSettingsDocument(const QByteArray& bytes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QMap>
 #include <QMetaType>
 #include <QVariant>
@@ -25,7 +26,9 @@ struct UnreadableSettingsValue {
 // does not know, or knows in another spelling, survive every write byte for byte.
 class SettingsDocument {
 public:
-    // None when the bytes are not one JSON object; blank text is an empty document.
+    // None when the bytes are not one JSON object; blank text is an empty document. A member whose value
+    // is not one this format reads (a number beyond a double's range, text that is not UTF-8, values nested
+    // deeper than the JSON parser goes) is kept as its text, as an UnreadableSettingsValue.
     static std::optional<SettingsDocument> parse(const QByteArray& bytes);
 
     // Whole numbers come back as 64-bit integers, exactly; a value of no known kind as an
@@ -47,6 +50,9 @@ private:
     };
 
     QMap<QString, Entry> m_entries;
+    // `"key": value` of members whose key is no text this version reads (bytes that are not UTF-8, say): no
+    // setting can name them, and they are written back as they stood.
+    QByteArrayList m_unnamedMembers;
 };
 
 // The values of a settings file; none when it is not a JSON object.

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -94,9 +93,15 @@ JsonFileUserDefaults::JsonFileUserDefaults(QString configDirectory, QString doma
     load();
 }
 
-QString JsonFileUserDefaults::standardConfigDirectory()
+std::optional<QString> JsonFileUserDefaults::standardConfigDirectory()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(configHome))
+        return configHome;
+    const QString home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(home))
+        return QDir(home).filePath(QStringLiteral(".config"));
+    return std::nullopt;
 }
 
 QString JsonFileUserDefaults::filePath() const
@@ -113,7 +118,8 @@ void JsonFileUserDefaults::load()
 {
     const QString path = filePath();
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) {
+    // A link that leads nowhere guards nothing: the first change replaces it with a file, as any link.
+    if (!info.exists()) {
         m_storedBytes = QByteArray();
         return;
     }

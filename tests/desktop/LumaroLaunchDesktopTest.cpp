@@ -1,3 +1,4 @@
+#include "fakes/SilentXServer.h"
 #include "support/AccessibleReader.h"
 #include "support/DesktopTest.h"
 #include "support/LumaroProcess.h"
@@ -9,6 +10,7 @@
 #include <QProcess>
 
 using namespace lumaro;
+using lumaro::testing::SilentXServer;
 
 namespace lumaro_launch_desktop_test {
 
@@ -24,11 +26,15 @@ struct Run {
     QString errors;
 };
 
-// Runs the program with the arguments and no display at all; none when it did not end by itself in time.
-std::optional<Run> runWithoutDisplay(const QStringList& arguments)
+// Runs the program with the arguments on the display, or with no display at all; none when it did not end by
+// itself in time.
+std::optional<Run> runOn(const std::optional<QString>& display, const QStringList& arguments = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
+    if (display)
+        environment.insert(QStringLiteral("DISPLAY"), *display);
+    else
+        environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.remove(QStringLiteral("LANGUAGE"));
@@ -75,7 +81,7 @@ using namespace lumaro_launch_desktop_test;
 
 TEST_F(LumaroLaunchDesktopTest, HelpVersionAndARefusedOptionNeedNoDisplay)
 {
-    const auto help = runWithoutDisplay({QStringLiteral("--help")});
+    const auto help = runOn(std::nullopt, {QStringLiteral("--help")});
     ASSERT_TRUE(help);
     EXPECT_EQ(help->status, 0) << help->errors.toStdString();
     EXPECT_TRUE(help->output.startsWith(QStringLiteral("Usage: lumaro [options]\n")))
@@ -83,13 +89,13 @@ TEST_F(LumaroLaunchDesktopTest, HelpVersionAndARefusedOptionNeedNoDisplay)
     EXPECT_TRUE(help->output.contains(QStringLiteral("--version"))) << help->output.toStdString();
     EXPECT_EQ(help->errors, QString());
 
-    const auto version = runWithoutDisplay({QStringLiteral("--version")});
+    const auto version = runOn(std::nullopt, {QStringLiteral("--version")});
     ASSERT_TRUE(version);
     EXPECT_EQ(version->status, 0) << version->errors.toStdString();
     EXPECT_TRUE(version->output.startsWith(QStringLiteral("Lumaro %1 ").arg(LUMARO_VERSION)))
         << version->output.toStdString();
 
-    const auto refused = runWithoutDisplay({QStringLiteral("--frobnicate")});
+    const auto refused = runOn(std::nullopt, {QStringLiteral("--frobnicate")});
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->status, 2);
     EXPECT_EQ(refused->output, QString());
@@ -97,7 +103,7 @@ TEST_F(LumaroLaunchDesktopTest, HelpVersionAndARefusedOptionNeedNoDisplay)
         QStringLiteral("lumaro: unknown option '--frobnicate'\nTry 'lumaro --help' for more information.\n"));
 
     // A start needs the display the others did without.
-    const auto started = runWithoutDisplay({});
+    const auto started = runOn(std::nullopt);
     ASSERT_TRUE(started);
     EXPECT_EQ(started->status, 1);
     EXPECT_TRUE(started->errors.contains(QStringLiteral("no X11 display"))) << started->errors.toStdString();
@@ -115,6 +121,25 @@ TEST_F(LumaroLaunchDesktopTest, AStartWithQtsOwnOptionsComesUpOnTheDisplayTheyNa
     press("ctrl+super+2");
     EXPECT_TRUE(waitUntil([&] { return pointerPosition() == screen2Centre; })) << program.log().toStdString();
     EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
+}
+
+TEST_F(LumaroLaunchDesktopTest, AServerThatTakesTheConnectionButNeverAnswersIsRefusedAsAMissingOneIs)
+{
+    SilentXServer silent;
+    SilentXServer gone;
+    ASSERT_FALSE(silent.display().isEmpty());
+    ASSERT_FALSE(gone.display().isEmpty());
+    gone.close();
+    for (const SilentXServer* server : {&silent, &gone}) {
+        SCOPED_TRACE(server == &silent ? "silent" : "gone");
+        const auto started = runOn(server->display());
+        ASSERT_TRUE(started) << "the start-up still waits";
+        EXPECT_EQ(started->status, 1);
+        EXPECT_TRUE(started->errors.endsWith(
+            QStringLiteral("Lumaro cannot start: Cannot use the X display \"%1\": no X server answered\n")
+                .arg(server->display())))
+            << started->errors.toStdString();
+    }
 }
 
 TEST_F(LumaroLaunchDesktopTest, OnlyAPlainSecondLaunchBringsTheRunningSettingsWindowForward)

@@ -1,3 +1,4 @@
+#include "fakes/ListeningSocket.h"
 #include "support/BusStopped.h"
 #include "support/DesktopTest.h"
 #include "support/LumaroProcess.h"
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 
 using namespace lumaro;
+using lumaro::testing::ListeningSocket;
 
 // Start-ups that something would hold up: the program comes up all the same, says what it left out, and
 // SIGTERM ends it.
@@ -46,6 +48,20 @@ TEST_F(LumaroStartUpDesktopTest, AHungSessionBusHoldsUpNeitherTheShortcutsNorAJu
     EXPECT_TRUE(waitUntil([&] { return pointerPosition() == screen2Centre; })) << program.log().toStdString();
 }
 
+TEST_F(LumaroStartUpDesktopTest, ASessionBusOverTcpThatNeverAnswersHoldsNothingUp)
+{
+    const ListeningSocket hung {ListeningSocket::Loopback {}};
+    ASSERT_TRUE(hung.isListening());
+    program.setEnvironmentVariable(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+        QStringLiteral("tcp:host=127.0.0.1,port=%1").arg(hung.port()));
+
+    const auto failure = program.startWithSessionBusStopped();
+    ASSERT_FALSE(failure) << failure->toStdString();
+    EXPECT_EQ(program.countLogLines(QStringLiteral("The session bus does not answer")), 1)
+        << program.log().toStdString();
+    EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
+}
+
 TEST_F(LumaroStartUpDesktopTest, ASettingsPathThatIsAFifoIsNeitherWaitedOnNorReplaced)
 {
     const QString path = program.settingsFilePath();
@@ -71,6 +87,44 @@ TEST_F(LumaroStartUpDesktopTest, AHangUpEndsTheProgramAsTermDoes)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     EXPECT_EQ(program.terminate(SIGHUP), 0) << program.log().toStdString();
+}
+
+TEST_F(LumaroStartUpDesktopTest, AStartRemovesTheTemporaryFileOfAWriteThatWasKilledHalfWay)
+{
+    const QString leftover = program.settingsFilePath() + QStringLiteral(".tmp-1x2y3z");
+    QFile file(leftover);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"language\": ");
+    file.close();
+
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    EXPECT_FALSE(QFileInfo::exists(leftover)) << program.log().toStdString();
+}
+
+TEST_F(LumaroStartUpDesktopTest, SettingsGoOnlyToAFolderNamedByAFullPath)
+{
+    const struct {
+        const char* name;
+        bool withHome;
+    } cases[] = {{"a relative XDG_CONFIG_HOME", true}, {"no home either", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir workingDirectory;
+        QTemporaryDir home;
+        program.setWorkingDirectory(workingDirectory.path());
+        program.setEnvironmentVariable(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("config"));
+        program.setEnvironmentVariable(QStringLiteral("HOME"), c.withHome ? home.path() : QString());
+
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        EXPECT_EQ(program.countLogLines(QStringLiteral("Lumaro has no folder for its settings")),
+            c.withHome ? 0 : 1)
+            << program.log().toStdString();
+        EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
+        EXPECT_TRUE(QDir(workingDirectory.path()).isEmpty());
+        EXPECT_EQ(QFileInfo::exists(home.filePath(
+                      QStringLiteral(".config/") + QFileInfo(program.settingsFilePath()).fileName())),
+            c.withHome);
+    }
 }
 
 TEST_F(LumaroStartUpDesktopTest, ASecondLaunchOnTheSameDisplayLeavesWhateverItsSessionBus)

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace lumaro;
 using lumaro::testing::fileContents;
@@ -48,6 +50,33 @@ public:
 private:
     mode_t m_previous;
 };
+
+// Lets this process open no descriptor numbered from `limit` on, for the life of the object, whatever the
+// user's rights; descriptors already open stay usable.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_NOFILE, &m_previous);
+        rlimit lowered = m_previous;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~DescriptorLimit() { setrlimit(RLIMIT_NOFILE, &m_previous); }
+    DescriptorLimit(const DescriptorLimit&) = delete;
+    DescriptorLimit& operator=(const DescriptorLimit&) = delete;
+
+private:
+    rlimit m_previous {};
+};
+
+// The lowest descriptor number free now: the next one opened.
+int nextDescriptor()
+{
+    const int descriptor = ::dup(STDIN_FILENO);
+    ::close(descriptor);
+    return descriptor;
+}
 
 }  // namespace
 
@@ -114,4 +143,46 @@ TEST_F(AtomicFileTest, ALinkAtThePathIsReplacedAndItsTargetLeftAsItWas)
     EXPECT_EQ(fileContents(target), "someone else's file");
     EXPECT_FALSE(QFileInfo(path()).isSymLink());
     EXPECT_EQ(fileContents(path()), "new");
+}
+
+TEST_F(AtomicFileTest, TheRenameCommitsTheWriteThoughTheFolderCannotBeFlushedAfterIt)
+{
+    ASSERT_TRUE(putFile(path(), "old"));
+    AtomicFile file(path());
+    // Every lower number is in use, so once the temporary file is closed the folder cannot be opened.
+    const int temporary = nextDescriptor();
+    ASSERT_EQ(file.open(), std::nullopt);
+    ASSERT_EQ(file.write("new"), std::nullopt);
+    {
+        const DescriptorLimit limit(static_cast<rlim_t>(temporary));
+        EXPECT_EQ(file.commit(), std::nullopt);
+    }
+    EXPECT_EQ(fileContents(path()), "new");
+    EXPECT_EQ(entries(), QStringList {QStringLiteral("file")});
+}
+
+TEST_F(AtomicFileTest, LeftoversAreTheTemporaryFilesOfThatFileAlone)
+{
+    ASSERT_TRUE(putFile(path(), "the file"));
+    for (const char* name : {"file.tmp-1x2y3z", "file.tmp-0"})
+        ASSERT_TRUE(putFile(path(name), "an unfinished write"));
+    const QStringList kept {
+        QStringLiteral("file"),
+        QStringLiteral("file.tmp-"),
+        QStringLiteral("file.tmp-1x2y3z.bak"),
+        QStringLiteral("file.tmp-ABC"),
+        QStringLiteral("file.unreadable-1"),
+        QStringLiteral("other.tmp-1x2y3z"),
+    };
+    for (const QString& name : kept)
+        ASSERT_TRUE(putFile(directory.filePath(name), "someone else's"));
+    ASSERT_TRUE(QFile::link(path(), path("file.tmp-link")));
+
+    AtomicFile::removeLeftovers(path());
+    QStringList expected = kept;
+    expected.append(QStringLiteral("file.tmp-link"));
+    QStringList left = entries();
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
 }

@@ -1,64 +1,14 @@
 #include "Platform/DBus/DBusHandshakeProbe.h"
+#include "fakes/ListeningSocket.h"
+#include "fakes/TestFiles.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <thread>
-#include <unistd.h>
-
 using namespace lumaro;
 using namespace std::chrono_literals;
-
-namespace {
-
-// A listening unix socket; a bus whose process is stopped still takes connections into its backlog but
-// never answers them.
-class ListeningSocket {
-public:
-    explicit ListeningSocket(const QString& path)
-        : m_descriptor(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
-    {
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        const QByteArray bytes = path.toUtf8();
-        std::memcpy(address.sun_path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        m_listening = ::bind(m_descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
-            && ::listen(m_descriptor, 4) == 0;
-    }
-    ~ListeningSocket() { ::close(m_descriptor); }
-
-    bool isListening() const { return m_listening; }
-
-    // Takes one connection, reads its first line and answers with `reply`.
-    std::jthread answerOnce(QByteArray reply) const
-    {
-        return std::jthread([descriptor = m_descriptor, reply = std::move(reply)] {
-            const int client = ::accept(descriptor, nullptr, nullptr);
-            QByteArray request;
-            char buffer[128];
-            while (!request.contains("\r\n")) {
-                const auto received = ::recv(client, buffer, sizeof buffer, 0);
-                if (received <= 0)
-                    break;
-                request.append(buffer, received);
-            }
-            if (request.startsWith(QByteArray(1, '\0') + "AUTH EXTERNAL "))
-                (void)!::send(
-                    client, reply.constData(), static_cast<std::size_t>(reply.size()), MSG_NOSIGNAL);
-            ::close(client);
-        });
-    }
-
-private:
-    int m_descriptor;
-    bool m_listening = false;
-};
-
-}  // namespace
+using lumaro::testing::ListeningSocket;
 
 TEST(DBusHandshakeProbeTest, OnlyABusThatAcceptsTheAuthenticationAnswers)
 {
@@ -82,4 +32,68 @@ TEST(DBusHandshakeProbeTest, OnlyABusThatAcceptsTheAuthenticationAnswers)
     }
     EXPECT_FALSE(dbusBusAnswers(QStringLiteral("unix:path=%1").arg(directory.filePath("none")), 5s));
     EXPECT_FALSE(dbusBusAnswers(QStringLiteral("tcp:host=localhost,port=1"), 5s));
+}
+
+TEST(DBusHandshakeProbeTest, ABusOverTcpAnswersWhenItTakesTheAuthenticationOrOffersAnotherWay)
+{
+    const ListeningSocket bus {ListeningSocket::Loopback {}};
+    ASSERT_TRUE(bus.isListening());
+    const QString address = QStringLiteral("tcp:host=127.0.0.1,port=%1,family=ipv4").arg(bus.port());
+
+    for (const char* reply : {"OK 0123456789abcdef\r\n", "REJECTED DBUS_COOKIE_SHA1\r\n"}) {
+        SCOPED_TRACE(reply);
+        const auto server = bus.answerOnce(reply);
+        EXPECT_TRUE(dbusBusAnswers(address, 5s));
+    }
+    {
+        const auto server = bus.answerOnce("ERROR\r\n");
+        EXPECT_FALSE(dbusBusAnswers(address, 5s));
+    }
+    // Last: the connection a bus that never answers took stays in its backlog.
+    EXPECT_FALSE(dbusBusAnswers(address, 50ms));
+}
+
+TEST(DBusHandshakeProbeTest, ANonceTcpClientSendsTheNonceFirst)
+{
+    QTemporaryDir directory;
+    const QByteArray nonce = "0123456789abcdef";
+    const QString nonceFile = directory.filePath(QStringLiteral("nonce"));
+    ASSERT_TRUE(lumaro::testing::putFile(nonceFile, nonce));
+    const ListeningSocket bus {ListeningSocket::Loopback {}};
+    ASSERT_TRUE(bus.isListening());
+
+    const auto server
+        = bus.answerOnce("OK 0123456789abcdef\r\n", nonce + QByteArray(1, '\0') + "AUTH EXTERNAL ");
+    EXPECT_TRUE(dbusBusAnswers(
+        QStringLiteral("nonce-tcp:host=127.0.0.1,port=%1,noncefile=%2").arg(bus.port()).arg(nonceFile), 5s));
+}
+
+TEST(DBusHandshakeProbeTest, TriesTheEntriesInOrderAndFollowsOnlySocketKinds)
+{
+    QTemporaryDir directory;
+    const ListeningSocket bus {ListeningSocket::Loopback {}};
+    ASSERT_TRUE(bus.isListening());
+    const QString tcp = QStringLiteral("tcp:host=127.0.0.1,port=%1").arg(bus.port());
+    {
+        const auto server = bus.answerOnce("OK 0123456789abcdef\r\n");
+        EXPECT_TRUE(
+            dbusBusAnswers(QStringLiteral("unix:path=%1;%2").arg(directory.filePath("none"), tcp), 5s));
+    }
+
+    const struct {
+        QString address;
+        bool probeable;
+    } cases[] = {
+        {QStringLiteral("unix:path=/run/user/1000/bus"), true},
+        {QStringLiteral("unix:abstract=/tmp/dbus-0123,guid=4567"), true},
+        {tcp, true},
+        {QStringLiteral("nonce-tcp:host=localhost,port=1,noncefile=/tmp/nonce"), true},
+        {QStringLiteral("unix:path=/run/user/1000/bus;") + tcp, true},
+        {QStringLiteral("autolaunch:"), false},
+        {QStringLiteral("unixexec:path=/usr/bin/dbus-daemon"), false},
+        {QStringLiteral("unix:path=/run/user/1000/bus;autolaunch:"), false},
+        {QString(), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isProbeableDBusAddress(c.address), c.probeable) << c.address.toStdString();
 }

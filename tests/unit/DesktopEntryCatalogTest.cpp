@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace lumaro;
 
@@ -105,4 +109,33 @@ TEST_F(DesktopEntryCatalogTest, SeesAnApplicationInstalledAfterTheFirstLookupOnc
         directory, std::filesystem::last_write_time(directory) + std::chrono::seconds(5));
     entries.refresh();
     EXPECT_EQ(entries.entry(QStringLiteral("late.desktop"))->name, QStringLiteral("Late"));
+}
+
+TEST_F(DesktopEntryCatalogTest, AnEntryThatIsOrLeadsToAPipeIsSkippedWithoutWaitingOnIt)
+{
+    const QString pipe = system.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, user.filePath(QStringLiteral("linked-pipe.desktop"))));
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(user.filePath(QStringLiteral("pipe.desktop"))).constData(), 0600), 0);
+    write(system, QStringLiteral("editor.desktop"), "[Desktop Entry]\nName=Editor\n");
+    ASSERT_TRUE(QFile::link(system.filePath(QStringLiteral("editor.desktop")),
+        user.filePath(QStringLiteral("linked-editor.desktop"))));
+    const auto entries = catalog();
+
+    // On a thread of its own, so that a read that waits for a writer fails the test instead of holding it:
+    // after a long while the pipes get one, which lets the read go.
+    auto lookup
+        = std::async(std::launch::async, [&] { return entries.entry(QStringLiteral("editor.desktop")); });
+    for (bool first = true; lookup.wait_for(std::chrono::seconds(30)) == std::future_status::timeout;
+         first = false) {
+        if (first)
+            ADD_FAILURE() << "reading the entries waits on a pipe";
+        for (const QString& path : {pipe, user.filePath(QStringLiteral("pipe.desktop"))})
+            ::close(::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK));
+    }
+    EXPECT_EQ(lookup.get()->name, QStringLiteral("Editor"));
+    EXPECT_FALSE(entries.entry(QStringLiteral("linked-pipe.desktop")));
+    EXPECT_FALSE(entries.entry(QStringLiteral("pipe.desktop")));
+    EXPECT_EQ(entries.entry(QStringLiteral("linked-editor.desktop"))->name, QStringLiteral("Editor"));
 }

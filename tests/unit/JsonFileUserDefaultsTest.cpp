@@ -32,7 +32,57 @@ protected:
     QTemporaryDir directory;
 };
 
+// Sets or unsets an environment variable for the life of the object.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const std::optional<QByteArray>& value)
+        : m_name(name)
+        , m_previous(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt)
+    {
+        set(value);
+    }
+    ~EnvironmentVariable() { set(m_previous); }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    void set(const std::optional<QByteArray>& value)
+    {
+        if (value)
+            qputenv(m_name, *value);
+        else
+            qunsetenv(m_name);
+    }
+
+    const char* m_name;
+    std::optional<QByteArray> m_previous;
+};
+
 }  // namespace
+
+TEST(JsonFileUserDefaultsFolderTest, TheConfigurationFolderIsAFullPathOrNone)
+{
+    const struct {
+        const char* name;
+        std::optional<QByteArray> configHome;
+        std::optional<QByteArray> home;
+        std::optional<QString> expected;
+    } cases[] = {
+        {"both set", "/srv/config", "/home/user", QStringLiteral("/srv/config")},
+        {"no XDG_CONFIG_HOME", std::nullopt, "/home/user", QStringLiteral("/home/user/.config")},
+        {"an empty XDG_CONFIG_HOME", "", "/home/user", QStringLiteral("/home/user/.config")},
+        {"a relative XDG_CONFIG_HOME", "config", "/home/user", QStringLiteral("/home/user/.config")},
+        {"no home", std::nullopt, std::nullopt, std::nullopt},
+        {"an empty home", std::nullopt, "", std::nullopt},
+        {"a relative home", "config", "home/user", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EnvironmentVariable configHome("XDG_CONFIG_HOME", c.configHome);
+        const EnvironmentVariable home("HOME", c.home);
+        EXPECT_EQ(JsonFileUserDefaults::standardConfigDirectory(), c.expected);
+    }
+}
 
 TEST_F(JsonFileUserDefaultsTest, AnUnreadableFileIsKeptUnderTheNextNumberBeforeItIsReplaced)
 {
@@ -187,24 +237,55 @@ TEST_F(JsonFileUserDefaultsTest, ALinkAtTheSettingsPathIsReplacedByAFileAndWhatI
 {
     const struct {
         const char* name;
-        QByteArray target;
+        // None: the link leads nowhere.
+        std::optional<QByteArray> target;
     } cases[] = {
         {"a copy of a system file", "root:x:0:0:root:/root:/bin/bash\n"},
         {"a settings file", "{\"language\": \"korean\"}"},
+        {"a file that does not exist", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath(QStringLiteral("target"));
-        put(target, c.target);
+        if (c.target)
+            put(target, *c.target);
         QFile::remove(settingsPath());
         ASSERT_TRUE(QFile::link(target, settingsPath()));
 
         JsonFileUserDefaults defaults(directory.path(), domain);
         defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
         EXPECT_EQ(defaults.writeError(), std::nullopt);
-        EXPECT_EQ(fileContents(target), c.target);
+        EXPECT_EQ(QFile::exists(target), c.target.has_value());
+        EXPECT_EQ(fileContents(target), c.target.value_or(QByteArray()));
         EXPECT_FALSE(QFileInfo(settingsPath()).isSymLink());
+        EXPECT_EQ(JsonFileUserDefaults(directory.path(), domain).string(QStringLiteral("appearance")),
+            QStringLiteral("dark"));
+    }
+}
+
+TEST_F(JsonFileUserDefaultsTest, AnOddValueNoSettingOwnsIsKeptAsItsTextAndCostsNoOtherValue)
+{
+    const struct {
+        const char* name;
+        QByteArray entry;
+    } cases[] = {
+        {"a number beyond a double's range", "\"zzHuge\": 1e400"},
+        {"text that is not UTF-8", "\"zzText\": \"caf\xe9\""},
+        {"a key that is not UTF-8", "\"zz\xff\": 1"},
+        {"values nested 2,000 deep", "\"zzDeep\": " + QByteArray(2000, '[') + QByteArray(2000, ']')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(settingsPath(), "{\"language\": \"japanese\", " + c.entry + "}");
+        JsonFileUserDefaults defaults(directory.path(), domain);
+        EXPECT_EQ(defaults.string(QStringLiteral("language")), QStringLiteral("japanese"));
+        EXPECT_EQ(defaults.unreadableFileCopy(), std::nullopt);
+
+        defaults.setString(QStringLiteral("appearance"), QStringLiteral("dark"));
+        const QByteArray written = fileContents(settingsPath());
+        EXPECT_TRUE(written.contains(c.entry)) << written.left(200).constData();
+        EXPECT_TRUE(written.contains("\"language\": \"japanese\"")) << written.left(200).constData();
         EXPECT_EQ(JsonFileUserDefaults(directory.path(), domain).string(QStringLiteral("appearance")),
             QStringLiteral("dark"));
     }

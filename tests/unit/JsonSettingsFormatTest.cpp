@@ -57,3 +57,24 @@ TEST(JsonSettingsFormatTest, IntegersAndKindsSurviveARoundTrip)
     EXPECT_EQ(decodeSettingsDocument("[1]"), std::nullopt);
     EXPECT_EQ(decodeSettingsDocument("{\"a\":"), std::nullopt);
 }
+
+TEST(JsonSettingsFormatTest, OnlyTextThatIsNoJsonObjectAtAllIsUnreadable)
+{
+    const char* const documents[] = {
+        "garbage",
+        "[1]",
+        R"({"a": 1,})",
+        R"({"a" 1})",
+        R"({"a": 1 "b": 2})",
+        R"({"a": [1, })",
+        R"({"a": [1]]})",
+        R"({"a": {1: 2}})",
+        R"({"a": tru})",
+        R"({"a": -})",
+        R"({"a": 1e})",
+        R"({"a": "unterminated})",
+        R"({"a": 1} and more)",
+    };
+    for (const char* document : documents)
+        EXPECT_EQ(SettingsDocument::parse(document), std::nullopt) << document;
+}

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -261,15 +262,33 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // Runs the script for the archive with that version and build; its exit code.
-    int sign(const QString& version, const QString& build)
+    static QStringList arguments(
+        const QString& version = QStringLiteral("1.4.2"), const QString& build = QStringLiteral("42"))
+    {
+        return {"--key", "key.pem", "--archive", "archive.tar.gz", "--version", version, "--build", build,
+            "--url", "https://updates.example.com/Lumaro-1.4.2-Linux.tar.gz", "--notes", "notes.txt",
+            "--minimum-build", "7", "--out", "feed"};
+    }
+
+    // Runs the script with the arguments; its exit code.
+    int run(const QStringList& arguments)
     {
         script.setWorkingDirectory(directory.path());
-        script.start(QStringLiteral(LUMARO_SOURCE_DIR "/scripts/sign-update.sh"),
-            {"--key", "key.pem", "--archive", "archive.tar.gz", "--version", version, "--build", build,
-                "--url", "https://updates.example.com/Lumaro-1.4.2-Linux.tar.gz", "--notes", "notes.txt",
-                "--minimum-build", "7", "--out", "feed"});
+        script.start(QStringLiteral(LUMARO_SOURCE_DIR "/scripts/sign-update.sh"), arguments);
         return script.waitForFinished(30000) ? script.exitCode() : -1;
+    }
+
+    // Runs the script for the archive with that version and build; its exit code.
+    int sign(const QString& version, const QString& build) { return run(arguments(version, build)); }
+
+    // The published feed and signature, and nothing else in their folder.
+    void expectPublished(const QByteArray& feed, const QByteArray& signature) const
+    {
+        EXPECT_EQ(readFile("feed/feed.json"), feed);
+        EXPECT_EQ(readFile("feed/feed.json.sig"), signature);
+        EXPECT_EQ(QDir(directory.filePath("feed"))
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList {"feed.json", "feed.json.sig"}));
     }
 
     const TestSigningKey key;
@@ -312,4 +331,75 @@ TEST_F(SigningScript, RefusesAVersionOrBuildTheArchivesProgramDoesNotAnswer)
             << c.version << " " << c.build;
         EXPECT_FALSE(QFile::exists(directory.filePath("feed/feed.json"))) << c.version << " " << c.build;
     }
+}
+
+TEST_F(SigningScript, RefusesReleaseNotesTheProgramWouldRefuseAndKeepsThePublishedFeed)
+{
+    ASSERT_EQ(sign("1.4.2", "42"), 0) << script.readAllStandardError().toStdString();
+    const QByteArray feed = readFile("feed/feed.json");
+    const QByteArray signature = readFile("feed/feed.json.sig");
+
+    const struct {
+        const char* name;
+        QByteArray notes;
+    } cases[] = {
+        {"a control character", "Fixed\x01 a crash."},
+        {"a zero-width joiner", "Fixed a\u200Db crash."},
+        {"a soft hyphen", "Fixed a co\u00ADoperation crash."},
+        {"not UTF-8", "Fixed a caf\xe9 crash."},
+        {"one character too many", QByteArray(UpdateFeed::maximumReleaseNotesLength + 1, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("notes.txt", c.notes);
+        EXPECT_NE(sign("1.4.2", "42"), 0);
+        EXPECT_TRUE(script.readAllStandardError().contains("release notes"));
+        expectPublished(feed, signature);
+    }
+}
+
+TEST_F(SigningScript, ReleaseNotesAsLongAsTheProgramTakesAreSigned)
+{
+    // A character beyond the Basic Multilingual Plane counts twice, as the program counts it.
+    const QString notes = QString(UpdateFeed::maximumReleaseNotesLength - 3, u'字') + QStringLiteral("\t😀");
+    write("notes.txt", notes.toUtf8());
+    ASSERT_EQ(sign("1.4.2", "42"), 0) << script.readAllStandardError().toStdString();
+
+    const auto result = UpdateFeed::verifyAndParse(
+        readFile("feed/feed.json"), readFile("feed/feed.json.sig"), key.publicKey(), httpsFeed);
+    ASSERT_TRUE(std::holds_alternative<UpdateFeed>(result))
+        << std::get<UpdateFailure>(result).detail.toStdString();
+    EXPECT_EQ(std::get<UpdateFeed>(result).releaseNotes, notes);
+}
+
+TEST_F(SigningScript, AFailureWhileSigningTheFeedLeavesThePublishedPairAsItWas)
+{
+    ASSERT_EQ(sign("1.4.2", "42"), 0) << script.readAllStandardError().toStdString();
+    const QByteArray feed = readFile("feed/feed.json");
+    const QByteArray signature = readFile("feed/feed.json.sig");
+
+    // An openssl that signs the archive but fails on the feed.
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    ASSERT_FALSE(openssl.isEmpty());
+    write("bin/openssl",
+        "#!/bin/sh\ncase \"$*\" in *feed.json*) exit 1 ;; esac\nexec " + openssl.toUtf8() + " \"$@\"\n");
+    ASSERT_TRUE(QFile::setPermissions(
+        directory.filePath("bin/openssl"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", directory.filePath("bin") + ':' + environment.value("PATH"));
+    script.setProcessEnvironment(environment);
+    write("notes.txt", "Other notes.");
+
+    EXPECT_NE(sign("1.4.2", "42"), 0);
+    expectPublished(feed, signature);
+}
+
+TEST_F(SigningScript, AnOptionWithoutItsValueGetsTheUsage)
+{
+    QStringList arguments = SigningScript::arguments();
+    arguments.removeLast();
+    EXPECT_EQ(run(arguments), 2);
+    const QByteArray errors = script.readAllStandardError();
+    EXPECT_TRUE(errors.contains("scripts/sign-update.sh --key KEY.pem")) << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(directory.filePath("feed")));
 }

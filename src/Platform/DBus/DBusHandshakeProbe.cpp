@@ -1,15 +1,19 @@
 #include "Platform/DBus/DBusHandshakeProbe.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QMap>
 #include <QStringList>
 
 #include <cerrno>
 #include <cstring>
+#include <netdb.h>
 #include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace lumaro {
 
@@ -17,33 +21,104 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A unix socket address of the first entry of a D-Bus address that names one.
-std::optional<sockaddr_un> unixSocketOf(const QString& address, socklen_t* length)
+// The length of the secret a nonce-tcp client sends before anything else.
+constexpr qint64 nonceLength = 16;
+
+enum class Transport { unixSocket, tcp, nonceTcp };
+
+struct AddressEntry {
+    Transport transport = Transport::unixSocket;
+    QMap<QString, QByteArray> values;
+};
+
+struct SocketAddress {
+    sockaddr_storage address {};
+    socklen_t length = 0;
+};
+
+// The entries of a D-Bus address; none when one of them is of a kind the probe cannot follow.
+std::optional<std::vector<AddressEntry>> addressEntries(const QString& address)
 {
-    for (const QString& entry : address.split(u';', Qt::SkipEmptyParts)) {
-        if (!entry.startsWith(QLatin1String("unix:")))
-            continue;
-        for (const QString& pair : entry.mid(5).split(u',')) {
+    static const QMap<QString, Transport> transports {{QStringLiteral("unix"), Transport::unixSocket},
+        {QStringLiteral("tcp"), Transport::tcp}, {QStringLiteral("nonce-tcp"), Transport::nonceTcp}};
+    std::vector<AddressEntry> entries;
+    for (const QString& text : address.split(u';', Qt::SkipEmptyParts)) {
+        const auto colon = text.indexOf(u':');
+        const auto transport = transports.constFind(text.left(colon));
+        if (colon < 0 || transport == transports.constEnd())
+            return std::nullopt;
+        AddressEntry entry {*transport, {}};
+        for (const QString& pair : text.mid(colon + 1).split(u',', Qt::SkipEmptyParts)) {
             const auto equals = pair.indexOf(u'=');
-            const QString key = pair.left(equals);
-            const QByteArray value = QByteArray::fromPercentEncoding(pair.mid(equals + 1).toUtf8());
-            if (equals < 0 || (key != QLatin1String("path") && key != QLatin1String("abstract")))
-                continue;
-            sockaddr_un socketAddress {};
-            socketAddress.sun_family = AF_UNIX;
-            const bool abstract = key == QLatin1String("abstract");
-            const auto offset = abstract ? 1 : 0;
-            if (value.isEmpty()
-                || value.size() + offset >= static_cast<qsizetype>(sizeof socketAddress.sun_path))
+            if (equals <= 0)
                 return std::nullopt;
-            std::memcpy(
-                socketAddress.sun_path + offset, value.constData(), static_cast<std::size_t>(value.size()));
-            *length = static_cast<socklen_t>(
-                offsetof(sockaddr_un, sun_path) + offset + value.size() + (abstract ? 0 : 1));
-            return socketAddress;
+            entry.values.insert(
+                pair.left(equals), QByteArray::fromPercentEncoding(pair.mid(equals + 1).toUtf8()));
         }
+        entries.push_back(std::move(entry));
     }
-    return std::nullopt;
+    if (entries.empty())
+        return std::nullopt;
+    return entries;
+}
+
+// The unix socket of an entry that names one.
+std::optional<SocketAddress> unixSocketOf(const AddressEntry& entry)
+{
+    const bool abstract = !entry.values.contains(QStringLiteral("path"));
+    const QByteArray name
+        = entry.values.value(abstract ? QStringLiteral("abstract") : QStringLiteral("path"));
+    SocketAddress socket;
+    auto& address = reinterpret_cast<sockaddr_un&>(socket.address);
+    address.sun_family = AF_UNIX;
+    const auto offset = abstract ? 1 : 0;
+    if (name.isEmpty() || name.size() + offset >= static_cast<qsizetype>(sizeof address.sun_path))
+        return std::nullopt;
+    std::memcpy(address.sun_path + offset, name.constData(), static_cast<std::size_t>(name.size()));
+    socket.length
+        = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + name.size() + (abstract ? 0 : 1));
+    return socket;
+}
+
+// The sockets an entry leads to, in the order a client tries them. A host name is looked up as the client
+// looks it up, within the resolver's own bounds.
+std::vector<SocketAddress> socketsOf(const AddressEntry& entry)
+{
+    if (entry.transport == Transport::unixSocket) {
+        const auto socket = unixSocketOf(entry);
+        return socket ? std::vector {*socket} : std::vector<SocketAddress> {};
+    }
+    const QByteArray host = entry.values.value(QStringLiteral("host"), QByteArrayLiteral("localhost"));
+    const QByteArray port = entry.values.value(QStringLiteral("port"));
+    const QByteArray family = entry.values.value(QStringLiteral("family"));
+    addrinfo hints {};
+    hints.ai_family = family == "ipv4" ? AF_INET : family == "ipv6" ? AF_INET6 : AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_ADDRCONFIG;
+    addrinfo* found = nullptr;
+    if (port.isEmpty() || ::getaddrinfo(host.constData(), port.constData(), &hints, &found) != 0)
+        return {};
+    std::vector<SocketAddress> sockets;
+    for (const addrinfo* item = found; item; item = item->ai_next) {
+        SocketAddress socket;
+        std::memcpy(&socket.address, item->ai_addr, item->ai_addrlen);
+        socket.length = item->ai_addrlen;
+        sockets.push_back(socket);
+    }
+    ::freeaddrinfo(found);
+    return sockets;
+}
+
+// What a nonce-tcp client sends first: the secret in the entry's nonce file.
+std::optional<QByteArray> nonceOf(const AddressEntry& entry)
+{
+    QFile file(QFile::decodeName(entry.values.value(QStringLiteral("noncefile"))));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray nonce = file.read(nonceLength);
+    if (nonce.size() != nonceLength)
+        return std::nullopt;
+    return nonce;
 }
 
 // Waits for the events until the deadline; false when it passed first.
@@ -64,8 +139,8 @@ bool waitFor(int descriptor, short events, Clock::time_point deadline)
 
 class Socket {
 public:
-    Socket()
-        : m_descriptor(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0))
+    explicit Socket(int family)
+        : m_descriptor(::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0))
     {
     }
     ~Socket()
@@ -78,54 +153,80 @@ public:
 
     int descriptor() const { return m_descriptor; }
 
+    // Whether the connection is made by the deadline.
+    bool connect(const SocketAddress& socket, Clock::time_point deadline) const
+    {
+        if (m_descriptor < 0)
+            return false;
+        if (::connect(m_descriptor, reinterpret_cast<const sockaddr*>(&socket.address), socket.length) == 0)
+            return true;
+        if (errno != EINPROGRESS && errno != EAGAIN)
+            return false;
+        int error = 0;
+        socklen_t size = sizeof error;
+        return waitFor(m_descriptor, POLLOUT, deadline)
+            && ::getsockopt(m_descriptor, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    }
+
 private:
     int m_descriptor;
 };
+
+// Asks to authenticate as this user, as a client's first step; the bus's first line, or none by the deadline.
+std::optional<QByteArray> firstReply(
+    const Socket& socket, const QByteArray& nonce, Clock::time_point deadline)
+{
+    // The credentials byte, then the request to authenticate as this user.
+    const QByteArray request = nonce + QByteArray(1, '\0') + "AUTH EXTERNAL "
+        + QByteArray::number(static_cast<qulonglong>(::geteuid())).toHex() + "\r\n";
+    if (::send(
+            socket.descriptor(), request.constData(), static_cast<std::size_t>(request.size()), MSG_NOSIGNAL)
+        != request.size())
+        return std::nullopt;
+    QByteArray reply;
+    while (!reply.contains("\r\n")) {
+        if (!waitFor(socket.descriptor(), POLLIN, deadline))
+            return std::nullopt;
+        char buffer[256];
+        const auto received = ::recv(socket.descriptor(), buffer, sizeof buffer, 0);
+        if (received <= 0 && !(received < 0 && (errno == EINTR || errno == EAGAIN)))
+            return std::nullopt;
+        if (received > 0)
+            reply.append(buffer, received);
+    }
+    return reply;
+}
 
 }  // namespace
 
 bool dbusBusAnswers(const QString& address, std::chrono::milliseconds timeout)
 {
     const auto deadline = Clock::now() + timeout;
-    socklen_t length = 0;
-    const auto socketAddress = unixSocketOf(address, &length);
-    const Socket socket;
-    if (!socketAddress || socket.descriptor() < 0)
+    const auto entries = addressEntries(address);
+    if (!entries)
         return false;
-    if (::connect(socket.descriptor(), reinterpret_cast<const sockaddr*>(&*socketAddress), length) != 0) {
-        if (errno != EINPROGRESS && errno != EAGAIN)
-            return false;
-        int error = 0;
-        socklen_t size = sizeof error;
-        if (!waitFor(socket.descriptor(), POLLOUT, deadline)
-            || ::getsockopt(socket.descriptor(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
-            return false;
+    for (const AddressEntry& entry : *entries) {
+        const auto nonce = entry.transport == Transport::nonceTcp ? nonceOf(entry) : QByteArray();
+        if (!nonce)
+            continue;
+        for (const SocketAddress& socketAddress : socketsOf(entry)) {
+            const Socket socket(socketAddress.address.ss_family);
+            if (!socket.connect(socketAddress, deadline))
+                continue;
+            const auto reply = firstReply(socket, *nonce, deadline);
+            // Over TCP the bus sees no credentials and refuses this way in, and the client goes on with its
+            // other mechanisms: a refusal is an answer there.
+            return reply
+                && (reply->startsWith("OK ")
+                    || (entry.transport != Transport::unixSocket && reply->startsWith("REJECTED")));
+        }
     }
-    // The credentials byte, then the request to authenticate as this user.
-    const QByteArray request = QByteArray(1, '\0') + "AUTH EXTERNAL "
-        + QByteArray::number(static_cast<qulonglong>(::geteuid())).toHex() + "\r\n";
-    if (::send(
-            socket.descriptor(), request.constData(), static_cast<std::size_t>(request.size()), MSG_NOSIGNAL)
-        != request.size())
-        return false;
-    QByteArray reply;
-    while (!reply.contains("\r\n")) {
-        if (!waitFor(socket.descriptor(), POLLIN, deadline))
-            return false;
-        char buffer[256];
-        const auto received = ::recv(socket.descriptor(), buffer, sizeof buffer, 0);
-        if (received <= 0 && !(received < 0 && (errno == EINTR || errno == EAGAIN)))
-            return false;
-        if (received > 0)
-            reply.append(buffer, received);
-    }
-    return reply.startsWith("OK ");
+    return false;
 }
 
 bool isProbeableDBusAddress(const QString& address)
 {
-    socklen_t length = 0;
-    return unixSocketOf(address, &length).has_value();
+    return addressEntries(address).has_value();
 }
 
 }  // namespace lumaro

@@ -14,7 +14,7 @@ namespace lumaro {
 SingleInstance::SingleInstance(QString identifier, const char* display, QObject* parent)
     : QObject(parent)
     , m_identifier(std::move(identifier))
-    , m_x11(X11Connection::open(display))
+    , m_x11(X11Connection::open(display, &m_serverError))
 {
 }
 
@@ -41,7 +41,9 @@ void SingleInstance::release()
 
 SingleInstance::Claim SingleInstance::claim()
 {
-    if (!m_x11 || m_x11->hasError())
+    if (!m_x11)
+        return Claim::noServer;
+    if (m_x11->hasError())
         return Claim::noDisplay;
     xcb_connection_t* connection = m_x11->connection();
     const QByteArray name = QStringLiteral("%1_INSTANCE_%2").arg(m_identifier).arg(::getuid()).toUtf8();

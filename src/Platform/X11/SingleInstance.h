@@ -24,7 +24,8 @@ class SingleInstance final : public QObject {
     Q_OBJECT
 
 public:
-    enum class Claim { claimed, alreadyRunning, noDisplay };
+    // noDisplay: the server answered but keeps no record of the instance; noServer: no server answered.
+    enum class Claim { claimed, alreadyRunning, noDisplay, noServer };
 
     // `display` as for xcb_connect: none means $DISPLAY.
     explicit SingleInstance(QString identifier, const char* display = nullptr, QObject* parent = nullptr);
@@ -35,6 +36,8 @@ public:
 
     // Once alreadyRunning is answered, the running instance has been asked to come forward.
     Claim claim();
+    // Why no server answered, once noServer is answered: the words X11Connection gives.
+    const QString& serverError() const { return m_serverError; }
     // After a claim, once the application object exists and the session bus is safe to ask: tells
     // activationRequested from now on (requests already waiting included) and takes the bus name.
     void listen();
@@ -50,6 +53,7 @@ private:
     void takeBusName();
 
     QString m_identifier;
+    QString m_serverError;
     std::unique_ptr<X11Connection> m_x11;
     xcb_window_t m_window = XCB_WINDOW_NONE;
     xcb_atom_t m_selection = XCB_ATOM_NONE;

@@ -4,12 +4,58 @@
 
 #include <poll.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
 
 Q_LOGGING_CATEGORY(lcX11, "com.velderan.pintrel.X11")
 
 namespace lumaro {
+
+namespace {
+
+// A server answers a new connection at once; one that has not after this long never will (a stopped
+// server, or a socket that nobody serves), and waiting longer would only hold the start-up.
+constexpr std::chrono::seconds connectionTimeout(5);
+
+// xcb_connect waits for the server's first answer without a bound, so it runs on a thread of its own. When
+// the time is up the thread is left behind, to disconnect by itself should the answer ever come.
+xcb_connection_t* connectWithin(const char* display, int* screenNumber, std::chrono::seconds timeout)
+{
+    struct Attempt {
+        std::mutex mutex;
+        std::condition_variable finished;
+        std::optional<xcb_connection_t*> connection;
+        int screenNumber = 0;
+        bool abandoned = false;
+    };
+    const auto attempt = std::make_shared<Attempt>();
+    std::thread([attempt, name = display ? std::optional<std::string>(display) : std::nullopt] {
+        int screenNumber = 0;
+        xcb_connection_t* connection = xcb_connect(name ? name->c_str() : nullptr, &screenNumber);
+        const std::lock_guard lock(attempt->mutex);
+        if (attempt->abandoned) {
+            xcb_disconnect(connection);
+            return;
+        }
+        attempt->connection = connection;
+        attempt->screenNumber = screenNumber;
+        attempt->finished.notify_one();
+    }).detach();
+    std::unique_lock lock(attempt->mutex);
+    if (!attempt->finished.wait_for(lock, timeout, [&] { return attempt->connection.has_value(); })) {
+        attempt->abandoned = true;
+        return nullptr;
+    }
+    *screenNumber = attempt->screenNumber;
+    return *attempt->connection;
+}
+
+}  // namespace
 
 void X11Connection::WipeEwmh::operator()(xcb_ewmh_connection_t* ewmh) const
 {
@@ -50,7 +96,7 @@ X11Connection::Made X11Connection::connect(const char* display)
     Made made;
     const char* name = display ? display : std::getenv("DISPLAY");
     made.m_displayName = QString::fromLocal8Bit(name ? name : "");
-    made.m_connection.reset(xcb_connect(display, &made.m_screenNumber));
+    made.m_connection.reset(connectWithin(display, &made.m_screenNumber, connectionTimeout));
     return made;
 }
 

@@ -35,7 +35,8 @@ public:
         QString m_displayName;
     };
 
-    // None when no X server answers; the reason goes to the log and, when asked for, to `error`.
+    // None when no X server answers, at the latest after a few seconds; the reason goes to the log and, when
+    // asked for, to `error`.
     static std::unique_ptr<X11Connection> open(const char* display = nullptr, QString* error = nullptr);
     // open() in two steps. Making the connection reads the environment (DISPLAY, XAUTHORITY, HOME), so it is
     // made where nothing changes the environment meanwhile; setting it up only talks to the server, on any

@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace lumaro {
 
 namespace {
@@ -33,6 +37,27 @@ QString unescaped(const QString& value)
         }
     }
     return result;
+}
+
+// The text of a small regular file. Opened without waiting, so that an entry that is (or leads to) a pipe or
+// a device nobody serves cannot hold the caller.
+std::optional<QString> readEntryFile(const QString& path)
+{
+    QFile file;
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return std::nullopt;
+    }
+    struct stat status { };
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)
+        || status.st_size > maximumDesktopEntrySize)
+        return std::nullopt;
+    const QByteArray bytes = file.read(maximumDesktopEntrySize);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return QString::fromUtf8(bytes);
 }
 
 }  // namespace
@@ -116,16 +141,16 @@ void DesktopEntryCatalog::load() const
 
 DesktopEntryCatalog::Record DesktopEntryCatalog::read(const QString& path, const QString& id) const
 {
-    QFile file(path);
-    if (file.size() > maximumDesktopEntrySize || !file.open(QIODevice::ReadOnly))
+    const auto text = readEntryFile(path);
+    if (!text)
         return {{id, {}, {}}, false};
     const QString language = m_locale.name().section(QLatin1Char('_'), 0, 0);
     const QString localizedKeys[] = {QStringLiteral("Name[%1]").arg(m_locale.name()),
         QStringLiteral("Name[%1]").arg(language), QStringLiteral("Name")};
     std::map<QString, QString> values;
     bool inMainGroup = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    for (const QStringView entryLine : QStringView(*text).tokenize(u'\n')) {
+        const QString line = entryLine.trimmed().toString();
         if (line.startsWith(QLatin1Char('['))) {
             // The groups after it (actions) are not the application's.
             if (inMainGroup)

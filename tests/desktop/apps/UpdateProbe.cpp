@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     logStart();
 
     JsonFileUserDefaults defaults(
-        JsonFileUserDefaults::standardConfigDirectory(), QStringLiteral("lumaro-update-probe"));
+        JsonFileUserDefaults::standardConfigDirectory().value(), QStringLiteral("lumaro-update-probe"));
     SettingsStore settingsStore(defaults);
     SceneLanguage language(settingsStore, QLocale::system());
     SceneColorScheme colorScheme(settingsStore, [] { return ColorScheme::light; });

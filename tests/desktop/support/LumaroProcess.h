@@ -40,6 +40,8 @@ public:
     void setArguments(const QStringList& arguments) { m_process.setArguments(arguments); }
     // A variable of the environment of the next start (LC_ALL, for the program's system language).
     void setEnvironmentVariable(const QString& name, const QString& value);
+    // The working folder of the next start.
+    void setWorkingDirectory(const QString& directory) { m_process.setWorkingDirectory(directory); }
     // Starts the program and waits until it has registered its global shortcuts. On failure the
     // returned text says why, with the program's log.
     std::optional<QString> start();
