@@ -75,13 +75,10 @@ QStringList argumentList(int argc, char** argv)
     return arguments;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// Help, the version and a command line that makes no sense are answered before anything starts and without a
+// display (the updater asks a freshly unpacked program for its version); none when the program is to run.
+std::optional<int> answerWithoutRunning(const CommandLine& commandLine)
 {
-    // Answered before anything starts and without a display; the updater asks a freshly unpacked program
-    // for its version.
-    const CommandLine commandLine = CommandLine::parse(argumentList(argc, argv));
     switch (commandLine.request()) {
     case CommandLine::Request::help:
         std::fputs(qUtf8Printable(commandLine.usage(Localizer())), stdout);
@@ -96,25 +93,26 @@ int main(int argc, char** argv)
         return CommandLine::usageErrorStatus;
     case CommandLine::Request::run: break;
     }
-    // Debug lines stay back unless asked for through QT_LOGGING_RULES, which overrides this, as a system
-    // log keeps debug messages back: the shortcut handler logs one on every press, ahead of the warp.
-    QLoggingCategory::setFilterRules(QStringLiteral("com.velderan.pintrel.*.debug=false"));
-    // Well under a second, so a termination never needs SIGKILL whatever hangs.
-    TerminationSignals terminationSignals(std::chrono::milliseconds(800));
+    return std::nullopt;
+}
 
+// Global shortcuts, pointer warps and the window list all need an X server: why there is none to use, if so.
+std::optional<QString> missingX11Display(const CommandLine& commandLine)
+{
     // Qt's -display names the X server of every connection of the program, not only of Qt's own.
     if (const auto& display = commandLine.display())
         qputenv("DISPLAY", display->toLocal8Bit());
-    // Global shortcuts, pointer warps and the window list all need an X server.
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        return fail(qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-                ? QStringLiteral("no X11 display (DISPLAY is not set).")
-                : QStringLiteral("this is a Wayland session without X11; Lumaro needs an X11 session."));
-    }
-    // A second launch hands over to the running Lumaro on one X connection, before it builds anything.
-    const BundleInfo bundle = BundleInfo::fromBuild();
-    SingleInstance instance(bundle.identifier.value_or(QStringLiteral("com.velderan.lumaro")));
-    const SingleInstance::Claim claim = instance.claim();
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        return std::nullopt;
+    return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        ? QStringLiteral("no X11 display (DISPLAY is not set).")
+        : QStringLiteral("this is a Wayland session without X11; Lumaro needs an X11 session.");
+}
+
+// A second launch hands over to the running Lumaro on one X connection, before it builds anything: the exit
+// status when this launch ends here.
+std::optional<int> endsAtTheClaim(SingleInstance& instance, SingleInstance::Claim claim)
+{
     switch (claim) {
     case SingleInstance::Claim::alreadyRunning:
         std::fprintf(stderr, "Lumaro is already running in this session.\n");
@@ -126,6 +124,82 @@ int main(int argc, char** argv)
         break;
     case SingleInstance::Claim::claimed: break;
     }
+    return std::nullopt;
+}
+
+void reportSilentBuses(
+    const SessionBusGuard& sessionBus, const QtAccessibilityBridgeGuard& accessibilityBridge)
+{
+    if (sessionBus.keepsBusOff()) {
+        qWarning(
+            "The session bus does not answer; Lumaro starts without it: the accessibility permission reads "
+            "as not granted and the desktop's colour scheme is not followed.");
+    }
+    if (accessibilityBridge.keepsBridgeOff()) {
+        qWarning("The accessibility bus does not answer; Lumaro starts without showing its own windows to "
+                 "assistive technologies.");
+    }
+}
+
+void setUpApplication(QApplication& application, TerminationSignals& terminationSignals)
+{
+    QApplication::setApplicationName(QStringLiteral("Lumaro"));
+    QApplication::setApplicationVersion(QStringLiteral(LUMARO_VERSION));
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Our own light and dark palettes are made for Fusion, whatever the desktop's style.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    terminationSignals.startNotifying();
+    QObject::connect(
+        &terminationSignals, &TerminationSignals::terminationRequested, &application, &QApplication::quit);
+}
+
+// The settings, with the previous product's merged in once.
+std::unique_ptr<UserDefaults> openSettings(const BundleInfo& bundle)
+{
+    const QString domain = bundle.identifier.value_or(QString());
+    std::unique_ptr<UserDefaults> defaults = openUserDefaults(domain);
+    if (bundle.identifier == QStringLiteral("com.velderan.lumaro"))
+        DistributionPreferencesMigrator::migrateDirectPreferences(*defaults, previousDomain, domain);
+    return defaults;
+}
+
+// After the event loop: says when the latest settings could not be written, which makes the exit a failure,
+// and starts the updated program when an update asked for it.
+int finishExit(int status, const UserDefaults& defaults, LumaroApp& app, SingleInstance& instance)
+{
+    if (const auto unsaved = defaults.writeError()) {
+        std::fprintf(stderr, "Lumaro quits without its latest settings: %s could not be written (%s).\n",
+            qUtf8Printable(unsaved->filePath), qUtf8Printable(unsaved->detail));
+        status = EXIT_FAILURE;
+    }
+    if (const auto program = app.relaunchProgram()) {
+        instance.release();
+        if (!QProcess::startDetached(*program, {}))
+            return fail(QStringLiteral("the updated program %1 could not be started.").arg(*program));
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const CommandLine commandLine = CommandLine::parse(argumentList(argc, argv));
+    if (const auto status = answerWithoutRunning(commandLine))
+        return *status;
+    // Debug lines stay back unless asked for through QT_LOGGING_RULES, which overrides this, as a system
+    // log keeps debug messages back: the shortcut handler logs one on every press, ahead of the warp.
+    QLoggingCategory::setFilterRules(QStringLiteral("com.velderan.pintrel.*.debug=false"));
+    // Well under a second, so a termination never needs SIGKILL whatever hangs.
+    TerminationSignals terminationSignals(std::chrono::milliseconds(800));
+    if (const auto missing = missingX11Display(commandLine))
+        return fail(*missing);
+
+    const BundleInfo bundle = BundleInfo::fromBuild();
+    SingleInstance instance(bundle.identifier.value_or(QStringLiteral("com.velderan.lumaro")));
+    const SingleInstance::Claim claim = instance.claim();
+    if (const auto status = endsAtTheClaim(instance, claim))
+        return *status;
 
     // One X pixel is one point everywhere in Lumaro, and the panels are X11 windows.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -155,30 +229,11 @@ int main(int argc, char** argv)
         opened = opening.get();
     if (!opened->connections)
         return fail(opened->error);
-    if (sessionBus.keepsBusOff()) {
-        qWarning(
-            "The session bus does not answer; Lumaro starts without it: the accessibility permission reads "
-            "as not granted and the desktop's colour scheme is not followed.");
-    }
-    if (accessibilityBridge.keepsBridgeOff()) {
-        qWarning("The accessibility bus does not answer; Lumaro starts without showing its own windows to "
-                 "assistive technologies.");
-    }
-    QApplication::setApplicationName(QStringLiteral("Lumaro"));
-    QApplication::setApplicationVersion(QStringLiteral(LUMARO_VERSION));
-    QApplication::setQuitOnLastWindowClosed(false);
-    // Our own light and dark palettes are made for Fusion, whatever the desktop's style.
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    terminationSignals.startNotifying();
-    QObject::connect(
-        &terminationSignals, &TerminationSignals::terminationRequested, &application, &QApplication::quit);
+    reportSilentBuses(sessionBus, accessibilityBridge);
+    setUpApplication(application, terminationSignals);
 
-    const QString domain = bundle.identifier.value_or(QString());
-    const std::unique_ptr<UserDefaults> defaults = openUserDefaults(domain);
-    if (bundle.identifier == QStringLiteral("com.velderan.lumaro"))
-        DistributionPreferencesMigrator::migrateDirectPreferences(*defaults, previousDomain, domain);
+    const std::unique_ptr<UserDefaults> defaults = openSettings(bundle);
     const DistributionConfiguration distribution = DistributionConfiguration::current(bundle);
-
     LumaroApp app(*defaults, std::move(*opened->connections), distribution);
     QObject::connect(
         &instance, &SingleInstance::activationRequested, &application, [&app] { app.openPreferences(); });
@@ -192,17 +247,7 @@ int main(int argc, char** argv)
         accessibilityBridge.restoreEnvironment();
         app.start();
     });
-    int status = QApplication::exec();
+    const int status = QApplication::exec();
     terminationSignals.beginExit();
-    if (const auto unsaved = defaults->writeError()) {
-        std::fprintf(stderr, "Lumaro quits without its latest settings: %s could not be written (%s).\n",
-            qUtf8Printable(unsaved->filePath), qUtf8Printable(unsaved->detail));
-        status = EXIT_FAILURE;
-    }
-    if (const auto program = app.relaunchProgram()) {
-        instance.release();
-        if (!QProcess::startDetached(*program, {}))
-            return fail(QStringLiteral("the updated program %1 could not be started.").arg(*program));
-    }
-    return status;
+    return finishExit(status, *defaults, app, instance);
 }
