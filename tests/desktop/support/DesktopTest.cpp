@@ -137,6 +137,18 @@ bool xdotool(const QStringList& arguments)
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
+HeldKeys::HeldKeys(const QString& keys)
+    : m_keys(keys)
+    , m_held(xdotool({QStringLiteral("keydown"), keys}))
+{
+}
+
+bool HeldKeys::release()
+{
+    m_held = m_held && !xdotool({QStringLiteral("keyup"), m_keys});
+    return !m_held;
+}
+
 QString activeWindowName()
 {
     return runTool(
