@@ -6,10 +6,7 @@
 #include "Platform/AtSpi/AtSpiBusConnection.h"
 #include "Platform/Process/BackgroundRunner.h"
 
-#include <QTest>
-
 #include <csignal>
-#include <functional>
 #include <memory>
 
 using namespace lumaro;
@@ -19,11 +16,6 @@ namespace {
 
 // The form's client area in root pixels.
 constexpr RootRect formArea {300, 200, 420, 320};
-
-bool pollUntil(const std::function<bool()>& condition)
-{
-    return QTest::qWaitFor(condition, 10000);
-}
 
 RootPoint centre(const RootRect& rect)
 {
@@ -61,7 +53,7 @@ protected:
             m_bus, m_focus, messageTimeout, m_stopSource.get_token());
         ASSERT_TRUE(m_tree->isConnected());
         // The form registers on the accessibility bus shortly after it starts.
-        ASSERT_TRUE(pollUntil(
+        ASSERT_TRUE(waitUntil(
             [&] { return (m_application = m_tree->application(m_form.processIdentifier())).has_value(); }));
     }
 
@@ -94,7 +86,7 @@ protected:
     std::optional<AccessibleElement> settledFocus()
     {
         std::optional<AccessibleElement> focused;
-        pollUntil([&] { return (focused = focusedElement()).has_value(); });
+        waitUntil([&] { return (focused = focusedElement()).has_value(); });
         return focused;
     }
 
@@ -164,7 +156,7 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, grabbingTheFocusOnTheButtonMovesTheKey
 
     EXPECT_TRUE(m_tree->grabFocus(*button));
 
-    EXPECT_TRUE(pollUntil([&] { return focusedWidget() == "button"; }));
+    EXPECT_TRUE(waitUntil([&] { return focusedWidget() == "button"; }));
     EXPECT_EQ(focusedElement(), button);
 }
 
@@ -204,6 +196,6 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, aWorkerThreadReadsTheTreeOnTheSharedCo
         },
         [&](std::optional<AccessibleRoleInfo> role) { result = role; });
 
-    ASSERT_TRUE(pollUntil([&] { return result.has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
     EXPECT_EQ(*result, AccessibleRoleInfo(AccessibleRole::textField));
 }
