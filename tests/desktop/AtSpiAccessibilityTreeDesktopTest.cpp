@@ -1,4 +1,5 @@
 #include "support/DesktopTest.h"
+#include "support/ProcessStopped.h"
 #include "support/TestApp.h"
 
 #include "Platform/AtSpi/AccessibleFocusCache.h"
@@ -6,7 +7,6 @@
 #include "Platform/AtSpi/AtSpiBusConnection.h"
 #include "Platform/Process/BackgroundRunner.h"
 
-#include <csignal>
 #include <memory>
 
 using namespace lumaro;
@@ -21,22 +21,6 @@ RootPoint centre(const RootRect& rect)
 {
     return {rect.x + rect.width / 2, rect.y + rect.height / 2};
 }
-
-// Stops a process until the object goes away.
-class Suspension {
-public:
-    explicit Suspension(std::int32_t processIdentifier)
-        : m_processIdentifier(processIdentifier)
-    {
-        ::kill(m_processIdentifier, SIGSTOP);
-    }
-    ~Suspension() { ::kill(m_processIdentifier, SIGCONT); }
-    Suspension(const Suspension&) = delete;
-    Suspension& operator=(const Suspension&) = delete;
-
-private:
-    pid_t m_processIdentifier;
-};
 
 class AtSpiAccessibilityTreeDesktopTest : public DesktopTest {
 protected:
@@ -165,7 +149,8 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, aStoppedApplicationAnswersNothing)
     const auto focused = settledFocus();
     ASSERT_TRUE(focused);
 
-    const Suspension suspension(m_form.processIdentifier());
+    const ProcessStopped stopped(m_form.processIdentifier());
+    ASSERT_TRUE(stopped.stopped());
 
     EXPECT_EQ(m_tree->role(*focused), std::nullopt);
     EXPECT_EQ(focusedElement(), std::nullopt);
