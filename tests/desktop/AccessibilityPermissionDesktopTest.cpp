@@ -1,5 +1,6 @@
 #include "support/AccessibilitySwitchedOff.h"
 #include "support/DesktopTest.h"
+#include "support/ProcessStopped.h"
 
 #include "Platform/PrimaryScreenGeometry.h"
 #include "Platform/X11/X11ApplicationWindows.h"
@@ -19,7 +20,6 @@
 
 #include <xcb/randr.h>
 
-#include <csignal>
 #include <functional>
 #include <vector>
 
@@ -151,12 +151,10 @@ TEST_F(AccessibilityPermissionDesktopTest, PermissionReadsStayShortWhenTheAccess
     ASSERT_TRUE(launcher.isValid());
     AccessibilityPermissionController controller(
         std::make_unique<SystemAccessibilityTrustProvider>(), std::nullopt);
-    ASSERT_EQ(::kill(pid_t(launcher.value()), SIGSTOP), 0);
-    const qint64 elapsed = millisecondsToRefresh(controller);
-    const AccessibilityPermissionStatus status = controller.status();
-    ::kill(pid_t(launcher.value()), SIGCONT);
-    EXPECT_LT(elapsed, permissionReadBoundMilliseconds);
-    EXPECT_EQ(status, AccessibilityPermissionStatus::notAuthorized);
+    const ProcessStopped hung(pid_t(launcher.value()));
+    ASSERT_TRUE(hung.stopped());
+    EXPECT_LT(millisecondsToRefresh(controller), permissionReadBoundMilliseconds);
+    EXPECT_EQ(controller.status(), AccessibilityPermissionStatus::notAuthorized);
 }
 
 TEST_F(AccessibilityPermissionDesktopTest,

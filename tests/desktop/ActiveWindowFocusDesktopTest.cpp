@@ -60,9 +60,22 @@ protected:
 
     void TearDown() override { coordinator.reset(); }
 
-    static std::optional<Rect> frameOf(const TestApp& app)
+    // The window's frame as the test's own connection reads it, with no deadline for a busy server.
+    std::optional<Rect> frameOf(const TestApp& app) const
     {
-        return EwmhWindowSystem::open(messageTimeout)->frame(app.window());
+        const QRect frame = rootOuterFrame(app.window());
+        return frame.isNull()
+            ? std::nullopt
+            : desktopCoordinates.toDesktop(RootRect {frame.x(), frame.y(), frame.width(), frame.height()});
+    }
+
+    // The application's answer once its line edit has the focus: it handles the activation that gave its
+    // window the keyboard on its own time, after the focus return's result.
+    static QByteArray focusedLineEdit(TestApp& app)
+    {
+        QByteArray focused;
+        waitUntil([&] { return (focused = app.ask("focus?")).startsWith("focus line-edit "); });
+        return focused;
     }
 
     // Runs a window move's focus return for the application and waits for its result.
@@ -109,7 +122,7 @@ TEST_F(ActiveWindowFocusDesktopTest, ThePointerLandsOnTheFocusedTextFieldsCentre
     ASSERT_TRUE(result);
     EXPECT_EQ(result->outcome, ActiveWindowFocusOutcome::focusedElement());
     EXPECT_TRUE(result->cursorMoved);
-    const QByteArray focused = app.ask("focus?");
+    const QByteArray focused = focusedLineEdit(app);
     ASSERT_TRUE(focused.startsWith("focus line-edit ")) << focused.constData();
     EXPECT_EQ(pointerPosition(), centreOf(TestApp::answeredRect(focused)));
     EXPECT_EQ(locatorShownAt, std::vector {*result->cursorPoint});
@@ -126,7 +139,7 @@ TEST_F(ActiveWindowFocusDesktopTest, WithTheButtonFocusedTheFieldReceivesTheFocu
 
     ASSERT_TRUE(result);
     EXPECT_EQ(result->outcome, ActiveWindowFocusOutcome::focusedElement());
-    const QByteArray focused = app.ask("focus?");
+    const QByteArray focused = focusedLineEdit(app);
     ASSERT_TRUE(focused.startsWith("focus line-edit ")) << focused.constData();
     EXPECT_EQ(pointerPosition(), centreOf(TestApp::answeredRect(focused)));
     ASSERT_TRUE(runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("typed")}));
@@ -179,7 +192,7 @@ TEST_F(ActiveWindowFocusDesktopTest, AJumpToADisplayThatLandsOnTheActiveWindowsF
         waitUntil([&] { return std::holds_alternative<cursor_move::Moved>(*cursorMover.lastResult()); }));
     const auto moved = std::get<cursor_move::Moved>(*cursorMover.lastResult());
     EXPECT_EQ(moved.displayID, second.displayID);
-    const QByteArray focused = app.ask("focus?");
+    const QByteArray focused = focusedLineEdit(app);
     ASSERT_TRUE(focused.startsWith("focus line-edit ")) << focused.constData();
     EXPECT_EQ(pixelOf(moved.point), centreOf(TestApp::answeredRect(focused)));
     EXPECT_EQ(pointerPosition(), centreOf(TestApp::answeredRect(focused)));

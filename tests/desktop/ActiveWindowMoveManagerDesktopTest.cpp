@@ -112,13 +112,18 @@ protected:
 
     Rect visibleFrame(int number) const { return m_screens->display(number)->visibleFrame; }
 
-    // The outer frame as the window list reads it.
+    // The outer frame as the window list reads it; an empty one when the list has no frame for the window.
     Rect outerFrame(xcb_window_t window) const
     {
         const auto windows = EwmhWindowList(x11()).frontToBack();
+        if (!windows)
+            return {};
         const auto found = std::find_if(windows->begin(), windows->end(),
             [window](const X11ClientWindow& client) { return client.window == window; });
-        return *desktopCoordinates.toDesktop(*found->outerFrame);
+        const auto frame = found != windows->end() && found->outerFrame
+            ? desktopCoordinates.toDesktop(*found->outerFrame)
+            : std::nullopt;
+        return frame.value_or(Rect {});
     }
 
     void requestState(xcb_window_t window, xcb_atom_t first, xcb_atom_t second = XCB_ATOM_NONE)
@@ -308,8 +313,10 @@ TEST_F(ActiveWindowMoveManagerDesktopTest, TheStatusCardShowsOnTheTargetMonitorO
     const auto toScreen2 = run([](auto& manager) { manager.moveActiveWindowToScreen(2); });
     ASSERT_TRUE(toScreen2);
     ASSERT_EQ(toScreen2->outcome.kind(), Outcome::Kind::moved);
-    ASSERT_TRUE(waitUntil([&] { return !shownStatusCards().empty(); }));
-    EXPECT_EQ(shownStatusCards(), (std::vector {QRect(1920, 0, 1280, 1024)}));
+    // The card goes again by itself, so it is read while it shows.
+    std::vector<QRect> cards;
+    ASSERT_TRUE(waitUntil([&] { return !(cards = shownStatusCards()).empty(); }));
+    EXPECT_EQ(cards, (std::vector {QRect(1920, 0, 1280, 1024)}));
     ASSERT_TRUE(waitUntil([&] { return shownStatusCards().empty(); }));
 
     m_store.setWindowMoveFeedbackEnabled(false);

@@ -5,10 +5,12 @@
 #include "Platform/Localizer.h"
 #include "Platform/PrimaryScreenGeometry.h"
 #include "Platform/X11/X11ApplicationWindows.h"
+#include "Platform/X11/XcbReply.h"
 #include "Services/AppFinder/AppFinderOverlayWindowController.h"
 #include "Views/AppFinder/SystemAppFinderOverlayWindowFactory.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QTest>
@@ -88,9 +90,11 @@ TEST_P(AppFinderOverlayCompositingTest, PanelsCoverBothMonitorsTakeNoFocusAndClo
     const xcb_window_t focus = inputFocus();
     m_controller->show(u'A', m_candidates, m_candidates[0].id());
 
-    ASSERT_TRUE(waitUntil([&] { return shownPanels().size() == 2; }));
+    // They go again by themselves, so they are read while they show.
+    std::vector<TopLevelWindow> panels;
+    ASSERT_TRUE(waitUntil([&] { return (panels = shownPanels()).size() == 2; }));
     std::vector<QRect> geometries;
-    for (const TopLevelWindow& panel : shownPanels())
+    for (const TopLevelWindow& panel : panels)
         geometries.push_back(panel.geometry);
     std::ranges::sort(geometries, [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
     EXPECT_EQ(geometries, (std::vector {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)}));
@@ -114,7 +118,9 @@ TEST_F(AppFinderOverlayPanelDesktopTest, StepsOfOneCycleRedrawTheSameWindows)
         first.push_back(panel.id);
 
     m_controller->show(u'A', m_candidates, m_candidates[1].id());
-    QTest::qWait(100);
+    // What the step did to this process's windows has reached the X server once a round trip on Qt's own
+    // connection is back.
+    awaitServer(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection());
     std::vector<xcb_window_t> second;
     for (const TopLevelWindow& panel : shownPanels())
         second.push_back(panel.id);

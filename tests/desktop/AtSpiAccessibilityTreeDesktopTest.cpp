@@ -1,4 +1,5 @@
 #include "support/DesktopTest.h"
+#include "support/ProcessStopped.h"
 #include "support/TestApp.h"
 
 #include "Platform/AtSpi/AccessibleFocusCache.h"
@@ -7,10 +8,7 @@
 #include "Platform/Process/BackgroundRunner.h"
 
 #include <QElapsedTimer>
-#include <QTest>
 
-#include <csignal>
-#include <functional>
 #include <memory>
 
 using namespace lumaro;
@@ -21,31 +19,10 @@ namespace {
 // The form's client area in root pixels.
 constexpr RootRect formArea {300, 200, 420, 320};
 
-bool pollUntil(const std::function<bool()>& condition)
-{
-    return QTest::qWaitFor(condition, 10000);
-}
-
 RootPoint centre(const RootRect& rect)
 {
     return {rect.x + rect.width / 2, rect.y + rect.height / 2};
 }
-
-// Stops a process until the object goes away.
-class Suspension {
-public:
-    explicit Suspension(std::int32_t processIdentifier)
-        : m_processIdentifier(processIdentifier)
-    {
-        ::kill(m_processIdentifier, SIGSTOP);
-    }
-    ~Suspension() { ::kill(m_processIdentifier, SIGCONT); }
-    Suspension(const Suspension&) = delete;
-    Suspension& operator=(const Suspension&) = delete;
-
-private:
-    pid_t m_processIdentifier;
-};
 
 class AtSpiAccessibilityTreeDesktopTest : public DesktopTest {
 protected:
@@ -62,7 +39,7 @@ protected:
             m_bus, m_focus, messageTimeout, m_stopSource.get_token());
         ASSERT_TRUE(m_tree->isConnected());
         // The form registers on the accessibility bus shortly after it starts.
-        ASSERT_TRUE(pollUntil(
+        ASSERT_TRUE(waitUntil(
             [&] { return (m_application = m_tree->application(m_form.processIdentifier())).has_value(); }));
     }
 
@@ -95,7 +72,7 @@ protected:
     std::optional<AccessibleElement> settledFocus()
     {
         std::optional<AccessibleElement> focused;
-        pollUntil([&] { return (focused = focusedElement()).has_value(); });
+        waitUntil([&] { return (focused = focusedElement()).has_value(); });
         return focused;
     }
 
@@ -165,7 +142,7 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, grabbingTheFocusOnTheButtonMovesTheKey
 
     EXPECT_TRUE(m_tree->grabFocus(*button));
 
-    EXPECT_TRUE(pollUntil([&] { return focusedWidget() == "button"; }));
+    EXPECT_TRUE(waitUntil([&] { return focusedWidget() == "button"; }));
     EXPECT_EQ(focusedElement(), button);
 }
 
@@ -174,7 +151,8 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, aStoppedApplicationAnswersNothing)
     const auto focused = settledFocus();
     ASSERT_TRUE(focused);
 
-    const Suspension suspension(m_form.processIdentifier());
+    const ProcessStopped stopped(m_form.processIdentifier());
+    ASSERT_TRUE(stopped.stopped());
 
     QElapsedTimer waited;
     waited.start();
@@ -208,6 +186,6 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, aWorkerThreadReadsTheTreeOnTheSharedCo
         },
         [&](std::optional<AccessibleRoleInfo> role) { result = role; });
 
-    ASSERT_TRUE(pollUntil([&] { return result.has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
     EXPECT_EQ(*result, AccessibleRoleInfo(AccessibleRole::textField));
 }

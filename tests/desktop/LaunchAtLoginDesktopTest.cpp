@@ -15,7 +15,6 @@
 #include <csignal>
 
 using namespace lumaro;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -49,7 +48,7 @@ protected:
     {
         if (const auto pid = busNameOwnerProcess())
             ::kill(static_cast<pid_t>(*pid), SIGTERM);
-        waitUntil([] { return !busNameOwnerProcess(); }, 5s);
+        EXPECT_TRUE(waitUntil([] { return !busNameOwnerProcess(); })) << "the launched lumaro did not end";
     }
 
     AutostartEntry entry() const
@@ -80,7 +79,8 @@ TEST_F(LaunchAtLoginDesktopTest, TheEntryIsValidAndItsExecLineStartsLumaro)
     EXPECT_TRUE(validate.readAllStandardOutput().trimmed().isEmpty());
 
     // GLib's own desktop-entry parser runs the Exec line.
-    ASSERT_FALSE(busNameOwnerProcess()) << "another lumaro is running";
+    // A lumaro of an earlier test lets go of its name on the bus's own time.
+    ASSERT_TRUE(waitUntil([] { return !busNameOwnerProcess(); })) << "another lumaro is running";
     QProcess launch;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));

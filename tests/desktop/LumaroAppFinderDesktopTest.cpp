@@ -112,10 +112,14 @@ TEST_F(LumaroAppFinderDesktopTest, TheChordActivatesTheBareLetterCyclesAndTheCho
     // Within two seconds the bare letter is a cycle key, not typing, once the chord's letter is up.
     ASSERT_TRUE(program.waitForLogLines(armedLetterLine)) << program.log().toStdString();
     press("a");
-    ASSERT_TRUE(becomesActive(atlas)) << program.log().toStdString();
-    EXPECT_TRUE(waitUntil([&] {
-        return cardScreens() == std::vector {monitor1, monitor2};
-    })) << "no candidate card on each monitor";
+    // The candidate cards show for a moment only, which on a loaded machine may be over before the
+    // activation is seen: they are looked for while the activation is awaited.
+    bool cardOnEachMonitor = false;
+    ASSERT_TRUE(waitUntil([&] {
+        cardOnEachMonitor = cardOnEachMonitor || cardScreens() == std::vector {monitor1, monitor2};
+        return cardOnEachMonitor && activeWindow() == atlas.window();
+    })) << (cardOnEachMonitor ? "Atlas did not become active\n" : "no candidate card on each monitor\n")
+        << program.log().toStdString();
     EXPECT_TRUE(atlas.pointerReachesFocused("line-edit")) << atlas.ask("focus?").constData();
     EXPECT_EQ(avenue.ask("text?"), "text");
     EXPECT_EQ(atlas.ask("text?"), "text");

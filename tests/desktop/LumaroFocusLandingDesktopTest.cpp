@@ -1,4 +1,3 @@
-#include "support/BusStopped.h"
 #include "support/DesktopTest.h"
 #include "support/LumaroProcess.h"
 #include "support/TestApp.h"
@@ -76,9 +75,8 @@ TEST_F(LumaroFocusLandingDesktopTest, TheJumpLandsOnTheFocusedFieldOfAWindowWith
     TestApp large(QStringLiteral("Thousands of controls"), {2100, 150, 600, 700});
     large.setControls(3000);
     ASSERT_TRUE(home.start());
-    ASSERT_TRUE(large.start());
     // As a user's application, it has come up on the accessibility bus before the program starts.
-    ASSERT_TRUE(waitUntil([&] { return isRegisteredOnAccessibilityBus(large.processIdentifier()); }));
+    ASSERT_TRUE(large.start());
     ASSERT_NO_FATAL_FAILURE(startProgram());
 
     // The first control, and one far down the list, in a window the jump activates.

@@ -282,9 +282,10 @@ TEST_F(LumaroSettingsWindowDesktopTest, TheTourAdvancesByItself)
     ASSERT_NO_FATAL_FAILURE(startProgram());
     const auto window = openSettingsWindow();
     ASSERT_TRUE(window) << program.log().toStdString();
-    // Read once the window is up, which on a loaded machine may be after the first step already went by.
-    const QString shown = tourCounter(*window);
-    ASSERT_TRUE(shown.endsWith(QStringLiteral(" of 4"))) << shown.toStdString();
+    // Read once the tour shows, which on a loaded machine may be after the first step already went by.
+    QString shown;
+    ASSERT_TRUE(waitUntil([&] { return (shown = tourCounter(*window)).endsWith(QStringLiteral(" of 4")); }))
+        << shown.toStdString();
     EXPECT_TRUE(waitUntil([&] {
         const QString now = tourCounter(*window);
         return now.endsWith(QStringLiteral(" of 4")) && now != shown;
@@ -299,8 +300,16 @@ TEST_F(LumaroSettingsWindowDesktopTest, StartedPausedTheTourStaysOnItsFirstStep)
     const auto play = awaitShowing(*window, QStringLiteral("push button"),
         [](const QString& name) { return name == QStringLiteral("Play Tour"); });
     EXPECT_TRUE(play) << "the tour does not offer Play";
-    // Longer than one autoplay interval: nothing may have advanced.
-    EXPECT_FALSE(waitUntil([&] { return tourCounter(*window) != QStringLiteral("1 of 4"); }, 6s));
+    ASSERT_TRUE(waitUntil([&] { return tourCounter(*window) == QStringLiteral("1 of 4"); }))
+        << tourCounter(*window).toStdString();
+    // Longer than one autoplay interval: no other step may have been shown. A read that found no counter
+    // is no step.
+    EXPECT_FALSE(waitUntil(
+        [&] {
+            const QString counter = tourCounter(*window);
+            return counter.endsWith(QStringLiteral(" of 4")) && counter != QStringLiteral("1 of 4");
+        },
+        6s));
 }
 
 TEST_F(LumaroSettingsWindowDesktopTest, ADisplayRenamedInItsRowKeepsItsNameAcrossARestart)

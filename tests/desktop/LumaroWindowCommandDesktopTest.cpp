@@ -126,12 +126,20 @@ TEST_F(LumaroWindowCommandDesktopTest, MovesTheActiveWindowToScreen2ThenMaximize
     const QRect start = rootOuterFrame(app.window());
 
     press("ctrl+alt+super+2");
-    // The status card comes with the command's result, after the move and the focus return.
-    ASSERT_TRUE(waitUntil([&] { return shownWindowTitled(statusCardTitle).has_value(); }))
-        << program.log().toStdString();
-    const xcb_window_t card = *shownWindowTitled(statusCardTitle);
-    EXPECT_TRUE(isOverrideRedirect(card));
-    EXPECT_EQ(rootGeometry(card), monitor2);
+    // The status card comes with the command's result, after the move and the focus return. It goes again
+    // by itself, so it is read while it shows.
+    bool cardOverrideRedirect = false;
+    QRect cardGeometry;
+    ASSERT_TRUE(waitUntil([&] {
+        const auto card = shownWindowTitled(statusCardTitle);
+        if (!card)
+            return false;
+        cardOverrideRedirect = isOverrideRedirect(*card);
+        cardGeometry = rootGeometry(*card);
+        return true;
+    })) << program.log().toStdString();
+    EXPECT_TRUE(cardOverrideRedirect);
+    EXPECT_EQ(cardGeometry, monitor2);
     const QRect moved = rootOuterFrame(app.window());
     EXPECT_EQ(moved.size(), start.size());
     EXPECT_NEAR(moved.center().x(), monitor2.center().x(), 1);
@@ -140,7 +148,9 @@ TEST_F(LumaroWindowCommandDesktopTest, MovesTheActiveWindowToScreen2ThenMaximize
 
     press("alt+super+w");
     ASSERT_TRUE(program.waitForLogLines(resultLogLine, 2)) << program.log().toStdString();
-    EXPECT_EQ(rootOuterFrame(app.window()), monitor2);
+    // openbox sets the maximized state before it has framed the window to fill the monitor.
+    EXPECT_TRUE(waitUntil([&] { return rootOuterFrame(app.window()) == monitor2; }))
+        << "the window was not maximized on the second monitor";
 
     press("super+w");
     ASSERT_TRUE(program.waitForLogLines(resultLogLine, 3)) << program.log().toStdString();
@@ -156,7 +166,8 @@ TEST_F(LumaroWindowCommandDesktopTest, WithoutThePermissionAWindowCommandOnlySho
     ASSERT_TRUE(switchedOff.switched());
 
     press("ctrl+alt+super+2");
-    ASSERT_TRUE(waitUntil([&] { return shownWindowTitled(permissionPromptTitle).has_value(); }))
+    std::optional<xcb_window_t> prompt;
+    ASSERT_TRUE(waitUntil([&] { return (prompt = shownWindowTitled(permissionPromptTitle)).has_value(); }))
         << program.log().toStdString();
     // The gate decides before the command starts, so by now the window would have been sent off.
     EXPECT_EQ(program.countLogLines(QStringLiteral("Handling command moveActiveWindow2")), 1);
@@ -164,8 +175,7 @@ TEST_F(LumaroWindowCommandDesktopTest, WithoutThePermissionAWindowCommandOnlySho
     EXPECT_FALSE(shownWindowTitled(statusCardTitle));
     EXPECT_EQ(program.countLogLines(resultLogLine), 0) << program.log().toStdString();
 
-    const xcb_window_t prompt = *shownWindowTitled(permissionPromptTitle);
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == prompt; }));
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == *prompt; }));
     press("Escape");
     EXPECT_TRUE(waitUntil([&] { return !shownWindowTitled(permissionPromptTitle); }))
         << "Escape did not close the prompt";
@@ -188,10 +198,10 @@ TEST_F(LumaroWindowCommandDesktopTest, ThePromptTakesTheKeyboardUnderAWindowMana
             QString::number(client.center().y()), QStringLiteral("click"), QStringLiteral("1")}));
 
     press("ctrl+alt+super+2");
-    ASSERT_TRUE(waitUntil([&] { return shownWindowTitled(permissionPromptTitle).has_value(); }))
+    std::optional<xcb_window_t> prompt;
+    ASSERT_TRUE(waitUntil([&] { return (prompt = shownWindowTitled(permissionPromptTitle)).has_value(); }))
         << program.log().toStdString();
-    const xcb_window_t prompt = *shownWindowTitled(permissionPromptTitle);
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == prompt; }))
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == *prompt; }))
         << "the prompt did not become the active window";
     press("Escape");
     EXPECT_TRUE(waitUntil([&] { return !shownWindowTitled(permissionPromptTitle); }))

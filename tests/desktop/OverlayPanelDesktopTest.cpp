@@ -153,8 +153,9 @@ TEST_P(OverlayPanelCompositingTest, BadgesCoverBothMonitorsAndGoAwayByThemselves
     makeController(false);
     m_controller->show();
 
-    ASSERT_TRUE(waitUntil([&] { return shownOverlayWindows().size() == 2; }));
-    const auto shown = shownOverlayWindows();
+    // They go again by themselves, so they are read while they show.
+    std::vector<TopLevelWindow> shown;
+    ASSERT_TRUE(waitUntil([&] { return (shown = shownOverlayWindows()).size() == 2; }));
     std::map<QString, QRect> geometries;
     for (const TopLevelWindow& window : shown) {
         EXPECT_TRUE(window.overrideRedirect) << window.title.toStdString();
@@ -224,6 +225,13 @@ TEST_P(OverlayPanelCompositingTest, EachRequestShowsItsOwnPanelsWhereTheDisplays
             geometries[window.title] = window.geometry;
         return geometries;
     };
+    // A request's panels come up, and the earlier request's go, one window at a time: the whole set is
+    // awaited, not only how many show.
+    const auto expectShown = [&](const std::map<QString, QRect>& expected) {
+        std::map<QString, QRect> panels;
+        waitUntil([&] { return (panels = shown()) == expected; });
+        EXPECT_EQ(panels, expected);
+    };
     const QString badge1 = QStringLiteral("Lumaro Screen 1 Overlay");
     const QString badge2 = QStringLiteral("Lumaro Screen 2 Overlay");
     const QString ring = QStringLiteral("Lumaro Find Cursor");
@@ -231,12 +239,9 @@ TEST_P(OverlayPanelCompositingTest, EachRequestShowsItsOwnPanelsWhereTheDisplays
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         m_controller->show();
-        EXPECT_TRUE(waitUntil([&] { return shown().size() == 2; }));
-        EXPECT_EQ(shown(),
-            (std::map<QString, QRect> {{badge1, {0, 0, 1920, 1080}}, {badge2, {1920, 0, 1280, 1024}}}));
+        expectShown({{badge1, {0, 0, 1920, 1080}}, {badge2, {1920, 0, 1280, 1024}}});
         m_controller->findCursor(Point {2500, 500});
-        EXPECT_TRUE(waitUntil([&] { return shown().size() == 1; }));
-        EXPECT_EQ(shown(), (std::map<QString, QRect> {{ring, {1920, 0, 1280, 1024}}}));
+        expectShown({{ring, {1920, 0, 1280, 1024}}});
     }
     // Panels kept between requests are no more than one per display.
     EXPECT_LE(overlayWindows().size(), 2u);
@@ -244,12 +249,9 @@ TEST_P(OverlayPanelCompositingTest, EachRequestShowsItsOwnPanelsWhereTheDisplays
     // The second monitor's display now starts lower and is shorter: its badge follows it.
     m_displays[1].frame = {1920, 56, 1280, 900};
     m_controller->show();
-    EXPECT_TRUE(waitUntil([&] { return shown().size() == 2; }));
-    EXPECT_EQ(
-        shown(), (std::map<QString, QRect> {{badge1, {0, 0, 1920, 1080}}, {badge2, {1920, 124, 1280, 900}}}));
+    expectShown({{badge1, {0, 0, 1920, 1080}}, {badge2, {1920, 124, 1280, 900}}});
     m_controller->findCursor(Point {300, 780});
-    EXPECT_TRUE(waitUntil([&] { return shown().size() == 1; }));
-    EXPECT_EQ(shown(), (std::map<QString, QRect> {{ring, {0, 0, 1920, 1080}}}));
+    expectShown({{ring, {0, 0, 1920, 1080}}});
     EXPECT_LE(overlayWindows().size(), 2u);
 }
 

@@ -69,7 +69,7 @@ TEST_F(SystemAppCandidateProviderDesktopTest, ListsTheApplicationsFrontToBackAnd
     ASSERT_TRUE(start(avenue, "avenue"));
     ASSERT_TRUE(start(beacon, "beacon"));
     EwmhActivation activation(x11());
-    ASSERT_TRUE(activation.waitForActiveWindow(std::vector {beacon.window()}, std::chrono::seconds(3)));
+    ASSERT_TRUE(activation.waitForActiveWindow(std::vector {beacon.window()}, stateTimeout));
 
     ClientWindowCache windows(X11Connection::open());
     SystemAppCandidateProvider provider(std::int32_t(QCoreApplication::applicationPid()), x11(), windows,

@@ -4,7 +4,6 @@
 
 #include "Services/AppFinder/X11AppFinderCycleHotkeyRegistrar.h"
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
-#include "Services/Timing/Scheduler.h"
 
 #include <X11/keysym.h>
 
@@ -66,7 +65,9 @@ protected:
         return keymap && (keymap->keys[keycode / 8] >> (keycode % 8)) & 1;
     }
 
-    TimerScheduler scheduler;
+    // Time moves by hand: the registrar's timers run out only once the test has seen the keys it pressed
+    // before, however long a loaded machine takes to deliver them.
+    ManualScheduler scheduler;
     TestApp app {QStringLiteral("Cycle keys"), {300, 200, 500, 360}};
     std::vector<Press> presses;
 };
@@ -80,7 +81,10 @@ TEST_F(X11AppFinderCycleHotkeyRegistrarDesktopTest, ArmedKeysReachTheRegistrarAn
     ASSERT_TRUE(type(QStringLiteral("a")));
     ASSERT_TRUE(type(QStringLiteral("Down")));
     ASSERT_TRUE(type(QStringLiteral("Up")));
-    ASSERT_TRUE(waitUntil([&] { return presses.size() == 3; }));
+    ASSERT_TRUE(waitUntil([&] {
+        scheduler.advance(0ms);
+        return presses.size() == 3;
+    }));
     EXPECT_EQ(presses,
         (std::vector<Press> {{u'A', AppFinderCycleDirection::next}, {u'A', AppFinderCycleDirection::next},
             {u'A', AppFinderCycleDirection::previous}}));
@@ -89,6 +93,7 @@ TEST_F(X11AppFinderCycleHotkeyRegistrarDesktopTest, ArmedKeysReachTheRegistrarAn
     EXPECT_TRUE(waitUntil([&] { return app.ask("text?") == "text b"; })) << "only the armed keys are taken";
 
     // The disarm timer lets the letter through again.
+    scheduler.advance(1500ms);
     ASSERT_TRUE(waitUntil([&] { return !isTaken(keycodeOf(XK_a)); }));
     ASSERT_TRUE(type(QStringLiteral("a")));
     EXPECT_TRUE(waitUntil([&] { return app.ask("text?") == "text ba"; }));
@@ -106,27 +111,27 @@ TEST_F(X11AppFinderCycleHotkeyRegistrarDesktopTest, ALetterHeldFromTheChordIsTak
         shortcuts.registerBindings({chord}, [&](const HotkeyCommand& command) { fired.push_back(command); })
             .failures.empty());
 
-    // Time of the release wait moves by hand, so the test sees each step of it.
-    ManualScheduler manual;
-    X11AppFinderCycleHotkeyRegistrar registrar(manual);
-    ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+super+c")}));
+    // The test sees each step of the release wait.
+    X11AppFinderCycleHotkeyRegistrar registrar(scheduler);
+    HeldKeys held(QStringLiteral("ctrl+alt+super+c"));
+    ASSERT_TRUE(held.held());
     ASSERT_TRUE(waitUntil([&] { return fired.size() == 1; }));
     registrar.arm(u'C', 2000ms, recorder());
-    manual.advance(500ms);
+    scheduler.advance(500ms);
     EXPECT_FALSE(isTaken(keycodeOf(XK_c))) << "the held letter waits for its release";
     EXPECT_TRUE(isTaken(keycodeOf(XK_Down)));
 
-    ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+super+c")}));
+    ASSERT_TRUE(held.release());
     ASSERT_TRUE(waitUntil([&] { return !isDown(keycodeOf(XK_c)); }));
-    manual.advance(10ms);
-    manual.advance(99ms);
+    scheduler.advance(10ms);
+    scheduler.advance(99ms);
     EXPECT_FALSE(isTaken(keycodeOf(XK_c))) << "nor is it taken before the release has settled";
-    manual.advance(1ms);
+    scheduler.advance(1ms);
     EXPECT_TRUE(isTaken(keycodeOf(XK_c)));
 
     ASSERT_TRUE(type(QStringLiteral("c")));
     ASSERT_TRUE(waitUntil([&] {
-        manual.advance(0ms);
+        scheduler.advance(0ms);
         return !presses.empty();
     }));
     EXPECT_EQ(presses, (std::vector<Press> {{u'C', AppFinderCycleDirection::next}}));
@@ -151,6 +156,9 @@ TEST_F(X11AppFinderCycleHotkeyRegistrarDesktopTest, AKeyAnotherClientHoldsLeaves
     ASSERT_TRUE(type(QStringLiteral("Up")));
     ASSERT_TRUE(type(QStringLiteral("Down")));
     // The server delivers keys in order: had Up come through, it would be here before Down.
-    ASSERT_TRUE(waitUntil([&] { return !presses.empty(); }));
+    ASSERT_TRUE(waitUntil([&] {
+        scheduler.advance(0ms);
+        return !presses.empty();
+    }));
     EXPECT_EQ(presses, (std::vector<Press> {{u'D', AppFinderCycleDirection::next}}));
 }

@@ -5,9 +5,6 @@
 #include "Services/Displays/RandrScreenProvider.h"
 #include "Services/Displays/SystemCursorController.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
 #include <set>
 
 using namespace lumaro;
@@ -64,11 +61,7 @@ TEST_F(X11DisplayDesktopTest, DockReservationShrinksOnlyItsMonitorAndIsAnnounced
     ASSERT_EQ(displays.size(), 2u);
     EXPECT_EQ(displays[0].visibleFrame, mainFrame);
     EXPECT_EQ(displays[1].visibleFrame, Rect(1920, 96, 1280, 984));
-    QElapsedTimer waited;
-    waited.start();
-    while (changes == 0 && waited.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_GT(changes, 0) << "no change reported for the new work area";
+    EXPECT_TRUE(waitUntil([&] { return changes > 0; })) << "no change reported for the new work area";
 }
 
 TEST_F(X11DisplayDesktopTest, WarpLandsOnEveryPixelOfBothMonitorsIncludingTheTopRow)

@@ -2,10 +2,7 @@
 
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QProcess>
-#include <QThread>
 
 #include <X11/keysym.h>
 
@@ -16,25 +13,12 @@ using namespace lumaro;
 namespace {
 
 constexpr std::uint32_t controlCommand = HotkeyBinding::controlMask | HotkeyBinding::commandMask;
-constexpr int waitMilliseconds = 3000;
 // Longer than the server's auto-repeat delay, so a held key repeats.
 constexpr int holdMilliseconds = 1500;
 
 HotkeyBinding screenJump(int n)
 {
     return {HotkeyCommand::jumpScreen(n), key_code::screenNumberDigits[n - 1], controlCommand};
-}
-
-// Runs the event loop until the condition holds or the wait is over.
-template <typename Condition>
-bool processEventsUntil(Condition condition, int milliseconds = waitMilliseconds)
-{
-    const QDeadlineTimer deadline(milliseconds);
-    while (!condition() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return condition();
 }
 
 }  // namespace
@@ -68,7 +52,8 @@ protected:
         const auto error = xcbReply(grabAsAnotherClient(keycode));
         if (!error) {
             xcb_ungrab_key(connection(), keycode, root(), XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_4);
-            xcb_flush(connection());
+            // A round trip: the server has released the chord before the registrar asks for it.
+            awaitServer(connection());
         }
         return error && error->error_code == XCB_ACCESS;
     }
@@ -108,7 +93,7 @@ TEST_F(X11HotkeyRegistrarDesktopTest, APressedChordDeliversItsCommandWithItsTime
     ASSERT_TRUE(report.failures.empty());
 
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+2")}));
-    EXPECT_TRUE(processEventsUntil([&] { return !fired.empty(); }));
+    EXPECT_TRUE(waitUntil([&] { return !fired.empty(); }));
     EXPECT_EQ(fired, std::vector {HotkeyCommand::jumpScreen(2)});
     EXPECT_NE(registrar.lastPressTimestamp(), 0u);
 }
@@ -133,7 +118,7 @@ TEST_F(X11HotkeyRegistrarDesktopTest, ChordsHeldByOtherClientsAreReportedTakenWh
     EXPECT_EQ(report.failures, failures);
 
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+4")}));
-    EXPECT_TRUE(processEventsUntil([&] { return !fired.empty(); }));
+    EXPECT_TRUE(waitUntil([&] { return !fired.empty(); }));
     EXPECT_EQ(fired, std::vector {HotkeyCommand::jumpScreen(4)});
 }
 
@@ -144,20 +129,22 @@ TEST_F(X11HotkeyRegistrarDesktopTest, NumLockDoesNotStopAChord)
     switchNumLockOn();
 
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+5")}));
-    EXPECT_TRUE(processEventsUntil([&] { return !fired.empty(); }));
+    EXPECT_TRUE(waitUntil([&] { return !fired.empty(); }));
     EXPECT_EQ(fired, std::vector {HotkeyCommand::jumpScreen(5)});
 }
 
 TEST_F(X11HotkeyRegistrarDesktopTest, AHeldChordFiresOnce)
 {
     X11HotkeyRegistrar registrar;
-    ASSERT_TRUE(registrar.registerBindings({screenJump(6)}, recorder()).failures.empty());
+    ASSERT_TRUE(registrar.registerBindings({screenJump(6), screenJump(1)}, recorder()).failures.empty());
 
     ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+super+6"), QStringLiteral("sleep"),
         QString::number(holdMilliseconds / 1000.0), QStringLiteral("keyup"),
         QStringLiteral("ctrl+super+6")}));
-    processEventsUntil([] { return false; }, holdMilliseconds / 3);
-    EXPECT_EQ(fired, std::vector {HotkeyCommand::jumpScreen(6)});
+    // The server delivers the presses in order: once this later chord is here, every repeat is too.
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+1")}));
+    ASSERT_TRUE(waitUntil([&] { return !fired.empty() && fired.back() == HotkeyCommand::jumpScreen(1); }));
+    EXPECT_EQ(fired, (std::vector {HotkeyCommand::jumpScreen(6), HotkeyCommand::jumpScreen(1)}));
 }
 
 TEST_F(X11HotkeyRegistrarDesktopTest, AKeymapChangeMovesTheGrabToTheSymbolsNewKey)
@@ -169,11 +156,11 @@ TEST_F(X11HotkeyRegistrarDesktopTest, AKeymapChangeMovesTheGrabToTheSymbolsNewKe
     ASSERT_TRUE(isTakenForAnotherClient(eight));
 
     swapKeys(eight, "8 asterisk", nine, "9 parenleft");
-    ASSERT_TRUE(processEventsUntil([&] { return isTakenForAnotherClient(nine); }));
+    ASSERT_TRUE(waitUntil([&] { return isTakenForAnotherClient(nine); }));
     EXPECT_FALSE(isTakenForAnotherClient(eight));
 
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+8")}));
-    EXPECT_TRUE(processEventsUntil([&] { return !fired.empty(); }));
+    EXPECT_TRUE(waitUntil([&] { return !fired.empty(); }));
     EXPECT_EQ(fired, std::vector {HotkeyCommand::jumpScreen(8)});
 }
 

@@ -58,7 +58,7 @@ TEST_F(X11WindowDesktopTest, ActivationIsConfirmedThroughTheActiveWindow)
     ASSERT_TRUE(waitUntil([&] { return activation.activeWindow() == second.id(); }));
     const xcb_window_t wanted[] = {first.id()};
     ASSERT_TRUE(activation.requestActivation(first.id(), XCB_CURRENT_TIME));
-    EXPECT_TRUE(activation.waitForActiveWindow(wanted, std::chrono::milliseconds(1000)));
+    EXPECT_TRUE(activation.waitForActiveWindow(wanted, stateTimeout));
     EXPECT_EQ(activation.activeWindow(), first.id());
 
     const xcb_window_t neverActive[] = {second.id()};

@@ -137,6 +137,18 @@ bool xdotool(const QStringList& arguments)
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
+HeldKeys::HeldKeys(const QString& keys)
+    : m_keys(keys)
+    , m_held(xdotool({QStringLiteral("keydown"), keys}))
+{
+}
+
+bool HeldKeys::release()
+{
+    m_held = m_held && !xdotool({QStringLiteral("keyup"), m_keys});
+    return !m_held;
+}
+
 QString activeWindowName()
 {
     return runTool(
@@ -166,8 +178,7 @@ void DesktopTest::SetUp()
     // Each test starts on a desktop as the script made it: what an earlier test started has ended, and
     // the server has let go of its windows, grabs and selections.
     QStringList leftovers;
-    ASSERT_TRUE(waitUntil(
-        [&] { return (leftovers = leftoverClients(connection())).isEmpty(); }, std::chrono::seconds(10)))
+    ASSERT_TRUE(waitUntil([&] { return (leftovers = leftoverClients(connection())).isEmpty(); }))
         << "X clients left behind by an earlier test:\n"
         << leftovers.join(u'\n').toStdString();
 }

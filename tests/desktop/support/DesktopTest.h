@@ -59,6 +59,24 @@ void PrintTo(const RootPoint& point, std::ostream* stream);
 // Runs xdotool with the arguments; true when it succeeded.
 bool xdotool(const QStringList& arguments);
 
+// Keys held down with xdotool ("ctrl+alt+super+c") until released, at the latest when this goes away: a test
+// that ends early leaves no key down for the next.
+class HeldKeys {
+public:
+    explicit HeldKeys(const QString& keys);
+    ~HeldKeys() { release(); }
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+    bool held() const { return m_held; }
+    // True once xdotool has let the keys go.
+    bool release();
+
+private:
+    QString m_keys;
+    bool m_held = false;
+};
+
 // The active window's name, as xdotool reads it; empty when no window is active.
 QString activeWindowName();
 

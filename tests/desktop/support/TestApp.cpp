@@ -1,5 +1,6 @@
 #include "TestApp.h"
 
+#include "AccessibleReader.h"
 #include "DesktopTest.h"
 
 #include <QDeadlineTimer>
@@ -85,7 +86,18 @@ bool TestApp::start()
         return false;
     const bool shown = waitUntil([&] { return isShownByWindowManager(&ewmh, screenNumber); });
     xcb_ewmh_connection_wipe(&ewmh);
-    return shown;
+    return shown && (!m_isAccessible || waitForAccessibleWindow());
+}
+
+bool TestApp::waitForAccessibleWindow() const
+{
+    // Qt's bridge registers the application a moment after the window shows, and a focus return looks the
+    // application up once: one that had not registered yet got the window's centre, not its field.
+    const AccessibleReader reader;
+    return waitUntil([&] {
+        const auto application = reader.application(processIdentifier());
+        return application && !reader.children(*application).empty();
+    });
 }
 
 QByteArray TestApp::ask(const QByteArray& command)

@@ -41,7 +41,8 @@ public:
     // fields.
     void setControls(int count) { m_controls = count; }
 
-    // Starts the program and waits until the window manager shows its window (or has minimized it).
+    // Starts the program and waits until the window manager shows its window (or has minimized it) and,
+    // unless hidden from accessibility, the application lists that window on the accessibility bus.
     bool start();
 
     qint32 processIdentifier() const { return qint32(m_process.processId()); }
@@ -59,6 +60,7 @@ public:
 private:
     QByteArray readLine(int timeoutMilliseconds);
     bool isShownByWindowManager(xcb_ewmh_connection_t* ewmh, int screenNumber) const;
+    bool waitForAccessibleWindow() const;
 
     QString m_title;
     RootRect m_clientArea;

@@ -2,9 +2,7 @@
 
 #include "DesktopTest.h"
 
-#include <QDeadlineTimer>
 #include <QProcess>
-#include <QThread>
 
 #include <string>
 
@@ -50,13 +48,7 @@ bool TestDesktopProgram::switchTo(bool on)
     if (status != 0)
         return false;
     // The script sees the program's window; the selection may follow a moment later.
-    const QDeadlineTimer deadline(5000);
-    while (isRunning() != on) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
+    return waitUntil([&] { return isRunning() == on; });
 }
 
 }  // namespace lumaro

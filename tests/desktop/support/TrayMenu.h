@@ -28,6 +28,12 @@ public:
     bool choose(const AccessibleNode& menu, const QString& name) const;
 
 private:
+    std::optional<xcb_window_t> embeddedIconWindow() const;
+    // The embedded icon once the tray has placed it for good.
+    std::optional<QRect> dockedIcon() const;
+    // Whether the program's popup menu shows.
+    bool isMenuShown() const;
+
     xcb_connection_t* m_connection;
     xcb_window_t m_root;
     AccessibleReader& m_reader;
