@@ -172,7 +172,7 @@ int finishExit(int status, const UserDefaults& defaults, LumaroApp& app, SingleI
             qUtf8Printable(unsaved->filePath), qUtf8Printable(unsaved->detail));
         status = EXIT_FAILURE;
     }
-    if (const auto program = app.relaunchProgram()) {
+    if (const auto& program = app.relaunchProgram()) {
         instance.release();
         if (!QProcess::startDetached(*program, {}))
             return fail(QStringLiteral("the updated program %1 could not be started.").arg(*program));
