@@ -268,9 +268,12 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         out << row(printed("%s, median / max of %zu", measure, summary.count),
             milliseconds(summary.median) + " / " + milliseconds(summary.max), "", "", "");
     }
+    const LatencySummary tile = LatencySummary::of(results.tileToFrame.samples);
+    const LatencySummary alternativeTile = LatencySummary::of(results.alternativeTileToFrame.samples);
     out << row("Window commands: tile command to verified frame, median / p90 / p99",
-        spread(results.tileToFrame), spread(results.alternativeTileToFrame) + " (xbindkeys + wmctrl)", "",
-        "");
+        spread(results.tileToFrame), spread(results.alternativeTileToFrame) + " (xbindkeys + wmctrl)",
+        "median at or below the alternative's",
+        met(results.tileToFrame.misses == 0 && tile.median <= alternativeTile.median));
     out << row("Window commands: tile command to \"Window control result:\" logged (after the focus return)",
         spread(results.tileToResultLogged), "—", "", "");
     out << finderRows(results.finds);
