@@ -5,11 +5,13 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <X11/keysym.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -62,6 +64,10 @@ const std::string landingGeometry = "600x700+2200+150";
 constexpr int landingControls[] = {10, 3000};
 const std::string focusAnswer = "focus ";
 const std::string focusedLineEdit = "focus line-edit ";
+// Where an installed application's window is put on the second display: its top-left corner inside the frame.
+constexpr RootPoint applicationPlace {2000, 100};
+// A pointer this close to the centre of the window's frame went to the centre, not to a control.
+constexpr int centreTolerance = 2;
 const QString focusedControlJumpPoint = QStringLiteral("activeWindowFocus");
 
 // The App Finder's two applications: one per monitor, answering to A and to B, named through a desktop
@@ -76,6 +82,9 @@ const FindTarget findTargets[] = {
     {"Atlas", "lumaro-bench-atlas", "Lumaro Bench Atlas", "500x400+300+200"},
     {"Beacon", "lumaro-bench-beacon", "Lumaro Bench Beacon", "500x400+2200+250"},
 };
+// The window the focus landings start from, named for the App Finder so that it answers to none of the
+// installed applications' letters.
+const FindTarget homeTarget {"Home", "lumaro-bench-home", homeTitle, homeGeometry};
 // The App Finder's chords without their letter: Control, Alt and Super.
 constexpr std::uint16_t appFinderModifiers = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
 // Where the filler windows go: the first monitor below Atlas's frame, clear of the monitor's centre
@@ -564,15 +573,35 @@ void Bench::measureLaunches(BenchResults& results)
 
 void Bench::measureFocusLandings(BenchResults& results)
 {
-    const TestApplication home = startTestApp({"--title", homeTitle, "--geometry", homeGeometry});
+    // Named for the App Finder, so no word of its name begins with an application's letter.
+    const std::filesystem::path entry = desktopEntry(m_options.home, homeTarget);
+    std::filesystem::create_directories(entry.parent_path());
+    std::ofstream(entry) << "[Desktop Entry]\nType=Application\nName=" << homeTarget.name
+                         << "\nExec=true\nStartupWMClass=" << homeTarget.instance << "\n";
+    const TestApplication home = startTestApp(
+        {"--title", homeTitle, "--geometry", homeGeometry}, {{"RESOURCE_NAME", homeTarget.instance}});
     std::unique_ptr<ChildProcess> lumaro = startLumaro({{"displayPreferences", focusLandingPreferences()}});
     for (const int controls : landingControls) {
         progress("%d jumps to the focused field of a window with %d controls", m_options.landings, controls);
         results.focusLandings.push_back({controls, {}});
         measureFocusLandingSeries(home.window, results.focusLandings.back());
     }
+    const std::string qtTools = QLibraryInfo::path(QLibraryInfo::BinariesPath).toStdString();
+    const InstalledApplication applications[] = {
+        {"Qt Linguist 6, its context tree focused", {qtTools + "/linguist"}, "Qt Linguist", XK_l, false},
+        {"Qt Assistant 6, its contents tree focused", {qtTools + "/assistant", "-activate", "contents"},
+            "Qt Assistant", XK_a, false},
+        {"Mousepad (GTK 3), its text view focused", {"mousepad"}, "Untitled 1 - Mousepad", XK_m, true},
+    };
+    for (const InstalledApplication& application : applications) {
+        progress("%d jumps and %d App Finder presses to the focused control of %s", m_options.landings,
+            m_options.landings, application.name.c_str());
+        results.applicationLandings.push_back({application.name, application.isFocusEditable, {}, {}});
+        measureApplicationLandings(home.window, application, results.applicationLandings.back());
+    }
     lumaro->stop();
     home.process->stop();
+    std::filesystem::remove(entry);
 }
 
 std::string Bench::focusLandingPreferences()
@@ -644,6 +673,60 @@ void Bench::measureFocusLandingSeries(xcb_window_t home, FocusLandings& landings
             ++landings.series.misses;
     }
     app.process->stop();
+}
+
+void Bench::measureApplicationLandings(
+    xcb_window_t home, const InstalledApplication& application, ApplicationLandings& landings)
+{
+    m_observer->discardEvents();
+    ChildProcess process(
+        application.arguments, {{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}, {"QT_QPA_PLATFORM", "xcb"}});
+    const auto mapped = m_observer->waitForWindowMapped(application.title, Clock::now() + startTimeout);
+    if (!mapped)
+        throw std::runtime_error(application.name + " did not show its window:\n" + process.output());
+    runToEnd({"xdotool", "windowmove", "--sync", std::to_string(mapped->window),
+        std::to_string(applicationPlace.x), std::to_string(applicationPlace.y)});
+    // The application takes its focus once it is active, and registers with the accessibility bus.
+    if (!m_observer->activate(mapped->window, Clock::now() + reactionTimeout))
+        throw std::runtime_error(application.name + " did not become active");
+    std::this_thread::sleep_for(startupTail);
+    const auto frame = m_observer->outerFrame(mapped->window);
+    if (!frame || applicationPlace.x < frame->x || applicationPlace.x >= frame->x + frame->width
+        || applicationPlace.y < frame->y || applicationPlace.y >= frame->y + frame->height)
+        throw std::runtime_error(application.name + "'s window is not on the second display");
+
+    measureControlLandings(home, m_targets[1].chord, *frame, landings.jumps);
+    const std::vector<xcb_keysym_t> appFinder {XK_Control_L, XK_Alt_L, XK_Super_L};
+    measureControlLandings(home, m_keyboard->chord(appFinder, application.letter), *frame, landings.finds);
+    process.stop();
+}
+
+void Bench::measureControlLandings(
+    xcb_window_t home, const Chord& chord, RootRect frame, ControlLandings& landings)
+{
+    const RootPoint centre {frame.x + frame.width / 2, frame.y + frame.height / 2};
+    for (int landing = 0; landing < m_options.landings; ++landing) {
+        // Each press comes from work in the window on the first display, so it activates the window again.
+        if (!m_observer->activate(home, Clock::now() + reactionTimeout))
+            throw std::runtime_error("the window on the first display did not become active");
+        m_observer->warpPointer(m_targets[0].point);
+        std::this_thread::sleep_for(m_options.pause);
+        // Let go at once, as a user's press does: while the chord is held the program's grab keeps the
+        // keyboard, and a GTK window takes the focus the window manager gives it only once the grab ends.
+        const Clock::time_point pressed = m_keyboard->strike(chord);
+        m_keyboard->release(chord);
+        const auto landed = m_observer->waitForPointerIn(frame, pressed + reactionTimeout);
+        if (!landed) {
+            ++landings.series.misses;
+            continue;
+        }
+        const RootPoint pointer = m_observer->pointer();
+        if (std::abs(pointer.x - centre.x) <= centreTolerance
+            && std::abs(pointer.y - centre.y) <= centreTolerance)
+            ++landings.onWindowCentre;
+        else
+            landings.series.samples.push_back(between(pressed, *landed));
+    }
 }
 
 void Bench::measureBareJumps(BenchResults& results)

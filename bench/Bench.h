@@ -68,6 +68,24 @@ struct FocusLandings {
     LatencySeries series;
 };
 
+// Presses that land the pointer on an installed application's control, or on its window's centre when the
+// focus return found none in time.
+struct ControlLandings {
+    // Press to the pointer in the window; presses that put it nowhere in the window count as misses.
+    LatencySeries series;
+    int onWindowCentre = 0;
+};
+
+// An installed application's window alone on the second display, whose landing point is the focused control.
+struct ApplicationLandings {
+    // The application and its focused control, as the report names them.
+    std::string application;
+    bool isFocusEditable = false;
+    ControlLandings jumps;
+    // App Finder presses of the application's letter.
+    ControlLandings finds;
+};
+
 struct BenchResults {
     LatencySeries lumaroJumps;
     LatencySeries alternativeJumps;
@@ -93,6 +111,7 @@ struct BenchResults {
     LatencySeries launchToExit;
     // The same window with few and with many controls.
     std::vector<FocusLandings> focusLandings;
+    std::vector<ApplicationLandings> applicationLandings;
     std::chrono::seconds idleSpan {};
     ProcessUsage idle;
     long residentAfterStartKiB = 0;
@@ -163,6 +182,24 @@ private:
     // Starts the tests' application on the second display with that many controls and jumps there from a
     // window on the first, timing each press to the pointer on the focused field.
     void measureFocusLandingSeries(xcb_window_t home, FocusLandings& landings);
+    // An application installed on the machine, started as on a user's desktop.
+    struct InstalledApplication {
+        // As the report names it, with its focused control.
+        std::string name;
+        std::vector<std::string> arguments;
+        std::string title;
+        // The first letter of its name, for the App Finder.
+        xcb_keysym_t letter = XCB_NO_SYMBOL;
+        bool isFocusEditable = false;
+    };
+    // Starts the installed application and puts its window on the second display; then jumps there, and
+    // presses the App Finder chord of its letter, from a window on the first, timing each press to the
+    // pointer in the window.
+    void measureApplicationLandings(
+        xcb_window_t home, const InstalledApplication& application, ApplicationLandings& landings);
+    // Strikes the chord from the window on the first display, `landings` times.
+    void measureControlLandings(
+        xcb_window_t home, const Chord& chord, RootRect frame, ControlLandings& landings);
     void measureBareJumps(BenchResults& results);
     // Starts two applications, one per monitor, that answer to A and to B, and for each number of client
     // windows fills the desktop up to it and times the program's and the alternative's chords in turn.

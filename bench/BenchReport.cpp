@@ -214,7 +214,13 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         << "focused, and 10 or 3,000 controls in all. Before each press the harness activates a window on "
            "the "
         << "first display and puts the pointer there, so each jump activates the window again. The pointer "
-        << "on the field is seen by asking the server in a loop.\n"
+        << "on the field is seen by asking the server in a loop. Then the same for installed applications, "
+        << "each alone on the second display with its window at 2000,100: Qt Linguist 6 and Qt Assistant 6 "
+        << "(started with `-activate contents`), whose focus is a tree, and Mousepad (GTK 3), whose focus is "
+        << "its text view: jumps, then as many App Finder presses of the application's letter (L, A, M; the "
+        << "window on the first display is named Home), each press let go at once and timed to the pointer "
+        << "in the window, and counted as landing on the window's centre when it is within 2 pixels of the "
+        << "frame's centre.\n"
         << "Other work on the machine shows in the load average at the end (1, 5, 15 min): " << loadAverage()
         << ".\n\n";
     const std::string idle = "Idle " + std::to_string(results.idleSpan.count()) + " s after start-up: ";
@@ -262,9 +268,12 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
         out << row(printed("%s, median / max of %zu", measure, summary.count),
             milliseconds(summary.median) + " / " + milliseconds(summary.max), "", "", "");
     }
+    const LatencySummary tile = LatencySummary::of(results.tileToFrame.samples);
+    const LatencySummary alternativeTile = LatencySummary::of(results.alternativeTileToFrame.samples);
     out << row("Window commands: tile command to verified frame, median / p90 / p99",
-        spread(results.tileToFrame), spread(results.alternativeTileToFrame) + " (xbindkeys + wmctrl)", "",
-        "");
+        spread(results.tileToFrame), spread(results.alternativeTileToFrame) + " (xbindkeys + wmctrl)",
+        "median at or below the alternative's",
+        met(results.tileToFrame.misses == 0 && tile.median <= alternativeTile.median));
     out << row("Window commands: tile command to \"Window control result:\" logged (after the focus return)",
         spread(results.tileToResultLogged), "—", "", "");
     out << finderRows(results.finds);
@@ -282,6 +291,26 @@ std::string benchReport(const BenchOptions& options, const BenchResults& results
                    : printed("every press lands; median <= 100 ms and <= 1.2 x the %d-control median",
                        fewest->controls),
             met(isMet));
+    }
+    for (const ApplicationLandings& landings : results.applicationLandings) {
+        const auto aim = landings.isFocusEditable ? 250ms : 600ms;
+        for (const auto& [press, series] : {std::pair {"Jump", &landings.jumps},
+                 std::pair {"App Finder press of its letter", &landings.finds}}) {
+            const LatencySummary summary = LatencySummary::of(series->series.samples);
+            const bool isMet = series->series.misses == 0 && series->onWindowCentre == 0
+                && !series->series.samples.empty() && summary.median <= aim;
+            std::string measured = spread(series->series);
+            if (series->onWindowCentre > 0)
+                measured += printed(" (%d on the window's centre)", series->onWindowCentre);
+            out << row(
+                printed("%s to the focused control of %s, median / p90 / p99 of the presses that landed "
+                        "on a control",
+                    press, landings.application.c_str()),
+                measured, "",
+                printed("every press lands on a control; median <= %lld ms",
+                    static_cast<long long>(std::chrono::milliseconds(aim).count())),
+                met(isMet));
+        }
     }
     out << row("Second launch to the running program's settings window mapped, median / p90 / p99",
         spread(results.launchToSettings), "", "median < 50 ms",

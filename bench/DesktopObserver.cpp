@@ -161,15 +161,10 @@ bool DesktopObserver::watchWindow(xcb_window_t window)
 {
     Watched watched;
     watched.window = window;
-    // The frame is the window's ancestor among the root's children.
-    for (xcb_window_t current = window; current != m_root;) {
-        const auto tree
-            = xcbReply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, current), nullptr));
-        if (!tree)
-            return false;
-        watched.frame = current;
-        current = tree->parent;
-    }
+    const auto frameWindow = topLevelAncestor(window);
+    if (!frameWindow)
+        return false;
+    watched.frame = *frameWindow;
     const auto extents = xcbReply(xcb_get_property_reply(m_connection,
         xcb_get_property(m_connection, 0, window, m_netFrameExtents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
     if (watched.frame == window || !extents || xcb_get_property_value_length(extents.get()) != 16)
@@ -303,6 +298,26 @@ std::optional<RootRect> DesktopObserver::rootGeometry(xcb_window_t window)
         return std::nullopt;
     return RootRect {origin->dst_x - geometry->border_width, origin->dst_y - geometry->border_width,
         geometry->width + 2 * geometry->border_width, geometry->height + 2 * geometry->border_width};
+}
+
+std::optional<xcb_window_t> DesktopObserver::topLevelAncestor(xcb_window_t window)
+{
+    xcb_window_t ancestor = window;
+    for (xcb_window_t current = window; current != m_root;) {
+        const auto tree
+            = xcbReply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, current), nullptr));
+        if (!tree)
+            return std::nullopt;
+        ancestor = current;
+        current = tree->parent;
+    }
+    return ancestor;
+}
+
+std::optional<RootRect> DesktopObserver::outerFrame(xcb_window_t window)
+{
+    const auto frame = topLevelAncestor(window);
+    return frame && *frame != window ? rootGeometry(*frame) : std::nullopt;
 }
 
 RootRect DesktopObserver::insideFrame(RootRect frame) const

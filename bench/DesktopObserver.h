@@ -72,6 +72,8 @@ public:
     std::optional<Clock::time_point> waitForOuterFrame(RootRect frame, Clock::time_point deadline);
     // The watched window's rectangle in the frame: _NET_FRAME_EXTENTS taken off.
     RootRect insideFrame(RootRect frame) const;
+    // The outer frame of a managed window: the frame window the window manager put around it.
+    std::optional<RootRect> outerFrame(xcb_window_t window);
 
     // When the window became the active one, and, when asked for, when the pointer then lay inside it;
     // each none when that did not happen by the deadline. Seen by asking the server in a loop, since
@@ -102,6 +104,8 @@ private:
     // The window with the title among the window and its descendants down to `depth` levels.
     std::optional<xcb_window_t> findTitled(xcb_window_t window, const std::string& title, int depth);
     std::optional<RootRect> rootGeometry(xcb_window_t window);
+    // The window's ancestor among the root's children; the window itself when it is one.
+    std::optional<xcb_window_t> topLevelAncestor(xcb_window_t window);
     // Sends the window manager a request about the window, with its first two arguments.
     void askWindowManager(xcb_window_t window, xcb_atom_t request, std::array<std::uint32_t, 2> arguments);
 

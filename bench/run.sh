@@ -4,13 +4,7 @@
 # Arguments go to the harness (lumaro_bench --help lists them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh test
-if ! dpkg-query -W -f='${Status}' xbindkeys 2>/dev/null | grep -q '^install ok installed$'; then
-    sudo=()
-    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends xbindkeys
-fi
+scripts/install-deps.sh bench
 scripts/build.sh
 mkdir -p bench/results
 # With the desktop's tray running, as on a user's desktop: Lumaro docks its icon at every start instead of

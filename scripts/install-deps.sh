@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Lumaro needs: "build" for building and running it, "test" for building, the
-# unit tests, the test desktop and the source checks. Only missing packages are installed.
+# unit tests, the test desktop and the source checks, "bench" for all that and the benchmark's alternatives
+# and applications. Only missing packages are installed.
 set -euo pipefail
 
 build_packages=(
@@ -14,12 +15,17 @@ test_packages=(
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils openbox xdotool wmctrl
     dbus dbus-x11 at-spi2-core xcompmgr trayer imagemagick fonts-noto-cjk desktop-file-utils libglib2.0-bin openssl
     clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 python3
+    linguist-qt6
+)
+bench_packages=(
+    xbindkeys mousepad assistant-qt6
 )
 
 packages=("${build_packages[@]}")
-if [[ "${1:-build}" == test ]]; then
-    packages+=("${test_packages[@]}")
-fi
+case "${1:-build}" in
+test) packages+=("${test_packages[@]}") ;;
+bench) packages+=("${test_packages[@]}" "${bench_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

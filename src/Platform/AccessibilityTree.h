@@ -112,15 +112,20 @@ public:
     virtual std::optional<AccessibleStates> states(const AccessibleElement& element) = 0;
     // In root pixels (origin top-left, y down); the caller converts.
     virtual std::optional<RootRect> extents(const AccessibleElement& element) = 0;
-    // The states, role and extents at once: one wait for the application instead of one per part.
-    virtual AccessibleFacts facts(const AccessibleElement& element) = 0;
-    virtual std::optional<std::vector<AccessibleElement>> children(const AccessibleElement& element) = 0;
-    // Empty at the top of the tree as well: the application has no parent.
-    virtual std::optional<AccessibleElement> parent(const AccessibleElement& element) = 0;
-
-    // The deepest element of the application under a point in root pixels.
-    virtual std::optional<AccessibleElement> elementAt(const AccessibleElement& application, RootPoint point)
+    // What the editable-input test needs of each element, all read at once: one wait for the application
+    // instead of one per element. An element whose states already show that it is no enabled, shown,
+    // editable input may come back with its states alone.
+    virtual std::vector<AccessibleFacts> inputFacts(const std::vector<AccessibleElement>& elements) = 0;
+    // The children of each element, all read at once; none for an element whose children cannot be read.
+    virtual std::vector<std::optional<std::vector<AccessibleElement>>> children(
+        const std::vector<AccessibleElement>& elements)
         = 0;
+    // The element and its ancestors, nearest first, `count` elements at most: fewer at the top of the tree,
+    // which is the application, or where a parent cannot be read.
+    virtual std::vector<AccessibleElement> ancestry(const AccessibleElement& element, int count) = 0;
+
+    // The deepest element of the window under a point in root pixels.
+    virtual std::optional<AccessibleElement> elementAt(const AccessibleElement& window, RootPoint point) = 0;
     // The application's element with the keyboard focus, when it has one now, with its states, role and
     // extents.
     virtual std::optional<FocusedAccessibleElement> focusedElement(const AccessibleElement& application) = 0;

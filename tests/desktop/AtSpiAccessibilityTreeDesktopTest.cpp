@@ -53,7 +53,7 @@ protected:
     // The window's child with the role, among the form's line edit, text area and button.
     std::optional<AccessibleElement> formChild(AccessibleRole role)
     {
-        const auto children = m_tree->children(formWindow().element);
+        const auto children = m_tree->children({formWindow().element}).front();
         if (!children)
             return std::nullopt;
         for (const auto& child : *children) {
@@ -101,8 +101,8 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, listsTheApplicationsWindowAtItsClientA
     const auto window = formWindow();
 
     EXPECT_EQ(window.extents, clientArea(m_form.window()));
-    EXPECT_EQ(m_tree->parent(window.element), m_application);
-    EXPECT_EQ(m_tree->parent(*m_application), std::nullopt);
+    EXPECT_EQ(m_tree->ancestry(window.element, 3), (std::vector {window.element, *m_application}));
+    EXPECT_EQ(m_tree->ancestry(*m_application, 2), std::vector {*m_application});
 }
 
 TEST_F(AtSpiAccessibilityTreeDesktopTest, findsTheFocusedLineEditAsAnEditableFieldAtItsScreenRectangle)
@@ -117,7 +117,24 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, findsTheFocusedLineEditAsAnEditableFie
     const auto extents = m_tree->extents(*focused);
     ASSERT_TRUE(extents);
     EXPECT_TRUE(extents->intersected(formWindow().extents) == extents) << "inside the window on the screen";
-    EXPECT_EQ(m_tree->elementAt(*m_application, centre(*extents)), focused);
+    EXPECT_EQ(m_tree->elementAt(formWindow().element, centre(*extents)), focused);
+}
+
+TEST_F(AtSpiAccessibilityTreeDesktopTest, readsTheRoleAndExtentsOfTheEditableInputsAmongManyElements)
+{
+    const auto lineEdit = formChild(AccessibleRole::textField);
+    const auto button = formChild(AccessibleRole::other);
+    ASSERT_TRUE(lineEdit && button);
+
+    const auto facts = m_tree->inputFacts({*lineEdit, *button});
+
+    ASSERT_EQ(facts.size(), 2u);
+    EXPECT_EQ(facts[0].role, AccessibleRoleInfo(AccessibleRole::textField));
+    EXPECT_EQ(facts[0].extents, m_tree->extents(*lineEdit));
+    EXPECT_EQ(facts[0].states, m_tree->states(*lineEdit));
+    // No editable input: its states are enough to tell.
+    EXPECT_EQ(facts[1].states, m_tree->states(*button));
+    EXPECT_EQ(facts[1].role, std::nullopt);
 }
 
 TEST_F(AtSpiAccessibilityTreeDesktopTest, aHitInsideTheTextAreaLeadsUpToTheTextArea)
@@ -128,10 +145,12 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, aHitInsideTheTextAreaLeadsUpToTheTextA
     ASSERT_TRUE(extents);
 
     // The point lands on the text area's viewport; its parent is the text area.
-    const auto hit = m_tree->elementAt(*m_application, centre(*extents));
+    const auto hit = m_tree->elementAt(formWindow().element, centre(*extents));
     ASSERT_TRUE(hit);
     EXPECT_NE(hit, textArea);
-    EXPECT_EQ(m_tree->parent(*hit), textArea);
+    const auto ancestry = m_tree->ancestry(*hit, 2);
+    ASSERT_EQ(ancestry.size(), 2u);
+    EXPECT_EQ(ancestry[1], textArea);
 }
 
 TEST_F(AtSpiAccessibilityTreeDesktopTest, grabbingTheFocusOnTheButtonMovesTheKeyboardFocusThere)
@@ -167,7 +186,7 @@ TEST_F(AtSpiAccessibilityTreeDesktopTest, onceStoppedTheTreeAsksNothingMore)
     m_stopSource.request_stop();
 
     EXPECT_EQ(m_tree->application(m_form.processIdentifier()), std::nullopt);
-    EXPECT_EQ(m_tree->children(*m_application), std::nullopt);
+    EXPECT_EQ(m_tree->children({*m_application}).front(), std::nullopt);
 }
 
 TEST_F(AtSpiAccessibilityTreeDesktopTest, aWorkerThreadReadsTheTreeOnTheSharedConnection)

@@ -1,4 +1,7 @@
+#include "support/AccessibleReader.h"
+#include "support/BusStopped.h"
 #include "support/DesktopTest.h"
+#include "support/InstalledApplication.h"
 #include "support/LumaroProcess.h"
 #include "support/TestApp.h"
 
@@ -53,6 +56,15 @@ protected:
     {
         ASSERT_TRUE(xdotool(
             {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(app.window())}));
+    }
+
+    // Where the pointer went after a jump to the second monitor: once it has left the point the jump started
+    // from. None when it did not move.
+    static std::optional<RootPoint> landing()
+    {
+        std::optional<RootPoint> pointer;
+        waitUntil([&] { return (pointer = pointerPosition()) && *pointer != awayFromTheWindows; });
+        return pointer != awayFromTheWindows ? pointer : std::nullopt;
     }
 
     static void jumpToScreen2()
@@ -110,4 +122,44 @@ TEST_F(LumaroFocusLandingDesktopTest, AWindowFocusedBeforeTheProgramStartedIsLan
     ASSERT_NO_FATAL_FAILURE(jumpToScreen2());
 
     EXPECT_TRUE(app.pointerReachesFocused("line-edit")) << program.log().toStdString();
+}
+
+// A real application whose focus is no text field: Qt Linguist opens with its context tree focused, and its
+// text views are neither shown nor editable while no file is open, so the landing goes through the whole
+// search for an editable input and the probes before it settles on the focused control, all within its
+// deadline.
+TEST_F(LumaroFocusLandingDesktopTest, TheJumpLandsOnTheFocusedTreeOfARealApplication)
+{
+    TestApp home(QStringLiteral("Work on the first monitor"), {100, 150, 400, 300});
+    InstalledApplication linguist(InstalledApplication::qtTool(QStringLiteral("linguist")));
+    ASSERT_TRUE(home.start());
+    ASSERT_TRUE(linguist.start());
+    ASSERT_TRUE(linguist.moveTo(2000, 100));
+    ASSERT_TRUE(waitUntil([&] { return isRegisteredOnAccessibilityBus(linguist.processIdentifier()); }));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    AccessibleReader reader;
+    ASSERT_TRUE(reader.isConnected());
+    const auto focusedTree = [&]() -> std::optional<QRect> {
+        const auto application = reader.application(linguist.processIdentifier());
+        const auto tree = application
+            ? reader.find(*application,
+                [&](const AccessibleNode& node) {
+                    return reader.roleName(node) == QStringLiteral("tree") && reader.isFocused(node);
+                })
+            : std::nullopt;
+        return tree ? reader.extents(*tree) : std::nullopt;
+    };
+
+    // As for the window of thousands of controls, a loaded machine may make one landing miss its deadline.
+    std::optional<RootPoint> pointer;
+    std::optional<QRect> tree;
+    for (int jump = 0; jump < 3 && !(pointer && tree && tree->contains(pointer->x, pointer->y)); ++jump) {
+        ASSERT_NO_FATAL_FAILURE(activate(home));
+        ASSERT_NO_FATAL_FAILURE(jumpToScreen2());
+        pointer = landing();
+        tree = focusedTree();
+    }
+
+    ASSERT_TRUE(pointer && tree) << program.log().toStdString();
+    EXPECT_TRUE(tree->contains(pointer->x, pointer->y)) << program.log().toStdString();
 }

@@ -187,6 +187,30 @@ TEST_F(WindowMoverDesktopTest, AFrameWriteHasTakenEffectWhenItReturns)
     EXPECT_EQ(moved->maxY(), 900);
 }
 
+TEST_F(WindowMoverDesktopTest, AWaitForTheFrameAfterAWriteEndsOnTheWindowManagersAnswer)
+{
+    TestWindow window("_NET_WM_WINDOW_TYPE_NORMAL", 300, 200, 500, 400);
+    ASSERT_TRUE(window.show());
+    const auto windows = windowSystems.open(std::chrono::milliseconds(200));
+    ASSERT_TRUE(windows);
+    // The write returned on the answer, which is a change since the frame was last read: the wait that
+    // follows it ends at once instead of waiting for another.
+    const auto endsBeforeItsLimit = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        windows->waitForChange(window.id(), WindowChange::frame, stateTimeout / 4);
+        return std::chrono::steady_clock::now() - start < stateTimeout / 4;
+    };
+
+    ASSERT_TRUE(windows->setSize(window.id(), {640, 480}));
+    EXPECT_TRUE(endsBeforeItsLimit()) << "a new size";
+    ASSERT_TRUE(windows->frame(window.id()));
+    // A write that changes nothing is answered all the same.
+    ASSERT_TRUE(windows->setSize(window.id(), {640, 480}));
+    EXPECT_TRUE(endsBeforeItsLimit()) << "the same size";
+    ASSERT_TRUE(windows->setTopLeft(window.id(), {100, 900}));
+    EXPECT_TRUE(endsBeforeItsLimit()) << "a move";
+}
+
 TEST_F(WindowMoverDesktopTest, AWindowOfFixedSizeIsMovedButNotResized)
 {
     TestWindow fixed("_NET_WM_WINDOW_TYPE_NORMAL", 200, 150, 400, 300);

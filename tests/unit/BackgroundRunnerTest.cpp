@@ -13,6 +13,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 using namespace lumaro;
 
@@ -122,6 +124,25 @@ TEST(BackgroundRunnerTest, aCompletionMayStartTheNextJob)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return second.has_value(); }));
     EXPECT_EQ(*second, 2);
+}
+
+TEST(BackgroundRunnerTest, aJobAfterAnEndedOneRunsOnTheSameKeptThread)
+{
+    BackgroundRunner runner;
+    std::vector<std::thread::id> threads;
+    const auto run = [&] {
+        std::optional<std::thread::id> thread;
+        runner.start([](std::stop_token) { return std::this_thread::get_id(); },
+            [&](std::thread::id id) { thread = id; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return thread.has_value(); }));
+        threads.push_back(thread.value_or(std::thread::id()));
+    };
+
+    run();
+    run();
+
+    EXPECT_EQ(threads[0], threads[1]);
+    EXPECT_NE(threads[0], std::this_thread::get_id());
 }
 
 TEST(BackgroundRunnerTest, destroyingTheRunnerStopsAndAwaitsItsJobAndNothingCompletesAfterwards)

@@ -445,9 +445,33 @@ TEST_F(SystemActiveWindowFocusPerformerTest, TheSearchExaminesAtMostTheNodeLimit
     elements.push_back(field("field", upperLeft));
     useTree(elements);
     EXPECT_EQ(resolve(), windowCentre());
+    // The window and its children fill the limit: nothing below them is asked for.
+    EXPECT_THAT(tree->callsOf("children"), ElementsAre("children window"));
 
     configuration.maximumTraversalNodes = 241;
     EXPECT_EQ(resolve(), focusedElementAt(upperLeft));
+}
+
+TEST_F(SystemActiveWindowFocusPerformerTest, ReadsALevelOfTheTreeAndAWalkUpFromAProbeAtOnce)
+{
+    // The search finds the field two levels down; the probe near the bottom edge hits the text deep in a text
+    // area the search does not reach.
+    const auto group = [](const std::string& name, std::vector<Node> children) {
+        return Node(name, AccessibleRole::group, windowArea, std::move(children));
+    };
+    useTree({group("left", {button("ok", lowerLeft)}), group("right", {field("field", upperLeft)})});
+    EXPECT_EQ(resolve(), focusedElementAt(upperLeft));
+    EXPECT_THAT(tree->callsOf("inputFacts"),
+        ElementsAre("inputFacts window", "inputFacts left,right", "inputFacts ok,field"));
+    EXPECT_THAT(tree->callsOf("children"), ElementsAre("children window", "children left,right"));
+
+    useTree({nestedAt(9,
+        Node("textArea", AccessibleRole::textArea, nearBottomEdge,
+            {Node("text", AccessibleRole::other, RootRect {460, 630, 280, 40})}))});
+    EXPECT_EQ(resolve(), focusedElementAt(nearBottomEdge));
+    EXPECT_EQ(tree->callsOf("inputFacts").back(),
+        "inputFacts "
+        "text,textArea,group8,group7,group6,group5,group4,group3,group2,group1,window,application");
 }
 
 }  // namespace focus_performer_test

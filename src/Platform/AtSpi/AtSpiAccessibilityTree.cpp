@@ -272,11 +272,6 @@ AccessibleFacts factsFrom(const std::vector<std::optional<QVariant>>& answers)
     };
 }
 
-bool contains(const RootRect& rect, RootPoint point)
-{
-    return point.x >= rect.x && point.x < rect.right() && point.y >= rect.y && point.y < rect.bottom();
-}
-
 }  // namespace
 
 AtSpiStateSet::AtSpiStateSet(const QList<std::uint32_t>& words)
@@ -356,7 +351,7 @@ std::optional<std::vector<AccessibleWindow>> AtSpiAccessibilityTree::windows(
     const AccessibleElement& application)
 {
     // An application's children are its top-level windows, whatever roles its toolkit gives them.
-    const auto topLevels = children(application);
+    const auto topLevels = children(std::vector {application}).front();
     if (!topLevels)
         return std::nullopt;
     std::vector<QDBusMessage> requests;
@@ -395,11 +390,67 @@ AccessibleFacts AtSpiAccessibilityTree::facts(const AccessibleElement& element)
     return factsFrom(callAll(factsRequests(element)));
 }
 
-std::optional<std::vector<AccessibleElement>> AtSpiAccessibilityTree::children(
-    const AccessibleElement& element)
+std::vector<AccessibleFacts> AtSpiAccessibilityTree::inputFacts(
+    const std::vector<AccessibleElement>& elements)
 {
-    const auto answer = call(childrenRequest(element));
-    return answer ? referencesFrom(*answer) : std::nullopt;
+    std::vector<QDBusMessage> stateRequests;
+    stateRequests.reserve(elements.size());
+    std::ranges::transform(elements, std::back_inserter(stateRequests), stateRequest);
+    const auto stateAnswers = callAll(stateRequests);
+    std::vector<AccessibleFacts> facts(elements.size());
+    // A text input counts as editable only while it carries the editable state, so only such elements need
+    // their role and extents read.
+    std::vector<std::size_t> candidates;
+    std::vector<QDBusMessage> requests;
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        const auto set = stateAnswers[index] ? stateSetFrom(*stateAnswers[index]) : std::nullopt;
+        if (!set)
+            continue;
+        facts[index].states = set->accessibleStates();
+        if (set->has(AtSpiState::editable) && facts[index].states->isEnabled
+            && !facts[index].states->isHidden) {
+            candidates.push_back(index);
+            requests.push_back(roleRequest(elements[index]));
+            requests.push_back(extentsRequest(elements[index]));
+        }
+    }
+    const auto answers = callAll(requests);
+    for (std::size_t candidate = 0; candidate < candidates.size(); ++candidate) {
+        const std::size_t index = candidates[candidate];
+        facts[index].role = roleFrom(answers[2 * candidate], stateAnswers[index]);
+        const auto& extents = answers[2 * candidate + 1];
+        facts[index].extents = extents ? extentsFrom(*extents) : std::nullopt;
+    }
+    return facts;
+}
+
+std::vector<std::optional<std::vector<AccessibleElement>>> AtSpiAccessibilityTree::children(
+    const std::vector<AccessibleElement>& elements)
+{
+    std::vector<QDBusMessage> requests;
+    requests.reserve(elements.size());
+    std::ranges::transform(elements, std::back_inserter(requests), childrenRequest);
+    const auto answers = callAll(requests);
+    std::vector<std::optional<std::vector<AccessibleElement>>> children(elements.size());
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        children[index] = answers[index] ? referencesFrom(*answers[index]) : std::nullopt;
+        for (const auto& child : children[index].value_or(std::vector<AccessibleElement> {}))
+            m_parents.insert(child, elements[index]);
+    }
+    return children;
+}
+
+std::vector<AccessibleElement> AtSpiAccessibilityTree::ancestry(const AccessibleElement& element, int count)
+{
+    std::vector<AccessibleElement> ancestry {element};
+    while (static_cast<int>(ancestry.size()) < count) {
+        const auto known = m_parents.constFind(ancestry.back());
+        const auto next = known != m_parents.cend() ? std::optional(*known) : parent(ancestry.back());
+        if (!next)
+            break;
+        ancestry.push_back(*next);
+    }
+    return ancestry;
 }
 
 std::optional<AccessibleElement> AtSpiAccessibilityTree::parent(const AccessibleElement& element)
@@ -408,26 +459,16 @@ std::optional<AccessibleElement> AtSpiAccessibilityTree::parent(const Accessible
         QStringLiteral("Get"), {accessibleInterface, QStringLiteral("Parent")}));
     if (!answer || answer->metaType() != QMetaType::fromType<QDBusVariant>())
         return std::nullopt;
-    return referenceFrom(answer->value<QDBusVariant>().variant());
+    auto parent = referenceFrom(answer->value<QDBusVariant>().variant());
+    if (parent)
+        m_parents.insert(element, *parent);
+    return parent;
 }
 
 std::optional<AccessibleElement> AtSpiAccessibilityTree::elementAt(
-    const AccessibleElement& application, RootPoint point)
+    const AccessibleElement& window, RootPoint point)
 {
-    // Toolkits that answer for the application itself know how its windows are stacked; for the
-    // others, the first window under the point is where the search starts.
-    auto start = hitTest(application, point);
-    if (!start) {
-        const auto topLevels = windows(application);
-        if (!topLevels)
-            return std::nullopt;
-        const auto window = std::find_if(topLevels->begin(), topLevels->end(),
-            [point](const AccessibleWindow& window) { return contains(window.extents, point); });
-        if (window == topLevels->end())
-            return std::nullopt;
-        start = window->element;
-    }
-    return descend(*start, point);
+    return descend(window, point);
 }
 
 std::optional<FocusedAccessibleElement> AtSpiAccessibilityTree::focusedElement(

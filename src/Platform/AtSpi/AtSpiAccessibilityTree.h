@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QHash>
 #include <QList>
 #include <QVariant>
 
@@ -69,11 +70,14 @@ public:
     std::optional<AccessibleRoleInfo> role(const AccessibleElement& element) override;
     std::optional<AccessibleStates> states(const AccessibleElement& element) override;
     std::optional<RootRect> extents(const AccessibleElement& element) override;
-    AccessibleFacts facts(const AccessibleElement& element) override;
-    std::optional<std::vector<AccessibleElement>> children(const AccessibleElement& element) override;
-    std::optional<AccessibleElement> parent(const AccessibleElement& element) override;
-    std::optional<AccessibleElement> elementAt(
-        const AccessibleElement& application, RootPoint point) override;
+    // The states of all elements in one round of requests; the role and extents, in a second round, only of
+    // those that are enabled, shown and editable.
+    std::vector<AccessibleFacts> inputFacts(const std::vector<AccessibleElement>& elements) override;
+    std::vector<std::optional<std::vector<AccessibleElement>>> children(
+        const std::vector<AccessibleElement>& elements) override;
+    // Asks the application only for parents the tree has not learnt yet from the children it read.
+    std::vector<AccessibleElement> ancestry(const AccessibleElement& element, int count) override;
+    std::optional<AccessibleElement> elementAt(const AccessibleElement& window, RootPoint point) override;
     std::optional<FocusedAccessibleElement> focusedElement(const AccessibleElement& application) override;
     bool grabFocus(const AccessibleElement& element) override;
 
@@ -97,6 +101,8 @@ private:
     std::vector<AccessibleElement> firstChildren(
         const std::vector<std::pair<AccessibleElement, int>>& parents, int limit);
     std::optional<AtSpiStateSet> stateSet(const AccessibleElement& element);
+    AccessibleFacts facts(const AccessibleElement& element);
+    std::optional<AccessibleElement> parent(const AccessibleElement& element);
     std::optional<AccessibleElement> hitTest(const AccessibleElement& element, RootPoint point);
     std::optional<AccessibleElement> descend(AccessibleElement element, RootPoint point);
 
@@ -104,6 +110,9 @@ private:
     std::chrono::milliseconds m_timeout;
     std::stop_token m_stopToken;
     std::optional<QDBusConnection> m_bus;
+    // Each element's parent, as learnt from the children and parents read so far: the tree's shape does not
+    // change within one focus return.
+    QHash<AccessibleElement, AccessibleElement> m_parents;
 };
 
 }  // namespace lumaro

@@ -160,6 +160,7 @@ std::optional<DesktopCoordinates> EwmhWindowSystem::desktopCoordinates()
 
 std::optional<Rect> EwmhWindowSystem::frame(Window window)
 {
+    m_answered.erase(window);
     xcb_connection_t* connection = m_x11->connection();
     const auto limit = deadline();
     const auto geometryCookie = xcb_get_geometry(connection, window);
@@ -339,6 +340,9 @@ bool EwmhWindowSystem::waitForChange(Window window, WindowChange change, std::ch
     xcb_connection_t* connection = m_x11->connection();
     if (xcb_flush(connection) <= 0 || xcb_connection_has_error(connection))
         return false;
+    // A write that changed the frame has already seen its answer.
+    if (change == WindowChange::frame && m_answered.erase(window) > 0)
+        return true;
     // Events already read off the connection came with or before the last reply, whose read saw them.
     while (xcbReply(xcb_poll_for_queued_event(connection)))
         ;
@@ -360,6 +364,7 @@ bool EwmhWindowSystem::endUse()
     for (const Window window : m_watched)
         xcb_change_window_attributes(m_x11->connection(), window, XCB_CW_EVENT_MASK, &nothing);
     m_watched.clear();
+    m_answered.clear();
     return sent();
 }
 
@@ -472,8 +477,10 @@ void EwmhWindowSystem::awaitAnswer(
             if ((event->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY)
                 continue;
             const auto& configure = reinterpret_cast<const xcb_configure_notify_event_t&>(*event);
-            if (configure.window == window && isAnswer(configure))
+            if (configure.window == window && isAnswer(configure)) {
+                m_answered.insert(window);
                 return;
+            }
         }
         const auto remaining
             = std::chrono::ceil<std::chrono::milliseconds>(limit - std::chrono::steady_clock::now());

@@ -73,7 +73,8 @@ private:
     std::optional<Extents> extents(Window window, Deadline deadline);
     void removeMaximized(Window window);
     bool sent();
-    // Waits, at most the message timeout, for a ConfigureNotify of the window that is the answer.
+    // Waits, at most the message timeout, for a ConfigureNotify of the window that is the answer; an answer
+    // it sees is a frame change since the last read, which the next wait for one does not wait for.
     void awaitAnswer(Window window, const std::function<bool(const xcb_configure_notify_event_t&)>& isAnswer);
     // Selects the window's configure and property events on this connection, once per window and
     // before the first request that may change it, so the window manager's answer is never missed.
@@ -86,6 +87,8 @@ private:
     xcb_atom_t m_changeStateAtom = XCB_ATOM_NONE;
     xcb_atom_t m_windowStateAtom = XCB_ATOM_NONE;
     std::set<Window> m_watched;
+    // Windows whose frame a write's answer changed since their frame was last read.
+    std::set<Window> m_answered;
 };
 
 }  // namespace lumaro

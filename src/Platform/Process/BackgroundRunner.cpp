@@ -1,17 +1,24 @@
 #include "Platform/Process/BackgroundRunner.h"
 
-#include <condition_variable>
+#include "Platform/Process/WorkerThread.h"
+
+#include <algorithm>
+#include <atomic>
 #include <mutex>
-#include <set>
 
 namespace lumaro {
 
 struct BackgroundRunner::Shared {
     std::mutex mutex;
-    std::condition_variable workerEnded;
     // None once the runner is being destroyed.
     BackgroundRunner* runner = nullptr;
-    std::set<std::uint64_t> runningWorkers;
+};
+
+struct BackgroundRunner::Worker {
+    WorkerThread thread;
+    // Set once the last job given to the thread has its result: what is left of that job cannot block, so
+    // the next job may be queued behind it.
+    std::shared_ptr<std::atomic<bool>> isReturning = std::make_shared<std::atomic<bool>>(true);
 };
 
 BackgroundRunner::BackgroundRunner(std::chrono::milliseconds abandonAfter, QObject* parent)
@@ -25,54 +32,52 @@ BackgroundRunner::BackgroundRunner(std::chrono::milliseconds abandonAfter, QObje
 BackgroundRunner::~BackgroundRunner()
 {
     cancel();
-    std::unique_lock lock(m_shared->mutex);
-    m_shared->runner = nullptr;
-    m_shared->workerEnded.wait_for(lock, m_abandonAfter, [this] { return m_shared->runningWorkers.empty(); });
-    for (auto& [generation, worker] : m_workers) {
-        if (m_shared->runningWorkers.contains(generation))
-            worker.detach();
+    {
+        const std::lock_guard lock(m_shared->mutex);
+        m_shared->runner = nullptr;
     }
-    lock.unlock();
-    // Joins the workers that ended; the completions they queued are dropped with this object.
+    const auto until = std::chrono::steady_clock::now() + m_abandonAfter;
+    for (const auto& worker : m_workers)
+        worker->thread.waitUntilIdle(until);
+    // Joins the idle workers; the completions they queued are dropped with this object.
     m_workers.clear();
 }
 
 void BackgroundRunner::cancel()
 {
     ++m_generation;
-    for (auto& [generation, worker] : m_workers)
-        worker.request_stop();
+    m_stop.request_stop();
 }
 
 void BackgroundRunner::launch(std::function<Delivery(std::stop_token)> work)
 {
     cancel();
+    m_stop = std::stop_source();
     const auto generation = m_generation;
-    {
-        const std::lock_guard lock(m_shared->mutex);
-        m_shared->runningWorkers.insert(generation);
-    }
-    m_workers.emplace(generation,
-        std::jthread([shared = m_shared, generation, work = std::move(work)](std::stop_token stopToken) {
-            auto delivery = work(std::move(stopToken));
-            const std::lock_guard lock(shared->mutex);
-            if (auto* runner = shared->runner) {
-                QMetaObject::invokeMethod(
-                    runner,
-                    [runner, generation, delivery = std::move(delivery)] {
-                        runner->finish(generation, delivery);
-                    },
-                    Qt::QueuedConnection);
-            }
-            shared->runningWorkers.erase(generation);
-            shared->workerEnded.notify_all();
-        }));
+    auto worker
+        = std::ranges::find_if(m_workers, [](const auto& worker) { return worker->isReturning->load(); });
+    if (worker == m_workers.end())
+        worker = m_workers.insert(m_workers.end(), std::make_unique<Worker>());
+    auto returning = std::make_shared<std::atomic<bool>>(false);
+    (*worker)->isReturning = returning;
+    (*worker)->thread.run([shared = m_shared, generation, stopToken = m_stop.get_token(),
+                              work = std::move(work), returning = std::move(returning)] {
+        auto delivery = work(stopToken);
+        *returning = true;
+        const std::lock_guard lock(shared->mutex);
+        if (auto* runner = shared->runner) {
+            QMetaObject::invokeMethod(
+                runner,
+                [runner, generation, delivery = std::move(delivery)] {
+                    runner->finish(generation, delivery);
+                },
+                Qt::QueuedConnection);
+        }
+    });
 }
 
 void BackgroundRunner::finish(std::uint64_t generation, const Delivery& delivery)
 {
-    // The worker has nothing left to do but return.
-    m_workers.erase(generation);
     if (generation == m_generation)
         delivery();
 }

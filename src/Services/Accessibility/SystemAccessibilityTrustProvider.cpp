@@ -12,7 +12,6 @@
 #include <array>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 namespace lumaro {
 
@@ -92,14 +91,13 @@ std::optional<SystemAccessibilityTrustProvider::Reading> SystemAccessibilityTrus
     }
     auto pending = std::make_shared<PendingReading>();
     m_pending = pending;
-    // Detached: a read stuck on a hung bus is abandoned and ends with the process.
-    std::thread([pending, bus = m_sessionBus, switchOn] {
+    m_reader.run([pending, bus = m_sessionBus, switchOn] {
         auto reading = readNow(bus, switchOn);
         const std::lock_guard lock(pending->mutex);
         pending->reading = reading;
         pending->done = true;
         pending->answered.notify_all();
-    }).detach();
+    });
     std::unique_lock lock(pending->mutex);
     if (!pending->answered.wait_for(lock, m_answerDeadline, [&] { return pending->done; }))
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Process/WorkerThread.h"
 #include "Services/Accessibility/AccessibilityPermissionController.h"
 
 #include <QDBusConnection>
@@ -14,10 +15,10 @@ namespace lumaro {
 // switch (or its screen-reader switch) is on and its launcher hands out the accessibility bus. Whether that
 // bus answers at the moment is no part of it: a hung bus is a passing fault, which the focus return rides
 // out within its own deadline, not a permission the user could give. The D-Bus work runs
-// on a thread of its own and the caller waits for it at most `answerDeadline`: Qt's D-Bus thread, which
+// on a thread kept for it and the caller waits for it at most `answerDeadline`: Qt's D-Bus thread, which
 // every connection of the process shares, may itself be held up by a hung bus. Unanswered in time means
-// not granted; while an earlier read is still stuck, no new one starts. There is no per-application
-// permission record to repair.
+// not granted; while an earlier read is still stuck, no new one starts, and a read stuck when the provider
+// goes is abandoned to end with the process. There is no per-application permission record to repair.
 class SystemAccessibilityTrustProvider final : public AccessibilityTrustProviding {
 public:
     // The session bus carries the accessibility bus launcher and its status switches.
@@ -50,6 +51,7 @@ private:
     QDBusConnection m_sessionBus;
     std::chrono::milliseconds m_answerDeadline;
     std::shared_ptr<PendingReading> m_pending;
+    WorkerThread m_reader;
 };
 
 }  // namespace lumaro

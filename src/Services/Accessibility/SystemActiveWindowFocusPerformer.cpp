@@ -5,9 +5,11 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
+#include <iterator>
 #include <utility>
 
 namespace lumaro {
@@ -119,11 +121,10 @@ private:
     bool setFrame(Window window, const Rect& frame);
     std::optional<Rect> landingControlFrame(Window window);
     std::optional<Rect> settledFocusedElementFrame(bool editableOnly);
-    std::optional<Control> firstEditableInput();
+    std::optional<Control> firstEditableInput(const AccessibleElement& window);
     std::optional<AccessibleElement> accessibleWindow();
-    std::optional<Rect> probedInputFrame(Window window);
+    std::optional<Rect> probedInputFrame(Window window, const AccessibleElement& accessibleWindow);
     std::optional<Control> editableAncestor(const AccessibleElement& element);
-    std::optional<Rect> controlFrame(const AccessibleElement& element, bool editableOnly);
     std::optional<Rect> controlFrame(const AccessibleFacts& facts, bool editableOnly);
 
     const ActiveWindowFocusRequest& m_request;
@@ -285,10 +286,13 @@ std::optional<Rect> SystemActiveWindowFocusPerformer::Resolution::landingControl
     m_application = m_tree->application(m_request.processIdentifier);
     if (const auto focused = settledFocusedElementFrame(true))
         return focused;
-    if (const auto input = firstEditableInput(); input && m_tree->grabFocus(input->element))
-        return input->frame;
-    if (const auto probed = probedInputFrame(window))
-        return probed;
+    // The search and the probes both work in the accessible window of the window's frame.
+    if (const auto accessible = accessibleWindow()) {
+        if (const auto input = firstEditableInput(*accessible); input && m_tree->grabFocus(input->element))
+            return input->frame;
+        if (const auto probed = probedInputFrame(window, *accessible))
+            return probed;
+    }
     return settledFocusedElementFrame(false);
 }
 
@@ -324,32 +328,49 @@ std::optional<Rect> SystemActiveWindowFocusPerformer::Resolution::settledFocused
 }
 
 std::optional<SystemActiveWindowFocusPerformer::Resolution::Control>
-SystemActiveWindowFocusPerformer::Resolution::firstEditableInput()
+SystemActiveWindowFocusPerformer::Resolution::firstEditableInput(const AccessibleElement& window)
 {
-    const auto window = accessibleWindow();
-    if (!window)
-        return std::nullopt;
-    std::deque<std::pair<AccessibleElement, int>> queue {{*window, 0}};
+    // Breadth-first. Every entry in the queue comes before all their children, so the entries are examined
+    // a batch at a time: the facts of a whole batch read at once, then the children of a whole batch.
+    using Entry = std::pair<AccessibleElement, int>;
+    const auto elementsOf = [](const std::vector<Entry>& entries) {
+        std::vector<AccessibleElement> elements;
+        std::ranges::transform(entries, std::back_inserter(elements), &Entry::first);
+        return elements;
+    };
+    std::deque<Entry> queue {{window, 0}};
     QSet<AccessibleElement> visited;
     int examined = 0;
     while (!queue.empty()) {
         if (isOver())
             return std::nullopt;
-        const auto [element, depth] = queue.front();
-        queue.pop_front();
-        if (visited.contains(element))
-            continue;
-        visited.insert(element);
-        if (depth > 0) {
-            if (const auto frame = controlFrame(element, true))
-                return Control {element, *frame};
+        std::vector<Entry> batch;
+        while (!queue.empty()
+            && examined + static_cast<int>(batch.size()) < m_configuration.maximumTraversalNodes) {
+            Entry entry = std::move(queue.front());
+            queue.pop_front();
+            if (!visited.contains(entry.first)) {
+                visited.insert(entry.first);
+                batch.push_back(std::move(entry));
+            }
         }
-        if (depth < m_configuration.maximumTraversalDepth) {
-            for (const auto& child : m_tree->children(element).value_or(std::vector<AccessibleElement> {}))
-                queue.emplace_back(child, depth + 1);
+        const auto facts = m_tree->inputFacts(elementsOf(batch));
+        for (std::size_t index = 0; index < batch.size(); ++index) {
+            // The window itself is never the answer.
+            if (const auto frame = batch[index].second > 0 ? controlFrame(facts[index], true) : std::nullopt)
+                return Control {batch[index].first, *frame};
         }
-        if (++examined >= m_configuration.maximumTraversalNodes)
+        examined += static_cast<int>(batch.size());
+        if (examined >= m_configuration.maximumTraversalNodes || isOver())
             return std::nullopt;
+        std::vector<Entry> parents;
+        std::ranges::copy_if(batch, std::back_inserter(parents),
+            [this](const Entry& entry) { return entry.second < m_configuration.maximumTraversalDepth; });
+        const auto children = m_tree->children(elementsOf(parents));
+        for (std::size_t index = 0; index < parents.size(); ++index) {
+            for (const auto& child : children[index].value_or(std::vector<AccessibleElement> {}))
+                queue.emplace_back(child, parents[index].second + 1);
+        }
     }
     return std::nullopt;
 }
@@ -376,14 +397,15 @@ std::optional<AccessibleElement> SystemActiveWindowFocusPerformer::Resolution::a
     return best;
 }
 
-std::optional<Rect> SystemActiveWindowFocusPerformer::Resolution::probedInputFrame(Window window)
+std::optional<Rect> SystemActiveWindowFocusPerformer::Resolution::probedInputFrame(
+    Window window, const AccessibleElement& accessibleWindow)
 {
     const Rect area = m_windows->frame(window).value_or(m_windowFrame);
     for (const Fraction fraction : strategicHitTestPoints) {
         if (isOver())
             return std::nullopt;
         const auto point = m_coordinates ? m_coordinates->toRoot(probePoint(area, fraction)) : std::nullopt;
-        const auto hit = m_application && point ? m_tree->elementAt(*m_application, *point) : std::nullopt;
+        const auto hit = point ? m_tree->elementAt(accessibleWindow, *point) : std::nullopt;
         const auto input = hit ? editableAncestor(*hit) : std::nullopt;
         if (!input)
             continue;
@@ -396,23 +418,14 @@ std::optional<Rect> SystemActiveWindowFocusPerformer::Resolution::probedInputFra
 std::optional<SystemActiveWindowFocusPerformer::Resolution::Control>
 SystemActiveWindowFocusPerformer::Resolution::editableAncestor(const AccessibleElement& element)
 {
-    AccessibleElement current = element;
-    for (int walked = 1;; ++walked) {
-        if (const auto frame = controlFrame(current, true))
-            return Control {current, *frame};
-        if (walked == ancestorWalkLength)
-            return std::nullopt;
-        const auto parent = m_tree->parent(current);
-        if (!parent)
-            return std::nullopt;
-        current = *parent;
+    // The element and its ancestors are tested nearest first, their facts read at once.
+    const auto ancestry = m_tree->ancestry(element, ancestorWalkLength);
+    const auto facts = m_tree->inputFacts(ancestry);
+    for (std::size_t index = 0; index < ancestry.size(); ++index) {
+        if (const auto frame = controlFrame(facts[index], true))
+            return Control {ancestry[index], *frame};
     }
-}
-
-std::optional<Rect> SystemActiveWindowFocusPerformer::Resolution::controlFrame(
-    const AccessibleElement& element, bool editableOnly)
-{
-    return controlFrame(m_tree->facts(element), editableOnly);
+    return std::nullopt;
 }
 
 std::optional<Rect> SystemActiveWindowFocusPerformer::Resolution::controlFrame(

@@ -2,7 +2,9 @@
 
 #include "Platform/AccessibilityTree.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -82,37 +84,52 @@ public:
         const auto* entry = find(element);
         return entry ? entry->node.extents : std::nullopt;
     }
-    AccessibleFacts facts(const AccessibleElement& element) override
+    std::vector<AccessibleFacts> inputFacts(const std::vector<AccessibleElement>& elements) override
     {
-        return {states(element), role(element), extents(element)};
-    }
-
-    std::optional<std::vector<AccessibleElement>> children(const AccessibleElement& element) override
-    {
-        record("children " + nameOf(element));
-        const auto* entry = find(element);
-        if (!entry)
-            return std::nullopt;
-        std::vector<AccessibleElement> result;
-        for (const std::string& name : entry->childNames)
-            result.push_back(FakeAccessibilityTree::element(name));
+        record("inputFacts " + namesOf(elements));
+        std::vector<AccessibleFacts> result;
+        std::ranges::transform(
+            elements, std::back_inserter(result), [this](const auto& element) { return facts(element); });
         return result;
     }
 
-    std::optional<AccessibleElement> parent(const AccessibleElement& element) override
+    std::vector<std::optional<std::vector<AccessibleElement>>> children(
+        const std::vector<AccessibleElement>& elements) override
     {
-        const auto* entry = find(element);
-        if (!entry || !entry->parentName)
-            return std::nullopt;
-        return FakeAccessibilityTree::element(*entry->parentName);
+        record("children " + namesOf(elements));
+        std::vector<std::optional<std::vector<AccessibleElement>>> result;
+        for (const auto& element : elements) {
+            const auto* entry = find(element);
+            if (!entry) {
+                result.emplace_back();
+                continue;
+            }
+            std::vector<AccessibleElement> children;
+            for (const std::string& name : entry->childNames)
+                children.push_back(FakeAccessibilityTree::element(name));
+            result.emplace_back(std::move(children));
+        }
+        return result;
     }
 
-    // The deepest element under the point: at each level the first child whose extents hold it.
-    std::optional<AccessibleElement> elementAt(const AccessibleElement& application, RootPoint point) override
+    std::vector<AccessibleElement> ancestry(const AccessibleElement& element, int count) override
+    {
+        std::vector<AccessibleElement> result;
+        for (const Entry* entry = find(element); entry && static_cast<int>(result.size()) < count;
+             entry = entry->parentName ? &m_elements.at(*entry->parentName) : nullptr)
+            result.push_back(FakeAccessibilityTree::element(entry->node.name));
+        return result;
+    }
+
+    // The deepest element under the point: at each level below the window the first child whose extents
+    // hold it; the window itself when none does.
+    std::optional<AccessibleElement> elementAt(const AccessibleElement& window, RootPoint point) override
     {
         record("elementAt " + std::to_string(point.x) + "," + std::to_string(point.y));
-        const auto* entry = find(application);
-        std::optional<std::string> hit;
+        const auto* entry = find(window);
+        if (!entry)
+            return std::nullopt;
+        std::string hit = nameOf(window);
         while (entry) {
             const auto& names = entry->childNames;
             const auto child = std::find_if(names.begin(), names.end(),
@@ -122,7 +139,7 @@ public:
             hit = *child;
             entry = &m_elements.at(*child);
         }
-        return hit ? std::optional(element(*hit)) : std::nullopt;
+        return element(hit);
     }
 
     std::optional<FocusedAccessibleElement> focusedElement(const AccessibleElement& application) override
@@ -181,6 +198,18 @@ private:
             entry.childNames.push_back(child.name);
             add(std::move(child), name);
         }
+    }
+
+    AccessibleFacts facts(const AccessibleElement& element)
+    {
+        return {states(element), role(element), extents(element)};
+    }
+    static std::string namesOf(const std::vector<AccessibleElement>& elements)
+    {
+        std::string names;
+        for (const auto& element : elements)
+            names += (names.empty() ? "" : ",") + nameOf(element);
+        return names;
     }
 
     const Entry* find(const AccessibleElement& element) const
