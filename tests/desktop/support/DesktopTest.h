@@ -87,6 +87,11 @@ std::optional<QString> shownWindow(const QString& name);
 // is generous: on a loaded machine a sanitizer build can take seconds to show a window or answer a key.
 inline constexpr std::chrono::seconds stateTimeout {20};
 
+// How long a program a test starts may take to come up (a window of thousands of controls under the
+// sanitizers beside a full processor took over 10 s), and to end once asked.
+inline constexpr int programStartTimeoutMilliseconds = 30000;
+inline constexpr int programStopTimeoutMilliseconds = 3000;
+
 // Processes Qt events until the condition holds; false when it still does not after the timeout.
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = stateTimeout);
 

@@ -7,14 +7,6 @@
 
 namespace lumaro {
 
-namespace {
-
-// A large application beside a full processor may take seconds to show its window.
-constexpr int startTimeoutMilliseconds = 30000;
-constexpr int stopTimeoutMilliseconds = 3000;
-
-}  // namespace
-
 QString InstalledApplication::qtTool(const QString& name)
 {
     return QLibraryInfo::path(QLibraryInfo::BinariesPath) + QLatin1Char('/') + name;
@@ -31,10 +23,10 @@ InstalledApplication::~InstalledApplication()
     if (m_process.state() == QProcess::NotRunning)
         return;
     m_process.terminate();
-    if (m_process.waitForFinished(stopTimeoutMilliseconds))
+    if (m_process.waitForFinished(programStopTimeoutMilliseconds))
         return;
     m_process.kill();
-    m_process.waitForFinished(stopTimeoutMilliseconds);
+    m_process.waitForFinished(programStopTimeoutMilliseconds);
 }
 
 bool InstalledApplication::start()
@@ -44,7 +36,7 @@ bool InstalledApplication::start()
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(m_program, m_arguments);
-    if (!m_process.waitForStarted(startTimeoutMilliseconds))
+    if (!m_process.waitForStarted(programStartTimeoutMilliseconds))
         return false;
     std::optional<xcb_window_t> window;
     if (!waitUntil([&] { return (window = shownWindow()).has_value(); }))

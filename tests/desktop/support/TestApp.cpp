@@ -14,12 +14,9 @@ namespace lumaro {
 
 namespace {
 
-// A window of thousands of controls under the sanitizers beside a full processor took over 10 s.
-constexpr int startTimeoutMilliseconds = 30000;
 // An answer that came after its question was given up would be read as the next question's, so the wait
 // is as long as any state's: a busy application answers late, never out of turn.
 constexpr int answerTimeoutMilliseconds = int(std::chrono::milliseconds(stateTimeout).count());
-constexpr int stopTimeoutMilliseconds = 3000;
 
 }  // namespace
 
@@ -36,10 +33,10 @@ TestApp::~TestApp()
         return;
     // It quits when its input closes; a stuck one is ended by force.
     m_process.closeWriteChannel();
-    if (m_process.waitForFinished(stopTimeoutMilliseconds))
+    if (m_process.waitForFinished(programStopTimeoutMilliseconds))
         return;
     m_process.kill();
-    m_process.waitForFinished(stopTimeoutMilliseconds);
+    m_process.waitForFinished(programStopTimeoutMilliseconds);
 }
 
 bool TestApp::start()
@@ -67,10 +64,10 @@ bool TestApp::start()
         arguments << QStringLiteral("--minimized");
     arguments << QStringLiteral("--controls") << QString::number(m_controls);
     m_process.start(QStringLiteral(LUMARO_TEST_APP), arguments);
-    if (!m_process.waitForStarted(startTimeoutMilliseconds))
+    if (!m_process.waitForStarted(programStartTimeoutMilliseconds))
         return false;
 
-    const QByteArray ready = readLine(startTimeoutMilliseconds);
+    const QByteArray ready = readLine(programStartTimeoutMilliseconds);
     if (!ready.startsWith("ready "))
         return false;
     bool isNumber = false;
