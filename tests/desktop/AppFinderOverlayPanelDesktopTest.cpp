@@ -12,8 +12,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
-#include <QTest>
 
 #include <map>
 
@@ -136,14 +134,12 @@ TEST_F(AppFinderOverlayPanelDesktopTest, TakesReviewScreenshots)
         ? qEnvironmentVariable("LUMARO_TEST_DESKTOP_DIR") + QStringLiteral("/screenshots")
         : qEnvironmentVariable("LUMARO_SCREENSHOT_DIR");
     ASSERT_TRUE(QDir().mkpath(directory));
+    // Each shot once both panels are up and painting has stopped.
     const auto save = [&](const QString& name) {
-        QProcess import;
-        import.start(QStringLiteral("import"),
-            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
-                QStringLiteral("420x300+750+390"),
-                directory + QLatin1Char('/') + name + QStringLiteral(".png")});
-        EXPECT_TRUE(import.waitForFinished(10000));
-        EXPECT_EQ(import.exitCode(), 0);
+        ASSERT_TRUE(waitUntil([&] { return shownPanels().size() == 2; }));
+        EXPECT_TRUE(settledScreenshot()
+                        .copy(750, 390, 420, 300)
+                        .save(directory + QLatin1Char('/') + name + QStringLiteral(".png")));
     };
     const std::vector<AppCandidate> english {
         candidate(101, QStringLiteral("Atlas"), legacyIcon("accessories-text-editor")),
@@ -155,7 +151,6 @@ TEST_F(AppFinderOverlayPanelDesktopTest, TakesReviewScreenshots)
         candidate(203, QStringLiteral("Atlas"), legacyIcon("accessories-text-editor"))};
 
     ASSERT_NO_FATAL_FAILURE(setCompositor(true));
-    QTest::qWait(300);
     struct Shot {
         const char* name;
         AppearanceMode appearance;
@@ -172,15 +167,12 @@ TEST_F(AppFinderOverlayPanelDesktopTest, TakesReviewScreenshots)
     for (const Shot& shot : shots) {
         makeController(m_manualScheduler, shot.appearance, shot.locale);
         m_controller->show(u'A', *shot.candidates, (*shot.candidates)[std::size_t(shot.selected)].id());
-        QTest::qWait(400);
-        save(QString::fromLatin1(shot.name));
+        ASSERT_NO_FATAL_FAILURE(save(QString::fromLatin1(shot.name)));
         m_controller.reset();
-        QTest::qWait(100);
+        ASSERT_TRUE(waitUntil([&] { return shownPanels().empty(); }));
     }
     ASSERT_NO_FATAL_FAILURE(setCompositor(false));
-    QTest::qWait(300);
     makeController(m_manualScheduler);
     m_controller->show(u'A', english, english[0].id());
-    QTest::qWait(400);
-    save(QStringLiteral("appfinder-without-compositor"));
+    ASSERT_NO_FATAL_FAILURE(save(QStringLiteral("appfinder-without-compositor")));
 }

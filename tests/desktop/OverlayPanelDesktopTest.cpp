@@ -6,11 +6,9 @@
 #include "Platform/Localizer.h"
 #include "Platform/PrimaryScreenGeometry.h"
 #include "Platform/X11/X11ApplicationWindows.h"
-#include "Platform/X11/XcbReply.h"
 #include "Services/Overlays/OverlayWindowController.h"
 #include "Views/Overlays/QtOverlayWindowFactory.h"
 
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QPointer>
 #include <QTest>
@@ -19,7 +17,6 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
 
 using namespace lumaro;
 using namespace std::chrono_literals;
@@ -97,40 +94,6 @@ protected:
             if (window.viewable)
                 shown.push_back(window);
         return shown;
-    }
-
-    // The root window's pixels, read from the X server in-process: a capture tool's start and image encoding
-    // take seconds on a loaded machine.
-    QImage screenshot() const
-    {
-        const auto geometry
-            = xcbReply(xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), root()), nullptr));
-        if (!geometry)
-            return {};
-        const auto image = xcbReply(xcb_get_image_reply(connection(),
-            xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, root(), 0, 0, geometry->width,
-                geometry->height, ~0U),
-            nullptr));
-        const int bytesPerLine = geometry->width * 4;
-        if (!image || image->depth != 24
-            || xcb_get_image_data_length(image.get()) != bytesPerLine * geometry->height)
-            return {};
-        return QImage(xcb_get_image_data(image.get()), geometry->width, geometry->height, bytesPerLine,
-            QImage::Format_RGB32)
-            .copy();
-    }
-
-    // The screen once painting has stopped: two captures in a row agree.
-    QImage settledScreenshot() const
-    {
-        QImage previous, current;
-        const QDeadlineTimer deadline(stateTimeout);
-        do {
-            // This process's own pending paints go out between captures.
-            QTest::qWait(50);
-            previous = std::exchange(current, screenshot());
-        } while (current != previous && !deadline.hasExpired());
-        return current;
     }
 
     std::vector<DisplayInfo> m_displays = testDisplays;

@@ -1,9 +1,14 @@
 #include "PanelDesktopTest.h"
 
+#include "Platform/X11/XcbReply.h"
+
+#include <QDeadlineTimer>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
+
+#include <utility>
 
 namespace lumaro {
 
@@ -54,6 +59,37 @@ void PanelDesktopTest::setCompositor(bool on)
 {
     ASSERT_TRUE(on ? m_compositor->start() : m_compositor->stop());
     m_backdrop->update();
+}
+
+QImage PanelDesktopTest::screenshot() const
+{
+    const auto geometry
+        = xcbReply(xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), root()), nullptr));
+    if (!geometry)
+        return {};
+    const auto image = xcbReply(xcb_get_image_reply(connection(),
+        xcb_get_image(
+            connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, root(), 0, 0, geometry->width, geometry->height, ~0U),
+        nullptr));
+    const int bytesPerLine = geometry->width * 4;
+    if (!image || image->depth != 24
+        || xcb_get_image_data_length(image.get()) != bytesPerLine * geometry->height)
+        return {};
+    return QImage(xcb_get_image_data(image.get()), geometry->width, geometry->height, bytesPerLine,
+        QImage::Format_RGB32)
+        .copy();
+}
+
+QImage PanelDesktopTest::settledScreenshot() const
+{
+    QImage previous, current;
+    const QDeadlineTimer deadline(stateTimeout);
+    do {
+        // This process's own pending paints go out between captures.
+        QTest::qWait(50);
+        previous = std::exchange(current, screenshot());
+    } while (current != previous && !deadline.hasExpired());
+    return current;
 }
 
 }  // namespace lumaro

@@ -3,6 +3,7 @@
 #include "DesktopTest.h"
 #include "TestCompositor.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QWidget>
 
@@ -35,6 +36,12 @@ protected:
     // Switches the compositing manager on or off; the backdrop is painted again under the new state.
     void setCompositor(bool on);
     Backdrop& backdrop() { return *m_backdrop; }
+
+    // The root window's pixels, read from the X server in-process: a capture tool's start and image encoding
+    // take seconds on a loaded machine.
+    QImage screenshot() const;
+    // The screen once painting has stopped: two captures in a row agree.
+    QImage settledScreenshot() const;
 
 private:
     std::unique_ptr<TestCompositor> m_compositor;
