@@ -53,6 +53,14 @@ std::optional<QString> runTool(const QString& program, const QStringList& argume
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
+void waitForEndOrKill(QProcess& process)
+{
+    if (process.waitForFinished(programStopTimeoutMilliseconds))
+        return;
+    process.kill();
+    process.waitForFinished(programStopTimeoutMilliseconds);
+}
+
 std::optional<RootPoint> pointerPosition()
 {
     const auto output = runTool(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")});

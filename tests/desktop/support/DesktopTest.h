@@ -9,6 +9,7 @@
 #include "Platform/X11/X11Connection.h"
 #include "Platform/X11/XcbReply.h"
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -91,6 +92,10 @@ inline constexpr std::chrono::seconds stateTimeout {20};
 // sanitizers beside a full processor took over 10 s), and to end once asked.
 inline constexpr int programStartTimeoutMilliseconds = 30000;
 inline constexpr int programStopTimeoutMilliseconds = 3000;
+
+// Waits for a program that was asked to end; one that does not end in time is killed, so none outlives its
+// test.
+void waitForEndOrKill(QProcess& process);
 
 // Processes Qt events until the condition holds; false when it still does not after the timeout.
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = stateTimeout);

@@ -23,10 +23,7 @@ InstalledApplication::~InstalledApplication()
     if (m_process.state() == QProcess::NotRunning)
         return;
     m_process.terminate();
-    if (m_process.waitForFinished(programStopTimeoutMilliseconds))
-        return;
-    m_process.kill();
-    m_process.waitForFinished(programStopTimeoutMilliseconds);
+    waitForEndOrKill(m_process);
 }
 
 bool InstalledApplication::start()

@@ -33,10 +33,7 @@ TestApp::~TestApp()
         return;
     // It quits when its input closes; a stuck one is ended by force.
     m_process.closeWriteChannel();
-    if (m_process.waitForFinished(programStopTimeoutMilliseconds))
-        return;
-    m_process.kill();
-    m_process.waitForFinished(programStopTimeoutMilliseconds);
+    waitForEndOrKill(m_process);
 }
 
 bool TestApp::start()
