@@ -92,6 +92,16 @@ protected:
             << "the test application did not become active";
     }
 
+    // Qt's bridge in the program has put it on the registry, and the program has registered for focus
+    // announcements, which every application's bridge answers with calls to the registry: a bus stopped
+    // before either would hold them up.
+    void waitUntilOnAccessibilityBus()
+    {
+        ASSERT_TRUE(waitUntil([&] { return isRegisteredOnAccessibilityBus(program.processId()); }));
+        ASSERT_TRUE(program.waitForLogLines(QStringLiteral("Following the focus announcements")))
+            << program.log().toStdString();
+    }
+
     bool hasState(xcb_window_t window, const char* state) const
     {
         const auto states = values(window, "_NET_WM_STATE", XCB_ATOM_ATOM);
@@ -213,7 +223,7 @@ TEST_F(LumaroWindowCommandDesktopTest, WhileTheAccessibilityBusHangsJumpsMoveAnd
     ASSERT_NO_FATAL_FAILURE(startProgram());
     // Qt's own bridge sets itself up on the bus once, on the event loop, with calls that wait for their
     // answers; a chord handled after it registered shows that it is done.
-    ASSERT_TRUE(waitUntil([&] { return isRegisteredOnAccessibilityBus(program.processId()); }));
+    ASSERT_NO_FATAL_FAILURE(waitUntilOnAccessibilityBus());
     const RootPoint screen1Centre {960, 540};
     const RootPoint screen2Centre {2560, 512};
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("100")}));
@@ -236,7 +246,7 @@ TEST_F(LumaroWindowCommandDesktopTest, WhileTheAccessibilityBusHangsAWindowComma
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(startApp());
-    ASSERT_TRUE(waitUntil([&] { return isRegisteredOnAccessibilityBus(program.processId()); }));
+    ASSERT_NO_FATAL_FAILURE(waitUntilOnAccessibilityBus());
     // The first focus return leaves a connection to the bus open, which the next one then uses.
     press("ctrl+alt+super+2");
     ASSERT_TRUE(program.waitForLogLines(resultLogLine, 1)) << program.log().toStdString();

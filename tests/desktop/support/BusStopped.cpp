@@ -1,12 +1,16 @@
 #include "BusStopped.h"
 
+#include "DesktopTest.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QStringList>
 
 #include <algorithm>
+#include <vector>
 
 #include <csignal>
 
@@ -14,9 +18,8 @@ namespace lumaro {
 
 namespace {
 
-constexpr int dbusTimeoutMilliseconds = 2000;
-
 const QString connectionName = QStringLiteral("lumaro-test-bus");
+const QString rootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
 
 QString accessibilityBusAddress()
 {
@@ -55,6 +58,35 @@ public:
         return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments() : QList<QVariant>();
     }
 
+    QDBusPendingCall callLater(const QString& service, const QString& path, const QString& interface,
+        const QString& method, int timeoutMilliseconds) const
+    {
+        return m_bus.asyncCall(
+            QDBusMessage::createMethodCall(service, path, interface, method), timeoutMilliseconds);
+    }
+
+    // The bus names of the applications on the accessibility registry.
+    QStringList registeredApplications() const
+    {
+        const auto reply = call(QStringLiteral("org.a11y.atspi.Registry"), rootPath,
+            QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildren"));
+        if (reply.size() != 1 || reply.constFirst().metaType() != QMetaType::fromType<QDBusArgument>())
+            return {};
+        const auto children = reply.constFirst().value<QDBusArgument>();
+        QStringList busNames;
+        children.beginArray();
+        while (!children.atEnd()) {
+            QString busName;
+            QDBusObjectPath path;
+            children.beginStructure();
+            children >> busName >> path;
+            children.endStructure();
+            busNames.append(busName);
+        }
+        children.endArray();
+        return busNames;
+    }
+
     // The process of a connection on the bus; the bus's own for its own name.
     qint64 processOf(const QString& busName) const
     {
@@ -68,30 +100,26 @@ private:
     QDBusConnection m_bus {QString()};
 };
 
+// Qt's bridge asks the registry for its listeners, with a call that waits for the answer, whenever a
+// listener comes or goes; a bus stopped in between holds that bridge, this process's own among them, for the
+// whole of Qt's call timeout. A bridge answers a call only after what the bus delivered to it earlier, so
+// once every application on the registry has answered one, none is still waiting on the registry.
+void settleBridges(const PrivateBus& bus)
+{
+    std::vector<QDBusPendingCall> answers;
+    for (const QString& busName : bus.registeredApplications())
+        answers.push_back(bus.callLater(busName, rootPath, QStringLiteral("org.a11y.atspi.Accessible"),
+            QStringLiteral("GetRole"), static_cast<int>(std::chrono::milliseconds(stateTimeout).count())));
+    waitUntil([&] { return std::ranges::all_of(answers, &QDBusPendingCall::isFinished); });
+}
+
 }  // namespace
 
 bool isRegisteredOnAccessibilityBus(qint64 processIdentifier)
 {
     const PrivateBus bus(accessibilityBusAddress());
-    const auto reply = bus.call(QStringLiteral("org.a11y.atspi.Registry"),
-        QStringLiteral("/org/a11y/atspi/accessible/root"), QStringLiteral("org.a11y.atspi.Accessible"),
-        QStringLiteral("GetChildren"));
-    if (reply.size() != 1 || reply.constFirst().metaType() != QMetaType::fromType<QDBusArgument>())
-        return false;
-    const auto children = reply.constFirst().value<QDBusArgument>();
-    QStringList busNames;
-    children.beginArray();
-    while (!children.atEnd()) {
-        QString busName;
-        QDBusObjectPath path;
-        children.beginStructure();
-        children >> busName >> path;
-        children.endStructure();
-        busNames.append(busName);
-    }
-    children.endArray();
-    return std::ranges::any_of(
-        busNames, [&](const QString& busName) { return bus.processOf(busName) == processIdentifier; });
+    return std::ranges::any_of(bus.registeredApplications(),
+        [&](const QString& busName) { return bus.processOf(busName) == processIdentifier; });
 }
 
 BusStopped::BusStopped(Bus bus)
@@ -103,6 +131,8 @@ BusStopped::BusStopped(Bus bus)
     // back for the whole of Qt's call timeout.
     const PrivateBus asking(
         bus == Bus::session ? qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") : accessibilityBusAddress());
+    if (bus == Bus::accessibility)
+        settleBridges(asking);
     const auto process = static_cast<pid_t>(asking.processOf(QStringLiteral("org.freedesktop.DBus")));
     if (process > 0 && ::kill(process, SIGSTOP) == 0)
         m_process = process;

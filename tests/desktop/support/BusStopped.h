@@ -8,6 +8,7 @@ namespace lumaro {
 
 // One of the test desktop's bus processes stopped with SIGSTOP: it keeps its socket and takes connections,
 // but answers nothing, as a hung bus does. Continued again when this goes away, whatever the test's fate.
+// The accessibility bus stops only once every application's bridge has handled what it had sent them.
 class BusStopped {
 public:
     enum class Bus { session, accessibility };
