@@ -7,6 +7,7 @@
 #   scripts/make-update-key.sh KEY.pem
 set -euo pipefail
 source_tree=$(cd "$(dirname "$0")/.." && pwd -P)
+source "$source_tree/scripts/update-key.bash"
 
 if [[ $# -ne 1 || $1 == -* ]]; then
     sed -n '7p' "$0" | sed 's/^# \{0,1\}//' >&2
@@ -17,11 +18,9 @@ if [[ $(realpath -m "$key") == "$source_tree"/* ]]; then
     echo "$key is inside the source tree ($source_tree); keep the private key somewhere else." >&2
     exit 1
 fi
-public_key() {
-    openssl pkey -in "$1" -pubout -outform DER | tail -c 32 | base64 -w0
-}
 if [[ -e $key || -L $key ]]; then
-    echo "$key exists and was left as it is. Its public key is: $(public_key "$key")" >&2
+    public_key=$(update_public_key "$key") || { echo "$key exists and was left as it is." >&2; exit 1; }
+    echo "$key exists and was left as it is. Its public key is: $public_key" >&2
     exit 1
 fi
 
@@ -29,4 +28,4 @@ mkdir -p "$(dirname "$key")"
 (umask 077 && openssl genpkey -algorithm ed25519 -out "$key")
 echo "Wrote the private key $key: keep it safe and out of any repository."
 echo "Configure release builds with:"
-echo "  -DLUMARO_UPDATE_PUBLIC_KEY=$(public_key "$key")"
+echo "  -DLUMARO_UPDATE_PUBLIC_KEY=$(update_public_key "$key")"

@@ -7,6 +7,7 @@
 #   scripts/sign-update.sh --key KEY.pem --archive Lumaro-1.2.0-Linux.tar.gz --version 1.2.0 --build 12 \
 #       --url https://example.com/Lumaro-1.2.0-Linux.tar.gz [--notes NOTES.txt] [--minimum-build N] [--out DIR]
 set -euo pipefail
+source "$(dirname "$0")/update-key.bash"
 
 usage() {
     sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//' >&2
@@ -30,10 +31,30 @@ while [[ $# -gt 0 ]]; do
     shift 2
 done
 [[ -n $key && -n $archive && -n $version && -n $build && -n $url ]] || usage
-[[ $version =~ ^[0-9]{1,9}(\.[0-9]{1,9}){0,3}$ ]] || { echo "version must be dotted numbers: $version" >&2; exit 2; }
-[[ $build =~ ^[1-9][0-9]*$ ]] || { echo "build must be a positive whole number: $build" >&2; exit 2; }
-[[ $minimum_build =~ ^[0-9]+$ ]] || { echo "minimum build must be a whole number: $minimum_build" >&2; exit 2; }
-[[ $url =~ ^(https|file):// ]] || { echo "the archive address must be https (or file for local tests): $url" >&2; exit 2; }
+refuse() {
+    echo "$*" >&2
+    exit 2
+}
+# Each value as the program reads the feed: the numbers are written into it as JSON numbers, so as plain
+# whole numbers (a build has at most 15 digits); the address must be one the program's strict URL reading
+# takes, kept here to plain ASCII with a host of letters, digits and hyphens.
+[[ $version =~ ^[0-9]{1,9}(\.[0-9]{1,9}){0,3}$ ]] || refuse "version must be dotted numbers: $version"
+[[ $build =~ ^[1-9][0-9]{0,14}$ ]] || refuse "build must be a whole number from 1, at most 15 digits: $build"
+[[ $minimum_build =~ ^(0|[1-9][0-9]{0,14})$ ]] ||
+    refuse "minimum build must be a whole number without leading zeros, at most 15 digits: $minimum_build"
+((minimum_build < build)) ||
+    refuse "minimum build $minimum_build is not below the build $build: no installed copy could install it"
+label='[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?'
+# What may follow the host (path, query and fragment): RFC 3986's unreserved characters, sub-delimiters,
+# ':', '@', '/', '?', '#' and percent-encoded bytes.
+rest="([A-Za-z0-9._~!\$&'()*+,;=:@/?#-]|%[0-9A-Fa-f]{2})*"
+if [[ ! $url =~ ^https://$label(\.$label)*(:[0-9]{1,5})?(/$rest)?$ && ! $url =~ ^file:///$rest$ ]]; then
+    refuse "the archive address must be https://HOST/PATH (or file:///PATH beside a file:// feed) in plain" \
+        "ASCII, other characters (spaces too) percent-encoded, as installed copies accept no other: $url"
+fi
+[[ ! $url =~ ^https://[^/:]*:([0-9]+) ]] || ((10#${BASH_REMATCH[1]} <= 65535)) ||
+    refuse "the archive address has a port beyond 65535: $url"
+public_key=$(update_public_key "$key") || exit 2
 
 # The text on stdin as a JSON string, held to the rules the program reads the release notes by, which
 # refuses a feed that breaks them: UTF-8 text without control or format characters (line breaks and tabs
@@ -119,4 +140,4 @@ sign "$staging/feed.json" >"$staging/feed.json.sig"
 mv -f "$staging/feed.json" "$out/feed.json"
 mv -f "$staging/feed.json.sig" "$out/feed.json.sig"
 echo "Wrote $out/feed.json and $out/feed.json.sig; publish both beside each other."
-echo "The matching LUMARO_UPDATE_PUBLIC_KEY is: $(openssl pkey -in "$key" -pubout -outform DER | tail -c 32 | base64 -w0)"
+echo "The matching LUMARO_UPDATE_PUBLIC_KEY is: $public_key"

@@ -27,5 +27,9 @@
         <source>(%@)</source>
         <translation>（%@）</translation>
     </message>
+    <message>
+        <source>There is no folder for the startup entry: neither XDG_CONFIG_HOME nor HOME is a full path.</source>
+        <translation>自動起動エントリを置くフォルダがありません。XDG_CONFIG_HOME も HOME も完全なパスではありません。</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,9 @@
         <source>(%@)</source>
         <translation>(%@)</translation>
     </message>
+    <message>
+        <source>There is no folder for the startup entry: neither XDG_CONFIG_HOME nor HOME is a full path.</source>
+        <translation>시작 항목을 둘 폴더가 없습니다. XDG_CONFIG_HOME과 HOME 모두 전체 경로가 아닙니다.</translation>
+    </message>
 </context>
 </TS>

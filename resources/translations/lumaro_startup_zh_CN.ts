@@ -27,5 +27,9 @@
         <source>(%@)</source>
         <translation>（%@）</translation>
     </message>
+    <message>
+        <source>There is no folder for the startup entry: neither XDG_CONFIG_HOME nor HOME is a full path.</source>
+        <translation>没有存放启动项的文件夹：XDG_CONFIG_HOME 和 HOME 都不是完整路径。</translation>
+    </message>
 </context>
 </TS>

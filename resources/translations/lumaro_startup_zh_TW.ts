@@ -27,5 +27,9 @@
         <source>(%@)</source>
         <translation>（%@）</translation>
     </message>
+    <message>
+        <source>There is no folder for the startup entry: neither XDG_CONFIG_HOME nor HOME is a full path.</source>
+        <translation>沒有存放啟動項目的資料夾：XDG_CONFIG_HOME 和 HOME 都不是完整路徑。</translation>
+    </message>
 </context>
 </TS>

@@ -61,11 +61,15 @@ bool trayHostRuns()
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-// The login entry of this copy of the program. An entry written by a copy that has since moved, or by
-// another copy, would start nothing or an old version, so ours follows the program that runs now.
-AutostartEntry launchAtLoginEntry()
+// The login entry of this copy of the program; none without a configuration folder to keep it in. An entry
+// written by a copy that has since moved, or by another copy, would start nothing or an old version, so ours
+// follows the program that runs now.
+std::optional<AutostartEntry> launchAtLoginEntry()
 {
-    AutostartEntry entry(AutostartEntry::standardDirectory(),
+    const auto directory = AutostartEntry::standardDirectory();
+    if (!directory)
+        return std::nullopt;
+    AutostartEntry entry(*directory,
         SystemLaunchAtLoginService::entryFileName(QStringLiteral(LUMARO_APPLICATION_ID)),
         QCoreApplication::applicationFilePath());
     if (const AutostartEntry::Result result = entry.followProgram(); !result.ok()) {

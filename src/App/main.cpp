@@ -8,6 +8,7 @@
 #include "Platform/Localizer.h"
 #include "Platform/Process/TerminationSignals.h"
 #include "Platform/X11/SingleInstance.h"
+#include "Platform/Xdg/XdgBaseDirectory.h"
 #include "Services/Updates/UpdateInstallation.h"
 #include "Settings/DistributionPreferencesMigrator.h"
 #include "Settings/InMemoryUserDefaults.h"
@@ -54,7 +55,7 @@ OpenedConnections openConnections(LumaroApp::Connections::Made made)
 // until Lumaro quits, rather than a file at the root of the file system.
 std::unique_ptr<UserDefaults> openUserDefaults(const QString& domain)
 {
-    if (const auto directory = JsonFileUserDefaults::standardConfigDirectory()) {
+    if (const auto directory = XdgBaseDirectory::configHome()) {
         auto defaults = std::make_unique<JsonFileUserDefaults>(*directory, domain);
         // One Lumaro runs, so no write of its settings is under way: a temporary file beside them is what a
         // process ended in the middle of one left.

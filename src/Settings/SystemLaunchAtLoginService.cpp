@@ -24,7 +24,7 @@ constexpr SettingsProgram startupSettingsPrograms[] = {
 }  // namespace
 
 SystemLaunchAtLoginService::SystemLaunchAtLoginService(
-    AutostartEntry entry, std::function<const Localizer&()> localizer)
+    std::optional<AutostartEntry> entry, std::function<const Localizer&()> localizer)
     : m_entry(std::move(entry))
     , m_localizer(std::move(localizer))
 {
@@ -37,7 +37,9 @@ QString SystemLaunchAtLoginService::entryFileName(const QString& applicationId)
 
 LaunchAtLoginStatus SystemLaunchAtLoginService::status() const
 {
-    const AutostartEntry::State state = m_entry.state();
+    if (!m_entry)
+        return LaunchAtLoginStatus::unavailable;
+    const AutostartEntry::State state = m_entry->state();
     if (AutostartEntry::failureToWrite(state) != AutostartEntry::Failure::none)
         return LaunchAtLoginStatus::unavailable;
     return state == AutostartEntry::State::ours ? LaunchAtLoginStatus::enabled
@@ -46,17 +48,24 @@ LaunchAtLoginStatus SystemLaunchAtLoginService::status() const
 
 std::optional<QString> SystemLaunchAtLoginService::unavailableReason() const
 {
-    return describe({AutostartEntry::failureToWrite(m_entry.state()), {}});
+    if (!m_entry)
+        return noFolderReason();
+    return describe(*m_entry, {AutostartEntry::failureToWrite(m_entry->state()), {}});
 }
 
 std::optional<QString> SystemLaunchAtLoginService::registerLoginItem()
 {
-    return describe(m_entry.write());
+    if (!m_entry)
+        return noFolderReason();
+    return describe(*m_entry, m_entry->write());
 }
 
 std::optional<QString> SystemLaunchAtLoginService::unregisterLoginItem()
 {
-    return describe(m_entry.remove());
+    // Without a folder there is no entry to remove.
+    if (!m_entry)
+        return std::nullopt;
+    return describe(*m_entry, m_entry->remove());
 }
 
 bool SystemLaunchAtLoginService::openSystemSettings()
@@ -73,10 +82,11 @@ bool SystemLaunchAtLoginService::openSystemSettings()
     return false;
 }
 
-std::optional<QString> SystemLaunchAtLoginService::describe(const AutostartEntry::Result& result) const
+std::optional<QString> SystemLaunchAtLoginService::describe(
+    const AutostartEntry& entry, const AutostartEntry::Result& result) const
 {
-    const QString file = QDir::toNativeSeparators(m_entry.filePath());
-    const QString directory = QDir::toNativeSeparators(m_entry.directory());
+    const QString file = QDir::toNativeSeparators(entry.filePath());
+    const QString directory = QDir::toNativeSeparators(entry.directory());
     const Localizer& localizer = m_localizer();
     QString message;
     switch (result.failure) {
@@ -105,6 +115,12 @@ std::optional<QString> SystemLaunchAtLoginService::describe(const AutostartEntry
     if (!result.detail.isEmpty())
         message += u' ' + localizer.text(QT_TRANSLATE_NOOP("Lumaro", "(%@)"), {result.detail});
     return message;
+}
+
+QString SystemLaunchAtLoginService::noFolderReason() const
+{
+    return m_localizer().text(QT_TRANSLATE_NOOP("Lumaro",
+        "There is no folder for the startup entry: neither XDG_CONFIG_HOME nor HOME is a full path."));
 }
 
 }  // namespace lumaro

@@ -4,6 +4,7 @@
 #include "Settings/LaunchAtLoginServicing.h"
 
 #include <functional>
+#include <optional>
 
 namespace lumaro {
 
@@ -12,8 +13,11 @@ class Localizer;
 // Launch at login through the desktop's autostart entry "com.velderan.lumaro.desktop".
 class SystemLaunchAtLoginService final : public LaunchAtLoginServicing {
 public:
-    // localizer: read when a failure is described, so the text follows the current language.
-    SystemLaunchAtLoginService(AutostartEntry entry, std::function<const Localizer&()> localizer);
+    // entry: none when the user has no configuration folder to keep it in; launch at login is then
+    // unavailable, and says why. localizer: read when a failure is described, so the text follows the
+    // current language.
+    SystemLaunchAtLoginService(
+        std::optional<AutostartEntry> entry, std::function<const Localizer&()> localizer);
 
     static QString entryFileName(const QString& applicationId);
 
@@ -24,9 +28,10 @@ public:
     bool openSystemSettings() override;
 
 private:
-    std::optional<QString> describe(const AutostartEntry::Result& result) const;
+    std::optional<QString> describe(const AutostartEntry& entry, const AutostartEntry::Result& result) const;
+    QString noFolderReason() const;
 
-    AutostartEntry m_entry;
+    std::optional<AutostartEntry> m_entry;
     std::function<const Localizer&()> m_localizer;
 };
 

@@ -93,17 +93,6 @@ JsonFileUserDefaults::JsonFileUserDefaults(QString configDirectory, QString doma
     load();
 }
 
-std::optional<QString> JsonFileUserDefaults::standardConfigDirectory()
-{
-    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (QDir::isAbsolutePath(configHome))
-        return configHome;
-    const QString home = qEnvironmentVariable("HOME");
-    if (QDir::isAbsolutePath(home))
-        return QDir(home).filePath(QStringLiteral(".config"));
-    return std::nullopt;
-}
-
 QString JsonFileUserDefaults::filePath() const
 {
     return pathOf(m_domain);

@@ -72,10 +72,6 @@ class JsonFileUserDefaults final : public UserDefaults {
 public:
     JsonFileUserDefaults(QString configDirectory, QString domain);
 
-    // The user's configuration directory: $XDG_CONFIG_HOME, else $HOME/.config. A variable that is not a full
-    // path counts as unset, as the XDG base directory rules say; none without a home.
-    static std::optional<QString> standardConfigDirectory();
-
     QVariant object(const QString& key) const override;
     void setObject(const QString& key, const QVariant& value) override;
     std::optional<QVariantMap> persistentDomain(const QString& domain) const override;

@@ -3,6 +3,7 @@
 #include "Settings/LaunchAtLoginController.h"
 #include "Settings/SystemLaunchAtLoginService.h"
 #include "fakes/FileSizeLimit.h"
+#include "support/EnvironmentVariable.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <optional>
 
 using namespace lumaro;
+using lumaro::testing::EnvironmentVariable;
 using lumaro::testing::FileSizeLimit;
 
 TEST(AutostartEntryTest, QuotesAndEscapesTheProgramPathForTheExecLine)
@@ -39,6 +41,30 @@ TEST(AutostartEntryTest, QuotesAndEscapesTheProgramPathForTheExecLine)
         const QString exec
             = AutostartEntry::escapeValue(AutostartEntry::quoteExecArgument(QString::fromUtf8(c.path)));
         EXPECT_EQ(exec, QString::fromUtf8(c.exec)) << c.path;
+    }
+}
+
+// The folder follows the rule the settings folder follows: a variable that is not a full path counts as
+// unset.
+TEST(AutostartEntryTest, TheStandardFolderIsBelowAFullConfigurationPathOrNone)
+{
+    const struct {
+        const char* name;
+        std::optional<QByteArray> configHome;
+        std::optional<QByteArray> home;
+        std::optional<QString> expected;
+    } cases[] = {
+        {"both set", "/srv/config", "/home/user", QStringLiteral("/srv/config/autostart")},
+        {"a relative XDG_CONFIG_HOME", "relconfig", "/home/user",
+            QStringLiteral("/home/user/.config/autostart")},
+        {"neither set", std::nullopt, std::nullopt, std::nullopt},
+        {"a relative home", std::nullopt, "home/user", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EnvironmentVariable configHome("XDG_CONFIG_HOME", c.configHome);
+        const EnvironmentVariable home("HOME", c.home);
+        EXPECT_EQ(AutostartEntry::standardDirectory(), c.expected);
     }
 }
 
@@ -178,6 +204,25 @@ TEST_F(AutostartFolder, AnUnusableFolderMakesLaunchAtLoginUnavailableWithAClearM
     ASSERT_TRUE(failure);
     EXPECT_EQ(*failure, cannotBeWritten);
     EXPECT_TRUE(QFileInfo(directory()).isFile());
+}
+
+TEST(SystemLaunchAtLoginServiceTest, WithoutAConfigurationFolderTheSwitchSaysWhyItCannotBeTurnedOn)
+{
+    const Localizer localizer(QLocale(QStringLiteral("en_US")));
+    const QString noFolder = QStringLiteral(
+        "There is no folder for the startup entry: neither XDG_CONFIG_HOME nor HOME is a full path.");
+    SystemLaunchAtLoginService service(std::nullopt, [&]() -> const Localizer& { return localizer; });
+    EXPECT_EQ(service.status(), LaunchAtLoginStatus::unavailable);
+    EXPECT_EQ(service.unavailableReason(), noFolder);
+    EXPECT_EQ(service.registerLoginItem(), noFolder);
+    EXPECT_EQ(service.unregisterLoginItem(), std::nullopt);
+
+    LaunchAtLoginController controller(std::make_unique<SystemLaunchAtLoginService>(
+        std::nullopt, [&]() -> const Localizer& { return localizer; }));
+    EXPECT_EQ(controller.unavailableReason(), noFolder);
+    controller.setEnabled(true);
+    EXPECT_EQ(controller.errorMessage(), noFolder);
+    EXPECT_EQ(controller.status(), LaunchAtLoginStatus::unavailable);
 }
 
 TEST_F(AutostartFolder, TheServiceReportsOurEntryAsEnabledAndSomeoneElsesAsUnavailable)

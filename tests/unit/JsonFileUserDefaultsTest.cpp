@@ -32,57 +32,7 @@ protected:
     QTemporaryDir directory;
 };
 
-// Sets or unsets an environment variable for the life of the object.
-class EnvironmentVariable {
-public:
-    EnvironmentVariable(const char* name, const std::optional<QByteArray>& value)
-        : m_name(name)
-        , m_previous(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt)
-    {
-        set(value);
-    }
-    ~EnvironmentVariable() { set(m_previous); }
-    EnvironmentVariable(const EnvironmentVariable&) = delete;
-    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
-
-private:
-    void set(const std::optional<QByteArray>& value)
-    {
-        if (value)
-            qputenv(m_name, *value);
-        else
-            qunsetenv(m_name);
-    }
-
-    const char* m_name;
-    std::optional<QByteArray> m_previous;
-};
-
 }  // namespace
-
-TEST(JsonFileUserDefaultsFolderTest, TheConfigurationFolderIsAFullPathOrNone)
-{
-    const struct {
-        const char* name;
-        std::optional<QByteArray> configHome;
-        std::optional<QByteArray> home;
-        std::optional<QString> expected;
-    } cases[] = {
-        {"both set", "/srv/config", "/home/user", QStringLiteral("/srv/config")},
-        {"no XDG_CONFIG_HOME", std::nullopt, "/home/user", QStringLiteral("/home/user/.config")},
-        {"an empty XDG_CONFIG_HOME", "", "/home/user", QStringLiteral("/home/user/.config")},
-        {"a relative XDG_CONFIG_HOME", "config", "/home/user", QStringLiteral("/home/user/.config")},
-        {"no home", std::nullopt, std::nullopt, std::nullopt},
-        {"an empty home", std::nullopt, "", std::nullopt},
-        {"a relative home", "config", "home/user", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const EnvironmentVariable configHome("XDG_CONFIG_HOME", c.configHome);
-        const EnvironmentVariable home("HOME", c.home);
-        EXPECT_EQ(JsonFileUserDefaults::standardConfigDirectory(), c.expected);
-    }
-}
 
 TEST_F(JsonFileUserDefaultsTest, AnUnreadableFileIsKeptUnderTheNextNumberBeforeItIsReplaced)
 {

@@ -278,6 +278,14 @@ protected:
         return script.waitForFinished(30000) ? script.exitCode() : -1;
     }
 
+    // The arguments with one option's value replaced.
+    static QStringList argumentsWith(const QString& option, const QString& value)
+    {
+        QStringList changed = arguments();
+        changed[changed.indexOf(option) + 1] = value;
+        return changed;
+    }
+
     // Runs the script for the archive with that version and build; its exit code.
     int sign(const QString& version, const QString& build) { return run(arguments(version, build)); }
 
@@ -355,6 +363,60 @@ TEST_F(SigningScript, RefusesReleaseNotesTheProgramWouldRefuseAndKeepsThePublish
         EXPECT_NE(sign("1.4.2", "42"), 0);
         EXPECT_TRUE(script.readAllStandardError().contains("release notes"));
         expectPublished(feed, signature);
+    }
+}
+
+TEST_F(SigningScript, RefusesInputsNoInstalledCopyWouldAcceptAndKeepsThePublishedFeed)
+{
+    ASSERT_EQ(sign("1.4.2", "42"), 0) << script.readAllStandardError().toStdString();
+    const QByteArray feed = readFile("feed/feed.json");
+    const QByteArray signature = readFile("feed/feed.json.sig");
+    QProcess openssl;
+    openssl.setWorkingDirectory(directory.path());
+    openssl.start(QStringLiteral("openssl"), {"genpkey", "-algorithm", "ed448", "-out", "ed448.pem"});
+    ASSERT_TRUE(openssl.waitForFinished(30000));
+    ASSERT_EQ(openssl.exitCode(), 0);
+
+    const struct {
+        const char* option;
+        const char* value;
+        const char* said;
+    } cases[] = {
+        {"--minimum-build", "010", "minimum build"},
+        {"--minimum-build", "42", "minimum build"},
+        {"--url", "https://", "archive address"},
+        {"--url", "https://updates.example.com/Lumaro 1.4.2.tar.gz", "archive address"},
+        {"--url", "https://updates.example.com:65536/Lumaro-1.4.2-Linux.tar.gz", "port"},
+        {"--url", "https://updates.example.com/café.tar.gz", "archive address"},
+        {"--key", "ed448.pem", "Ed25519"},
+        {"--key", "notes.txt", "Ed25519"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + ' ' + c.value);
+        EXPECT_NE(run(argumentsWith(QLatin1String(c.option), QString::fromUtf8(c.value))), 0);
+        EXPECT_TRUE(script.readAllStandardError().contains(c.said));
+        expectPublished(feed, signature);
+    }
+}
+
+TEST_F(SigningScript, ArchiveAddressesItTakesAreOnesTheProgramTakes)
+{
+    const struct {
+        const char* url;
+        const QUrl& feedUrl;
+    } cases[] = {
+        {"https://updates.example.com:8443/a/Lumaro%201.4.2.tar.gz?from=feed#top", httpsFeed},
+        {"https://10.0.0.1/Lumaro-1.4.2-Linux.tar.gz", httpsFeed},
+        {"file:///srv/updates/Lumaro-1.4.2-Linux.tar.gz", fileFeed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        ASSERT_EQ(run(argumentsWith(QStringLiteral("--url"), QLatin1String(c.url))), 0)
+            << script.readAllStandardError().toStdString();
+        const auto result = UpdateFeed::parse(readFile("feed/feed.json"), c.feedUrl);
+        ASSERT_TRUE(std::holds_alternative<UpdateFeed>(result))
+            << std::get<UpdateFailure>(result).detail.toStdString();
+        EXPECT_EQ(std::get<UpdateFeed>(result).archiveUrl, QUrl(QLatin1String(c.url)));
     }
 }
 

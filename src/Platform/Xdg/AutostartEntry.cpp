@@ -1,11 +1,11 @@
 #include "Platform/Xdg/AutostartEntry.h"
 
 #include "Platform/AtomicFile.h"
+#include "Platform/Xdg/XdgBaseDirectory.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <map>
 #include <optional>
@@ -78,10 +78,11 @@ AutostartEntry::AutostartEntry(QString directory, QString fileName, QString prog
 {
 }
 
-QString AutostartEntry::standardDirectory()
+std::optional<QString> AutostartEntry::standardDirectory()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/autostart");
+    if (const auto configHome = XdgBaseDirectory::configHome())
+        return *configHome + QStringLiteral("/autostart");
+    return std::nullopt;
 }
 
 QString AutostartEntry::filePath() const

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace lumaro {
 
 // The desktop's autostart entry of one program: "<autostart directory>/<file name>". Only an entry
@@ -36,8 +38,8 @@ public:
 
     AutostartEntry(QString directory, QString fileName, QString programPath);
 
-    // $XDG_CONFIG_HOME/autostart (else ~/.config/autostart).
-    static QString standardDirectory();
+    // "autostart" in the user's configuration folder (XdgBaseDirectory::configHome); none without one.
+    static std::optional<QString> standardDirectory();
 
     QString filePath() const;
     const QString& directory() const { return m_directory; }

@@ -3,6 +3,7 @@
 // the feed and the key from its environment, so the desktop test can sign with a key of its own.
 //   LUMARO_PROBE_FEED (file:// address), LUMARO_PROBE_KEY (base64 raw key), LUMARO_PROBE_LOG (a file
 //   that gets one "started VERSION PID" line per start). "--version" answers as Lumaro does.
+#include "Platform/Xdg/XdgBaseDirectory.h"
 #include "Services/Shell/DockIconVisibilityApplying.h"
 #include "Services/Timing/Scheduler.h"
 #include "Services/Updates/AppUpdateController.h"
@@ -60,7 +61,7 @@ int main(int argc, char** argv)
     logStart();
 
     JsonFileUserDefaults defaults(
-        JsonFileUserDefaults::standardConfigDirectory().value(), QStringLiteral("lumaro-update-probe"));
+        XdgBaseDirectory::configHome().value(), QStringLiteral("lumaro-update-probe"));
     SettingsStore settingsStore(defaults);
     SceneLanguage language(settingsStore, QLocale::system());
     SceneColorScheme colorScheme(settingsStore, [] { return ColorScheme::light; });
