@@ -26,7 +26,7 @@ const std::array<MechanismName, 3> mechanisms {{{Mechanism::external, QByteArray
     {Mechanism::anonymous, QByteArrayLiteral("ANONYMOUS")}}};
 
 // A keyring's cookies fill a few lines; a longer file is not one.
-constexpr qint64 keyringSizeLimit = 64 * 1024;
+constexpr qint64 keyringSizeLimit = 65536;
 
 // A context names a file in the keyring folder, so it may not lead out of it.
 bool isKeyringContext(const QByteArray& context)

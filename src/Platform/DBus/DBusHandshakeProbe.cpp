@@ -210,7 +210,7 @@ public:
 
 private:
     // The bus's lines during the authentication are short; a longer one is not a bus's.
-    static constexpr qsizetype lineLimit = 16 * 1024;
+    static constexpr qsizetype lineLimit = 16384;
 
     bool receive()
     {
@@ -252,7 +252,7 @@ QString userKeyringDirectory()
 {
     QByteArray home = qgetenv("HOME");
     if (home.isEmpty()) {
-        std::vector<char> buffer(16 * 1024);
+        std::vector<char> buffer(16384);
         passwd entry {};
         passwd* found = nullptr;
         if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
