@@ -1,4 +1,5 @@
 #include "fakes/ListeningSocket.h"
+#include "support/BusMessages.h"
 #include "support/BusStopped.h"
 #include "support/DesktopTest.h"
 #include "support/LumaroProcess.h"
@@ -14,6 +15,8 @@
 #include <sys/stat.h>
 
 using namespace lumaro;
+using lumaro::testing::authenticationAccepted;
+using lumaro::testing::externalAuthentication;
 using lumaro::testing::ListeningSocket;
 
 // Start-ups that something would hold up: the program comes up all the same, says what it left out, and
@@ -58,6 +61,51 @@ TEST_F(LumaroStartUpDesktopTest, ASessionBusOverTcpThatNeverAnswersHoldsNothingU
     const auto failure = program.startWithSessionBusStopped();
     ASSERT_FALSE(failure) << failure->toStdString();
     EXPECT_EQ(program.countLogLines(QStringLiteral("The session bus does not answer")), 1)
+        << program.log().toStdString();
+    EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
+}
+
+// A listener that takes the authentication and then answers nothing, as one in front of a bus process that
+// hangs: the bus is left out as one that answers nothing at all, and a later launch reaches the running
+// program through the X server.
+TEST_F(LumaroStartUpDesktopTest, ASessionBusThatOnlyAuthenticatesHoldsUpNeitherTheShortcutsNorALaterLaunch)
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("bus"));
+    const ListeningSocket unixBus(path);
+    const ListeningSocket tcpBus {ListeningSocket::Loopback {}};
+    ASSERT_TRUE(unixBus.isListening());
+    ASSERT_TRUE(tcpBus.isListening());
+    for (const auto& [bus, address] : {std::pair {&unixBus, QStringLiteral("unix:path=") + path},
+             std::pair {&tcpBus, QStringLiteral("tcp:host=127.0.0.1,port=%1").arg(tcpBus.port())}}) {
+        SCOPED_TRACE(address.toStdString());
+        const auto listener = bus->converse(
+            {{externalAuthentication, authenticationAccepted}}, ListeningSocket::Ending::hold);
+        program.setEnvironmentVariable(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+
+        const auto failure = program.startWithSessionBusStopped();
+        ASSERT_FALSE(failure) << failure->toStdString();
+        EXPECT_EQ(program.countLogLines(QStringLiteral("The session bus does not answer")), 1)
+            << program.log().toStdString();
+        EXPECT_EQ(program.launchAgain(), 0);
+        EXPECT_TRUE(waitUntil([] { return shownWindow(QStringLiteral("Lumaro Settings")).has_value(); }))
+            << program.log().toStdString();
+        EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
+    }
+}
+
+TEST_F(LumaroStartUpDesktopTest, AnAccessibilityBusThatOnlyAuthenticatesLeavesOutOnlyQtsOwnBridge)
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("bus"));
+    const ListeningSocket bus(path);
+    ASSERT_TRUE(bus.isListening());
+    const auto listener
+        = bus.converse({{externalAuthentication, authenticationAccepted}}, ListeningSocket::Ending::hold);
+    program.setEnvironmentVariable(QStringLiteral("AT_SPI_BUS_ADDRESS"), QStringLiteral("unix:path=") + path);
+
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    EXPECT_EQ(program.countLogLines(QStringLiteral("The accessibility bus does not answer")), 1)
         << program.log().toStdString();
     EXPECT_EQ(program.terminate(), 0) << program.log().toStdString();
 }

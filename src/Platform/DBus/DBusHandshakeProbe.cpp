@@ -1,5 +1,8 @@
 #include "Platform/DBus/DBusHandshakeProbe.h"
 
+#include "Platform/DBus/DBusAuthentication.h"
+#include "Platform/DBus/DBusHelloCall.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QMap>
@@ -10,9 +13,11 @@
 #include <netdb.h>
 #include <optional>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace lumaro {
@@ -172,29 +177,122 @@ private:
     int m_descriptor;
 };
 
-// Asks to authenticate as this user, as a client's first step; the bus's first line, or none by the deadline.
-std::optional<QByteArray> firstReply(
-    const Socket& socket, const QByteArray& nonce, Clock::time_point deadline)
-{
-    // The credentials byte, then the request to authenticate as this user.
-    const QByteArray request = nonce + QByteArray(1, '\0') + "AUTH EXTERNAL "
-        + QByteArray::number(static_cast<qulonglong>(::geteuid())).toHex() + "\r\n";
-    if (::send(
-            socket.descriptor(), request.constData(), static_cast<std::size_t>(request.size()), MSG_NOSIGNAL)
-        != request.size())
-        return std::nullopt;
-    QByteArray reply;
-    while (!reply.contains("\r\n")) {
-        if (!waitFor(socket.descriptor(), POLLIN, deadline))
-            return std::nullopt;
-        char buffer[256];
-        const auto received = ::recv(socket.descriptor(), buffer, sizeof buffer, 0);
-        if (received <= 0 && !(received < 0 && (errno == EINTR || errno == EAGAIN)))
-            return std::nullopt;
-        if (received > 0)
-            reply.append(buffer, received);
+// A connection's bytes as they come, each read within the deadline.
+class Incoming {
+public:
+    Incoming(const Socket& socket, Clock::time_point deadline)
+        : m_socket(socket)
+        , m_deadline(deadline)
+    {
     }
-    return reply;
+
+    // The next line, without its line break; none when it does not come whole in time.
+    std::optional<QByteArray> line()
+    {
+        for (;;) {
+            const auto end = m_buffer.indexOf("\r\n");
+            if (end >= 0) {
+                const QByteArray line = m_buffer.left(end);
+                m_buffer.remove(0, end + 2);
+                return line;
+            }
+            if (m_buffer.size() > lineLimit || !receive())
+                return std::nullopt;
+        }
+    }
+    // What came and was not read yet, else the next bytes; none when nothing comes in time.
+    std::optional<QByteArray> bytes()
+    {
+        if (m_buffer.isEmpty() && !receive())
+            return std::nullopt;
+        return std::exchange(m_buffer, {});
+    }
+
+private:
+    // The bus's lines during the authentication are short; a longer one is not a bus's.
+    static constexpr qsizetype lineLimit = 16384;
+
+    bool receive()
+    {
+        for (;;) {
+            if (!waitFor(m_socket.descriptor(), POLLIN, m_deadline))
+                return false;
+            char buffer[4096];
+            const auto received = ::recv(m_socket.descriptor(), buffer, sizeof buffer, 0);
+            if (received > 0) {
+                m_buffer.append(buffer, received);
+                return true;
+            }
+            if (received == 0 || (errno != EINTR && errno != EAGAIN))
+                return false;
+        }
+    }
+
+    const Socket& m_socket;
+    Clock::time_point m_deadline;
+    QByteArray m_buffer;
+};
+
+bool sendAll(const Socket& socket, const QByteArray& bytes, Clock::time_point deadline)
+{
+    for (qsizetype sent = 0; sent < bytes.size();) {
+        const auto written = ::send(socket.descriptor(), bytes.constData() + sent,
+            static_cast<std::size_t>(bytes.size() - sent), MSG_NOSIGNAL);
+        if (written > 0)
+            sent += written;
+        else if (written == 0 || (errno != EINTR && errno != EAGAIN)
+            || !waitFor(socket.descriptor(), POLLOUT, deadline))
+            return false;
+    }
+    return true;
+}
+
+// Where the user's D-Bus cookies are kept, in the home the D-Bus library takes: HOME, else the user's entry.
+QString userKeyringDirectory()
+{
+    QByteArray home = qgetenv("HOME");
+    if (home.isEmpty()) {
+        std::vector<char> buffer(16384);
+        passwd entry {};
+        passwd* found = nullptr;
+        if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+            home = found->pw_dir;
+    }
+    return QFile::decodeName(home) + QStringLiteral("/.dbus-keyrings");
+}
+
+// Starts a connection as a client does, the nonce, the authentication, then the first call: whether the bus
+// answers the call by the deadline.
+bool answersHello(const Socket& socket, const QByteArray& nonce, Clock::time_point deadline)
+{
+    DBusAuthentication authentication(
+        QByteArray::number(static_cast<qulonglong>(::geteuid())), userKeyringDirectory());
+    Incoming incoming(socket, deadline);
+    if (!sendAll(socket, nonce + authentication.start(), deadline))
+        return false;
+    for (;;) {
+        const auto line = incoming.line();
+        if (!line)
+            return false;
+        const auto step = authentication.take(*line);
+        if (step.kind == DBusAuthentication::Step::Kind::authenticated)
+            break;
+        if (step.kind == DBusAuthentication::Step::Kind::failed || !sendAll(socket, step.line, deadline))
+            return false;
+    }
+    if (!sendAll(socket, QByteArrayLiteral("BEGIN\r\n") + DBusHelloCall::message(), deadline))
+        return false;
+    DBusHelloCall hello;
+    for (;;) {
+        const auto received = incoming.bytes();
+        if (!received)
+            return false;
+        switch (hello.take(*received)) {
+        case DBusHelloCall::Answer::answered: return true;
+        case DBusHelloCall::Answer::broken: return false;
+        case DBusHelloCall::Answer::pending: break;
+        }
+    }
 }
 
 }  // namespace
@@ -211,14 +309,8 @@ bool dbusBusAnswers(const QString& address, std::chrono::milliseconds timeout)
             continue;
         for (const SocketAddress& socketAddress : socketsOf(entry)) {
             const Socket socket(socketAddress.address.ss_family);
-            if (!socket.connect(socketAddress, deadline))
-                continue;
-            const auto reply = firstReply(socket, *nonce, deadline);
-            // Over TCP the bus sees no credentials and refuses this way in, and the client goes on with its
-            // other mechanisms: a refusal is an answer there.
-            return reply
-                && (reply->startsWith("OK ")
-                    || (entry.transport != Transport::unixSocket && reply->startsWith("REJECTED")));
+            if (socket.connect(socketAddress, deadline))
+                return answersHello(socket, *nonce, deadline);
         }
     }
     return false;

@@ -10,7 +10,7 @@ namespace lumaro {
 // the start-up uses the session bus in many places (the instance's bus name, the desktop portal's
 // settings, the accessibility bus's address, Qt's tray and accessibility bridge), so a hung bus would hold
 // it up for good, shortcuts included. Make it first, before anything touches the session bus: when the bus
-// does not answer the start of a connection within the timeout, the process's session bus is pointed at no
+// does not answer a connection's first call within the timeout, the process's session bus is pointed at no
 // bus, and Lumaro runs without one: one instance through the X server alone, the desktop's colour scheme
 // and animation switch at their defaults, the accessibility permission not granted, the tray icon through
 // the X11 tray. A bus at an address that cannot be probed is left alone.

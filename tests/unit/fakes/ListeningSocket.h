@@ -9,12 +9,13 @@
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace lumaro::testing {
 
 // A listening socket at a unix path, or on a free TCP port of the loopback interface. A bus whose process
-// is stopped still takes connections into its backlog but never answers them; answerOnce plays one that
-// answers.
+// is stopped still takes connections into its backlog but never answers them; converse plays one that
+// answers, as far as it goes.
 class ListeningSocket {
 public:
     struct Loopback { };
@@ -49,23 +50,40 @@ public:
     // The TCP port on the loopback interface.
     int port() const { return m_port; }
 
-    // Takes one connection, reads up to its first line break and, when what came starts with `start`,
-    // answers with `reply`.
-    std::jthread answerOnce(QByteArray reply, QByteArray start = QByteArray(1, '\0') + "AUTH EXTERNAL ") const
+    // One turn of a conversation: once what came since the last answer holds `awaited`, `answer` is sent.
+    struct Exchange {
+        QByteArray awaited;
+        QByteArray answer;
+    };
+    // What the listener does once its conversation is over: closes the connection, or holds it open until
+    // the client closes it, as a bus whose process hangs after the authentication does.
+    enum class Ending { close, hold };
+
+    // Takes one connection and goes through the exchanges. A client that leaves before it is over ends it.
+    std::jthread converse(std::vector<Exchange> exchanges, Ending ending = Ending::close) const
     {
-        return std::jthread([descriptor = m_descriptor, reply = std::move(reply), start = std::move(start)] {
+        return std::jthread([descriptor = m_descriptor, exchanges = std::move(exchanges), ending] {
             const int client = ::accept(descriptor, nullptr, nullptr);
             QByteArray request;
-            char buffer[128];
-            while (!request.contains("\r\n")) {
+            char buffer[4096];
+            const auto receive = [&] {
                 const auto received = ::recv(client, buffer, sizeof buffer, 0);
-                if (received <= 0)
-                    break;
-                request.append(buffer, received);
+                if (received > 0)
+                    request.append(buffer, received);
+                return received > 0;
+            };
+            for (const Exchange& exchange : exchanges) {
+                while (!request.contains(exchange.awaited)) {
+                    if (!receive()) {
+                        ::close(client);
+                        return;
+                    }
+                }
+                request.clear();
+                (void)!::send(client, exchange.answer.constData(),
+                    static_cast<std::size_t>(exchange.answer.size()), MSG_NOSIGNAL);
             }
-            if (request.startsWith(start))
-                (void)!::send(
-                    client, reply.constData(), static_cast<std::size_t>(reply.size()), MSG_NOSIGNAL);
+            while (ending == Ending::hold && receive()) { }
             ::close(client);
         });
     }
