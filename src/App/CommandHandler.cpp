@@ -1,7 +1,6 @@
 #include "App/CommandHandler.h"
 
-#include "Services/Accessibility/AccessibilityPermissionController.h"
-#include "Services/Accessibility/AccessibilityPermissionPromptController.h"
+#include "App/CompositionClosures.h"
 #include "Services/AppFinder/AppFinderManager.h"
 #include "Services/Displays/CursorMover.h"
 #include "Services/Overlays/OverlayWindowController.h"
@@ -23,11 +22,7 @@ CommandHandler::CommandHandler(CursorMover& cursorMover, OverlayWindowController
 
 bool CommandHandler::passesPermissionGate() const
 {
-    m_permissionController.refresh();
-    if (m_permissionController.status() == AccessibilityPermissionStatus::authorized)
-        return true;
-    m_permissionPromptController.present();
-    return false;
+    return compositionClosures::passesPermissionGate(m_permissionController, m_permissionPromptController);
 }
 
 void CommandHandler::operator()(const HotkeyCommand& command) const

@@ -12,7 +12,8 @@ class CursorMover;
 class OverlayWindowController;
 
 // Hands every shortcut or menu command to the one service that carries it out. Window commands
-// first read the accessibility permission again and show the prompt instead when it is missing.
+// first read the accessibility permission again and show the prompt instead when the system says it is
+// missing.
 class CommandHandler {
 public:
     CommandHandler(CursorMover& cursorMover, OverlayWindowController& overlayWindowController,

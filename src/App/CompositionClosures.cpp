@@ -1,18 +1,28 @@
 #include "App/CompositionClosures.h"
 
 #include "Services/Accessibility/AccessibilityPermissionController.h"
+#include "Services/Accessibility/AccessibilityPermissionPromptController.h"
 
 namespace lumaro::compositionClosures {
 
-bool isAuthorized(const AccessibilityPermissionController& permissionController)
+bool mayUseAccessibility(const AccessibilityPermissionController& permissionController)
 {
-    return permissionController.status() == AccessibilityPermissionStatus::authorized;
+    return permissionController.status() != AccessibilityPermissionStatus::notAuthorized;
 }
 
 bool canUseActiveWindowFocus(AccessibilityPermissionController& permissionController)
 {
     permissionController.refresh();
-    return isAuthorized(permissionController);
+    return mayUseAccessibility(permissionController);
+}
+
+bool passesPermissionGate(AccessibilityPermissionController& permissionController,
+    AccessibilityPermissionPromptController& permissionPromptController)
+{
+    if (canUseActiveWindowFocus(permissionController))
+        return true;
+    permissionPromptController.present();
+    return false;
 }
 
 }  // namespace lumaro::compositionClosures

@@ -154,7 +154,7 @@ LumaroApp::LumaroApp(
           })
     , m_focusCoordinator(
           m_focusPerformer, m_appActivator, m_cursorController,
-          [this] { return compositionClosures::isAuthorized(m_permissionController); },
+          [this] { return compositionClosures::mayUseAccessibility(m_permissionController); },
           [this](Point point) { m_overlayWindowController.findCursor(point); })
     , m_activeApplicationProvider(
           ownProcessIdentifier(), std::move(connections.activeApplication), DesktopEntryCatalog::system())
@@ -162,7 +162,7 @@ LumaroApp::LumaroApp(
           {}, [this](std::chrono::milliseconds timeout) { return m_windowSystems.open(timeout); }, m_clock)
     , m_windowMoveManager(
           m_screenManager, m_activeApplicationProvider, m_windowMover, m_focusCoordinator,
-          [this] { return compositionClosures::isAuthorized(m_permissionController); },
+          [this] { return compositionClosures::mayUseAccessibility(m_permissionController); },
           [this](const ActiveWindowMoveResult& result, const std::optional<DisplayInfo>& display) {
               m_overlayWindowController.showWindowMoveFeedback(
                   result, display, m_settingsStore.windowControlSettings().showsMoveFeedback);

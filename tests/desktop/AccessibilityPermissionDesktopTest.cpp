@@ -96,16 +96,22 @@ private:
 
 TEST_F(AccessibilityPermissionDesktopTest, StatusFollowsTheAccessibilitySwitchAndRequestTurnsItOn)
 {
-    const AccessibilitySwitchedOff switchedOff;
-    ASSERT_TRUE(switchedOff.switched());
     AccessibilityPermissionController controller(
         std::make_unique<SystemAccessibilityTrustProvider>(), std::nullopt);
-    EXPECT_EQ(controller.status(), AccessibilityPermissionStatus::notAuthorized);
-    EXPECT_FALSE(controller.isVoiceOverEnabled());
+    ASSERT_TRUE(waitUntil([&] { return controller.status() == AccessibilityPermissionStatus::authorized; }));
 
-    controller.requestAccess();
-    EXPECT_EQ(controller.status(), AccessibilityPermissionStatus::authorized);
-    EXPECT_TRUE(accessibilitySwitch());
+    {
+        // Switched off by another program: the launcher's change signal tells, without a refresh.
+        const AccessibilitySwitchedOff switchedOff;
+        ASSERT_TRUE(switchedOff.switched());
+        EXPECT_TRUE(
+            waitUntil([&] { return controller.status() == AccessibilityPermissionStatus::notAuthorized; }));
+        EXPECT_FALSE(controller.isVoiceOverEnabled());
+
+        controller.requestAccess();
+        EXPECT_EQ(controller.status(), AccessibilityPermissionStatus::authorized);
+        EXPECT_TRUE(accessibilitySwitch());
+    }
 
     controller.refresh();
     EXPECT_EQ(controller.status(), AccessibilityPermissionStatus::authorized);
@@ -139,22 +145,24 @@ TEST_F(AccessibilityPermissionDesktopTest, PermissionReadsStayShortWhenTheAccess
         AccessibilityPermissionController controller(
             std::make_unique<SystemAccessibilityTrustProvider>(bare), std::nullopt);
         EXPECT_LT(millisecondsToRefresh(controller), permissionReadBoundMilliseconds);
-        EXPECT_EQ(controller.status(), AccessibilityPermissionStatus::notAuthorized);
+        EXPECT_TRUE(
+            waitUntil([&] { return controller.status() == AccessibilityPermissionStatus::notAuthorized; }));
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("lumaro-test-bare-bus"));
     bareBus.kill();
     bareBus.waitForFinished();
 
-    // The session's launcher hangs: its calls time out.
+    // The session's launcher hangs: its calls time out, and what it said before stands.
     const QDBusReply<uint> launcher
         = QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.a11y.Bus"));
     ASSERT_TRUE(launcher.isValid());
     AccessibilityPermissionController controller(
         std::make_unique<SystemAccessibilityTrustProvider>(), std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return controller.status() == AccessibilityPermissionStatus::authorized; }));
     const ProcessStopped hung(pid_t(launcher.value()));
     ASSERT_TRUE(hung.stopped());
     EXPECT_LT(millisecondsToRefresh(controller), permissionReadBoundMilliseconds);
-    EXPECT_EQ(controller.status(), AccessibilityPermissionStatus::notAuthorized);
+    EXPECT_EQ(controller.status(), AccessibilityPermissionStatus::authorized);
 }
 
 TEST_F(AccessibilityPermissionDesktopTest,
@@ -181,7 +189,8 @@ TEST_F(AccessibilityPermissionDesktopTest,
     X11ApplicationWindows windows;
     AccessibilityPermissionController permission(
         std::make_unique<SystemAccessibilityTrustProvider>(), std::nullopt);
-    std::vector<QWidget*> prompts;
+    ASSERT_TRUE(
+        waitUntil([&] { return permission.status() == AccessibilityPermissionStatus::notAuthorized; }));
     const auto showing = [&] {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (widget->windowTitle() == QStringLiteral("Lumaro Accessibility Permission Required")

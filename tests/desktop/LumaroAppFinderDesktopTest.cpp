@@ -138,6 +138,8 @@ TEST_F(LumaroAppFinderDesktopTest, WithoutThePermissionThePointerGoesToTheWindow
     ASSERT_NO_FATAL_FAILURE(startProgram());
     const AccessibilitySwitchedOff switchedOff;
     ASSERT_TRUE(switchedOff.switched());
+    ASSERT_TRUE(program.waitForLogLines(QStringLiteral("The accessibility launcher tells: switch off")))
+        << program.log().toStdString();
 
     press("ctrl+alt+super+a");
     ASSERT_TRUE(becomesActive(avenue)) << program.log().toStdString();

@@ -2,9 +2,13 @@
 #include "support/BusStopped.h"
 #include "support/DesktopTest.h"
 #include "support/LumaroProcess.h"
+#include "support/ProcessStopped.h"
 #include "support/TestApp.h"
 
 #include <QByteArray>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +28,7 @@ const QString statusCardTitle = QStringLiteral("Lumaro Window Control");
 const QString permissionPromptTitle = QStringLiteral("Lumaro Accessibility Permission Required");
 const QString ringTitle = QStringLiteral("Lumaro Find Cursor");
 const QString resultLogLine = QStringLiteral("Window control result: ");
+const QString switchedOffLogLine = QStringLiteral("The accessibility launcher tells: switch off");
 
 // While it lives, the test desktop's openbox maps new windows without focusing them, so a window gets the
 // keyboard only when it is activated as the user's request; the default configuration comes back after.
@@ -174,6 +179,7 @@ TEST_F(LumaroWindowCommandDesktopTest, WithoutThePermissionAWindowCommandOnlySho
     const QRect start = rootOuterFrame(app.window());
     const AccessibilitySwitchedOff switchedOff;
     ASSERT_TRUE(switchedOff.switched());
+    ASSERT_TRUE(program.waitForLogLines(switchedOffLogLine)) << program.log().toStdString();
 
     press("ctrl+alt+super+2");
     std::optional<xcb_window_t> prompt;
@@ -198,6 +204,7 @@ TEST_F(LumaroWindowCommandDesktopTest, ThePromptTakesTheKeyboardUnderAWindowMana
     ASSERT_NO_FATAL_FAILURE(startApp());
     const AccessibilitySwitchedOff switchedOff;
     ASSERT_TRUE(switchedOff.switched());
+    ASSERT_TRUE(program.waitForLogLines(switchedOffLogLine)) << program.log().toStdString();
     const StrictFocusWindowManager strict;
     ASSERT_TRUE(strict.applied());
     // A click the window manager sees just before the chord: the clicked window keeps the keyboard unless
@@ -271,4 +278,31 @@ TEST_F(LumaroWindowCommandDesktopTest, WhileTheAccessibilityBusHangsAWindowComma
     press("ctrl+alt+super+2");
     ASSERT_TRUE(program.waitForLogLines(resultLogLine, 3)) << program.log().toStdString();
     EXPECT_TRUE(app.pointerReachesFocused("line-edit")) << app.ask("focus?").constData();
+}
+
+// The accessibility switch is on, but the launcher that tells so has stopped answering: that is no missing
+// permission, so the command runs, with its result and card, and no prompt asks to turn on what is on.
+TEST_F(LumaroWindowCommandDesktopTest, WhileTheAccessibilityLauncherHangsAWindowCommandRunsWithoutThePrompt)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(startApp());
+    ASSERT_NO_FATAL_FAILURE(waitUntilOnAccessibilityBus());
+    ASSERT_TRUE(program.waitForLogLines(QStringLiteral("The accessibility launcher tells: switch on")))
+        << program.log().toStdString();
+    const QDBusReply<uint> launcher
+        = QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.a11y.Bus"));
+    ASSERT_TRUE(launcher.isValid());
+    const ProcessStopped hung(pid_t(launcher.value()));
+    ASSERT_TRUE(hung.stopped());
+
+    press("ctrl+alt+super+2");
+    ASSERT_TRUE(program.waitForLogLines(resultLogLine)) << program.log().toStdString();
+    EXPECT_EQ(program.countLogLines(resultLogLine + QStringLiteral("Moved lumaro-test-app to Screen 2")), 1)
+        << program.log().toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        const auto card = shownWindowTitled(statusCardTitle);
+        return card && rootGeometry(*card) == monitor2;
+    }));
+    EXPECT_TRUE(monitor2.contains(rootOuterFrame(app.window())));
+    EXPECT_FALSE(shownWindowTitled(permissionPromptTitle));
 }

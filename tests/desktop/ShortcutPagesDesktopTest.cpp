@@ -194,17 +194,18 @@ TEST_F(ShortcutPagesDesktopTest, CheckAgainShowsTheAccessibilitySwitchFlippedOut
     auto& windows = show<WindowControlSettingsView>();
     auto* status = windows.findChild<SymbolLabel*>(QStringLiteral("windowControl.permissionStatus"));
     auto* checkAgain = windows.findChild<QToolButton*>(QStringLiteral("windowControl.checkAgain"));
-    EXPECT_EQ(status->text(), QStringLiteral("Allowed"));
+    // The launcher's answers arrive after the question.
+    EXPECT_TRUE(waitUntil([&] { return status->text() == QStringLiteral("Allowed"); }));
     {
         const AccessibilitySwitchedOff off;
         ASSERT_TRUE(off.switched());
         checkAgain->click();
-        EXPECT_EQ(status->text(), QStringLiteral("Not Allowed"));
+        EXPECT_TRUE(waitUntil([&] { return status->text() == QStringLiteral("Not Allowed"); }));
         EXPECT_TRUE(
             windows.findChild<QPushButton*>(QStringLiteral("windowControl.allowAccessibility"))->isVisible());
     }
     checkAgain->click();
-    EXPECT_EQ(status->text(), QStringLiteral("Allowed"));
+    EXPECT_TRUE(waitUntil([&] { return status->text() == QStringLiteral("Allowed"); }));
 }
 
 TEST_F(ShortcutPagesDesktopTest, TheGuideSheetOpensFromThePageAndClosesWithEscape)

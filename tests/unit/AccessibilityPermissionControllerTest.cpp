@@ -14,6 +14,16 @@ QString yesNo(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+QString nameOf(AccessibilityPermissionStatus status)
+{
+    switch (status) {
+    case AccessibilityPermissionStatus::authorized: return QStringLiteral("authorized");
+    case AccessibilityPermissionStatus::notAuthorized: return QStringLiteral("notAuthorized");
+    case AccessibilityPermissionStatus::unknown: return QStringLiteral("unknown");
+    }
+    return {};
+}
+
 // A controller whose provider calls and published values all land in one log, in the order they happen.
 struct RecordedController {
     explicit RecordedController(std::function<void(FakeAccessibilityTrustProvider&)> configure = {},
@@ -25,12 +35,8 @@ struct RecordedController {
             configure(*provider);
         controller = std::make_unique<AccessibilityPermissionController>(std::move(fake), bundleIdentifier);
         QObject::connect(controller.get(), &AccessibilityPermissionController::statusChanged,
-            [this](AccessibilityPermissionStatus status) {
-                log << QStringLiteral("status=")
-                        + (status == AccessibilityPermissionStatus::authorized
-                                ? QStringLiteral("authorized")
-                                : QStringLiteral("notAuthorized"));
-            });
+            [this](
+                AccessibilityPermissionStatus status) { log << QStringLiteral("status=") + nameOf(status); });
         QObject::connect(controller.get(), &AccessibilityPermissionController::voiceOverEnabledChanged,
             [this](bool enabled) { log << QStringLiteral("voiceOver=") + yesNo(enabled); });
         QObject::connect(controller.get(),
@@ -49,8 +55,13 @@ struct RecordedController {
 
 TEST(AccessibilityPermissionControllerTest, ConstructionReadsTrustAndScreenReaderWithoutAsking)
 {
-    for (const bool trusted : {false, true}) {
-        SCOPED_TRACE(trusted);
+    const std::pair<std::optional<bool>, AccessibilityPermissionStatus> cases[] = {
+        {false, AccessibilityPermissionStatus::notAuthorized},
+        {true, AccessibilityPermissionStatus::authorized},
+        {std::nullopt, AccessibilityPermissionStatus::unknown},
+    };
+    for (const auto& [trusted, status] : cases) {
+        SCOPED_TRACE(nameOf(status).toStdString());
         const RecordedController recorded([&](auto& provider) {
             provider.trusted = trusted;
             provider.screenReaderEnabled = true;
@@ -58,9 +69,7 @@ TEST(AccessibilityPermissionControllerTest, ConstructionReadsTrustAndScreenReade
         const auto& controller = *recorded.controller;
 
         EXPECT_EQ(recorded.log, QStringList({"readTrust"}));
-        EXPECT_EQ(controller.status(),
-            trusted ? AccessibilityPermissionStatus::authorized
-                    : AccessibilityPermissionStatus::notAuthorized);
+        EXPECT_EQ(controller.status(), status);
         EXPECT_TRUE(controller.isVoiceOverEnabled());
         EXPECT_FALSE(controller.couldNotOpenSystemSettings());
         EXPECT_FALSE(controller.couldNotRepairAccess());
@@ -96,6 +105,8 @@ TEST(AccessibilityPermissionControllerTest, EachOperationAsksAndPublishesInItsOr
             refresh, {"readTrust", "status=authorized", "voiceOver=true", "couldNotRepair=false"}},
         {"refresh, not trusted", untrusted, refresh,
             {"readTrust", "status=notAuthorized", "voiceOver=false"}},
+        {"refresh, the system does not answer", [](auto& provider) { provider.trusted = std::nullopt; },
+            refresh, {"readTrust", "status=unknown", "voiceOver=false"}},
         {"request, granted", grants, request,
             {"requestAccess", "status=authorized", "voiceOver=false", "couldNotRepair=false"}},
         {"request, refused", untrusted, request,
@@ -123,6 +134,19 @@ TEST(AccessibilityPermissionControllerTest, EachOperationAsksAndPublishesInItsOr
         c.operation(*recorded.controller);
         EXPECT_EQ(recorded.log, c.expected);
     }
+}
+
+TEST(AccessibilityPermissionControllerTest, PublishesTheSystemsLaterAnswers)
+{
+    RecordedController recorded([](auto& provider) { provider.trusted = std::nullopt; });
+    recorded.provider->trusted = true;
+    recorded.provider->screenReaderEnabled = true;
+
+    recorded.provider->announce();
+    EXPECT_EQ(recorded.log,
+        QStringList({"readTrust", "status=authorized", "voiceOver=true", "couldNotRepair=false"}));
+    EXPECT_EQ(recorded.controller->status(), AccessibilityPermissionStatus::authorized);
+    EXPECT_TRUE(recorded.controller->isVoiceOverEnabled());
 }
 
 TEST(AccessibilityPermissionControllerTest, RepairWithoutABundleIdentifierResetsLumarosRecord)

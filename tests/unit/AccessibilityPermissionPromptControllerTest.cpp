@@ -45,6 +45,12 @@ TEST(AccessibilityPermissionPromptControllerTest, FollowsEachSequenceOfRequestsA
                 p.controller->present();
             },
             {"readTrust"}},
+        {"presented while the system does not answer",
+            [](Prompt& p) {
+                p.provider->trusted = std::nullopt;
+                p.controller->present();
+            },
+            {"readTrust"}},
         {"presented twice keeps one panel and shows it again",
             [](Prompt& p) {
                 p.controller->present();
@@ -84,6 +90,14 @@ TEST(AccessibilityPermissionPromptControllerTest, FollowsEachSequenceOfRequestsA
         {"grant without access opens the settings",
             [](Prompt& p) {
                 p.controller->present();
+                p.buttons[0].grantPermission();
+            },
+            {"readTrust", "make 1 dark", "show 1", "requestAccess", "openSystemSettings",
+                "dismiss 1 animated"}},
+        {"grant that the system leaves unanswered opens the settings",
+            [](Prompt& p) {
+                p.controller->present();
+                p.provider->trusted = std::nullopt;
                 p.buttons[0].grantPermission();
             },
             {"readTrust", "make 1 dark", "show 1", "requestAccess", "openSystemSettings",

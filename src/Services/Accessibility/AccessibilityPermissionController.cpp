@@ -4,9 +4,12 @@ namespace lumaro {
 
 namespace {
 
-AccessibilityPermissionStatus statusFor(bool trusted)
+AccessibilityPermissionStatus statusFor(const std::optional<bool>& trusted)
 {
-    return trusted ? AccessibilityPermissionStatus::authorized : AccessibilityPermissionStatus::notAuthorized;
+    if (!trusted)
+        return AccessibilityPermissionStatus::unknown;
+    return *trusted ? AccessibilityPermissionStatus::authorized
+                    : AccessibilityPermissionStatus::notAuthorized;
 }
 
 }  // namespace
@@ -18,6 +21,7 @@ AccessibilityPermissionController::AccessibilityPermissionController(
     , m_provider(std::move(provider))
     , m_bundleIdentifier(std::move(bundleIdentifier).value_or(QStringLiteral("com.velderan.lumaro")))
 {
+    m_provider->setTrustChangeHandler([this](const AccessibilityTrust& trust) { publish(trust); });
     const AccessibilityTrust trust = m_provider->readTrust();
     m_status = statusFor(trust.trusted);
     m_isVoiceOverEnabled = trust.screenReaderEnabled;
@@ -37,7 +41,7 @@ void AccessibilityPermissionController::repairAccess()
 {
     assignCouldNotRepairAccess(false);
     if (m_provider->resetAccessibilityRecord(m_bundleIdentifier)) {
-        assignStatus(false);
+        assignStatus(AccessibilityPermissionStatus::notAuthorized);
         requestAccess();
     } else {
         assignCouldNotRepairAccess(true);
@@ -54,14 +58,14 @@ void AccessibilityPermissionController::openSystemSettings()
 
 void AccessibilityPermissionController::publish(const AccessibilityTrust& trust)
 {
-    assignStatus(trust.trusted);
+    assignStatus(statusFor(trust.trusted));
     assignVoiceOverEnabled(trust.screenReaderEnabled);
     clearRepairFailureWhenAuthorized();
 }
 
-void AccessibilityPermissionController::assignStatus(bool trusted)
+void AccessibilityPermissionController::assignStatus(AccessibilityPermissionStatus status)
 {
-    m_status = statusFor(trusted);
+    m_status = status;
     emit statusChanged(m_status);
 }
 

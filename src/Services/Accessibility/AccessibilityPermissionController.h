@@ -9,11 +9,15 @@
 
 namespace lumaro {
 
-enum class AccessibilityPermissionStatus { authorized, notAuthorized };
+// unknown: the system has not told yet (its accessibility bus does not answer, say). That is no missing
+// permission: what needs the permission goes ahead and meets the system's real answer.
+enum class AccessibilityPermissionStatus { authorized, notAuthorized, unknown };
 
 // The one place that knows whether Lumaro may read other applications' controls. Every published value
-// has a change signal, emitted on every assignment (equal values included). Nothing here prompts the
-// user on its own: only requestAccess() and a successful repairAccess() ask the system for access.
+// has a change signal, emitted on every assignment (equal values included). The provider's reads never
+// wait for the system: what they say is the state as the system last told it, and a later answer that
+// differs is published when it arrives. Nothing here prompts the user on its own: only requestAccess() and
+// a successful repairAccess() ask the system for access.
 class AccessibilityPermissionController final : public QObject {
     Q_OBJECT
 
@@ -29,8 +33,8 @@ public:
     // Whether offering a repair makes sense on this system; views hide it otherwise.
     bool canRepairAccess() const { return m_provider->canRepairAccess(); }
 
-    // Reads access and the screen-reader state again, both from one look at the system, without
-    // prompting.
+    // Publishes access and the screen-reader state as the system last told them, both from one look, and
+    // asks the system again, without prompting.
     void refresh();
     void requestAccess();
     // Resets the permission record, asks for access again when that worked, and always opens the settings.
@@ -46,7 +50,7 @@ signals:
 private:
     // Publishes one reading: the status, then the screen-reader state.
     void publish(const AccessibilityTrust& trust);
-    void assignStatus(bool trusted);
+    void assignStatus(AccessibilityPermissionStatus status);
     void assignVoiceOverEnabled(bool enabled);
     void assignCouldNotOpenSystemSettings(bool failed);
     void assignCouldNotRepairAccess(bool failed);
@@ -54,7 +58,7 @@ private:
 
     std::unique_ptr<AccessibilityTrustProviding> m_provider;
     QString m_bundleIdentifier;
-    AccessibilityPermissionStatus m_status = AccessibilityPermissionStatus::notAuthorized;
+    AccessibilityPermissionStatus m_status = AccessibilityPermissionStatus::unknown;
     bool m_isVoiceOverEnabled = false;
     bool m_couldNotOpenSystemSettings = false;
     bool m_couldNotRepairAccess = false;

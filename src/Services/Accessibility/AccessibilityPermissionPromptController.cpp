@@ -18,7 +18,8 @@ AccessibilityPermissionPromptController::AccessibilityPermissionPromptController
 void AccessibilityPermissionPromptController::present()
 {
     m_permissionController.refresh();
-    if (m_permissionController.status() == AccessibilityPermissionStatus::authorized) {
+    // Only the system's word that the permission is missing is worth asking the user for it.
+    if (m_permissionController.status() != AccessibilityPermissionStatus::notAuthorized) {
         if (m_activeWindow) {
             m_activeWindow->dismiss(false);
             m_activeWindow.reset();
@@ -48,7 +49,8 @@ std::function<void()> AccessibilityPermissionPromptController::actionOfWindow(
 void AccessibilityPermissionPromptController::grantPermission()
 {
     m_permissionController.requestAccess();
-    if (m_permissionController.status() == AccessibilityPermissionStatus::notAuthorized)
+    // Access still off, or the system did not answer the request: the settings are the user's way there.
+    if (m_permissionController.status() != AccessibilityPermissionStatus::authorized)
         m_permissionController.openSystemSettings();
     dismissActiveWindow();
 }

@@ -12,9 +12,9 @@
 
 namespace lumaro {
 
-// Shows Lumaro's own prompt for the accessibility permission when a command needs it. Keeps at most one
-// panel: a repeated request moves the shown panel to the pointer's screen, and a request made after the
-// permission was granted closes it instead.
+// Shows Lumaro's own prompt for the accessibility permission when a command needs it and the system says
+// it is missing. Keeps at most one panel: a repeated request moves the shown panel to the pointer's screen,
+// and a request made once the system no longer says so (granted, or not answering) closes it instead.
 class AccessibilityPermissionPromptController final : public QObject {
     Q_OBJECT
 

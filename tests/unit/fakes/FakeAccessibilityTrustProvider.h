@@ -14,7 +14,8 @@ public:
     {
     }
 
-    bool trusted = false;
+    // None: the system does not answer.
+    std::optional<bool> trusted = false;
     // What the system does when asked for access: grant it or leave it as it is.
     bool grantsOnRequest = false;
     bool screenReaderEnabled = false;
@@ -30,9 +31,13 @@ public:
     AccessibilityTrust requestAccess() override
     {
         m_log << QStringLiteral("requestAccess");
-        trusted = trusted || grantsOnRequest;
+        if (grantsOnRequest)
+            trusted = true;
         return {trusted, screenReaderEnabled};
     }
+    void setTrustChangeHandler(TrustChanged handler) override { m_trustChanged = std::move(handler); }
+    // The system's answer to an earlier read arrives.
+    void announce() const { m_trustChanged({trusted, screenReaderEnabled}); }
     bool canRepairAccess() override { return repairable; }
     bool resetAccessibilityRecord(const QString& bundleIdentifier) override
     {
@@ -47,6 +52,7 @@ public:
 
 private:
     QStringList& m_log;
+    TrustChanged m_trustChanged;
 };
 
 }  // namespace lumaro
