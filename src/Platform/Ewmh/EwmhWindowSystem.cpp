@@ -1,8 +1,10 @@
 #include "Platform/Ewmh/EwmhWindowSystem.h"
 
+#include "Platform/Ewmh/EwmhActivation.h"
 #include "Platform/Ewmh/EwmhWindowList.h"
 #include "Platform/Ewmh/WindowOwners.h"
 #include "Platform/Randr/RandrMonitors.h"
+#include "Platform/X11/WindowManagerMessage.h"
 #include "Platform/X11/XcbReply.h"
 
 #include <xcb/randr.h>
@@ -263,23 +265,16 @@ bool EwmhWindowSystem::minimize(Window window)
     watch(window);
     if (m_changeStateAtom == XCB_ATOM_NONE)
         return false;
-    xcb_client_message_event_t event {};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = m_changeStateAtom;
-    event.data.data32[0] = iconicState;
-    xcb_send_event(m_x11->connection(), 0, m_x11->root(),
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&event));
+    sendWindowManagerMessage(
+        m_x11->connection(), m_x11->root(), window, m_changeStateAtom, {iconicState, 0, 0, 0, 0});
     return sent();
 }
 
 bool EwmhWindowSystem::restore(Window window)
 {
     watch(window);
-    xcb_ewmh_request_change_active_window(m_x11->ewmh(), m_x11->screenNumber(), window,
-        XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, XCB_CURRENT_TIME, XCB_WINDOW_NONE);
+    EwmhActivation::request(
+        m_x11->connection(), m_x11->root(), m_x11->ewmh()->_NET_ACTIVE_WINDOW, window, XCB_CURRENT_TIME);
     return sent();
 }
 
