@@ -1,6 +1,7 @@
 #include "Platform/AtSpi/AtSpiFocusSubscriber.h"
 
 #include "Platform/AtSpi/AccessibleFocusCache.h"
+#include "Platform/LogCategories.h"
 
 #include <QDBusConnection>
 #include <QStringList>
@@ -28,7 +29,6 @@ std::optional<AccessibleFocusChange> focusChangeFrom(
 AtSpiFocusSubscriber::AtSpiFocusSubscriber(AccessibleFocusCache& cache, std::chrono::milliseconds timeout)
     : m_cache(cache)
     , m_timeout(timeout)
-    , m_log("com.velderan.pintrel.AccessibilityFocus")
 {
 }
 
@@ -61,7 +61,7 @@ void AtSpiFocusSubscriber::subscribe()
         return;
     }
     m_cache.setFollowing(true);
-    qCInfo(m_log, "Following the focus announcements of the accessibility bus");
+    qCInfo(lcAccessibilityFocus, "Following the focus announcements of the accessibility bus");
 }
 
 void AtSpiFocusSubscriber::stateChanged(const QDBusMessage& message)
@@ -108,7 +108,7 @@ bool AtSpiFocusSubscriber::registerFocusEvents(QDBusConnection& connection)
 void AtSpiFocusSubscriber::stopFollowing(const char* reason)
 {
     if (m_cache.isFollowing() || !m_hasReported)
-        qCInfo(m_log, "Focus announcements are not followed: %s", reason);
+        qCInfo(lcAccessibilityFocus, "Focus announcements are not followed: %s", reason);
     m_hasReported = true;
     m_cache.setFollowing(false);
 }

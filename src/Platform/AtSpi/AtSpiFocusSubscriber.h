@@ -5,7 +5,6 @@
 
 #include <QDBusMessage>
 #include <QList>
-#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -63,7 +62,6 @@ private:
     QString m_listenedOn;
     // Whether a failure has been logged: only the first, and each one after following, are.
     bool m_hasReported = false;
-    QLoggingCategory m_log;
 };
 
 }  // namespace lumaro

@@ -1,5 +1,6 @@
 #include "Platform/X11/SingleInstance.h"
 
+#include "Platform/LogCategories.h"
 #include "Platform/X11/XcbReply.h"
 
 #include <QDBusConnection>

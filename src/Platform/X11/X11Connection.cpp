@@ -1,5 +1,6 @@
 #include "Platform/X11/X11Connection.h"
 
+#include "Platform/LogCategories.h"
 #include "Platform/X11/X11Screen.h"
 
 #include <poll.h>
@@ -11,8 +12,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-
-Q_LOGGING_CATEGORY(lcX11, "com.velderan.pintrel.X11")
 
 namespace lumaro {
 

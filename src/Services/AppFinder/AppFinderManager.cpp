@@ -2,6 +2,7 @@
 
 #include "Models/ActiveWindowFocusRequest.h"
 #include "Models/ActiveWindowFocusResult.h"
+#include "Platform/LogCategories.h"
 #include "Services/Accessibility/ActiveWindowFocusing.h"
 #include "Services/Accessibility/AppActivating.h"
 #include "Services/AppFinder/AppCandidateProviding.h"
@@ -68,7 +69,6 @@ AppFinderManager::AppFinderManager(SettingsStore& settingsStore, AppCandidatePro
     , m_onAccessibilityPermissionRequired(std::move(onAccessibilityPermissionRequired))
     , m_cursorDisplayProvider(std::move(cursorDisplayProvider))
     , m_now(std::move(now))
-    , m_log("com.velderan.pintrel.AppFinder")
 {
 }
 
@@ -99,13 +99,14 @@ AppFinderActionResult AppFinderManager::activate(
         = m_settingsStore.appFinderSettings().preferredApplication(letter);
     const AppCandidate candidate
         = cycledCandidate(letter, matches, preferred ? preferred->bundleIdentifier : QString(), direction);
-    qCDebug(m_log, "Selected %s for %s", qUtf8Printable(candidate.appName), qUtf8Printable(QString(letter)));
+    qCDebug(lcAppFinder, "Selected %s for %s", qUtf8Printable(candidate.appName),
+        qUtf8Printable(QString(letter)));
 
     if (!m_activator.activate(candidate.processIdentifier)) {
         // Each press tries every match at most once: an application that quit is skipped.
         const int budget = remainingActivationAttempts.value_or(static_cast<int>(matches.size()));
         if (budget >= 2) {
-            qCDebug(m_log, "Skipping an unavailable candidate for %s", qUtf8Printable(QString(letter)));
+            qCDebug(lcAppFinder, "Skipping an unavailable candidate for %s", qUtf8Printable(QString(letter)));
             return activate(letter, direction, budget - 1);
         }
         m_activeWindowFocusCoordinator.cancelCurrent();

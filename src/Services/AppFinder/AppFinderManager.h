@@ -8,7 +8,6 @@
 #include "Settings/ApplicationNameMatcher.h"
 
 #include <QChar>
-#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
@@ -97,7 +96,6 @@ private:
     CursorDisplayProvider m_cursorDisplayProvider;
     std::function<TimePoint()> m_now;
     ApplicationNameMatcher m_nameMatcher;
-    QLoggingCategory m_log;
 
     std::optional<AppFinderActionResult> m_lastResult;
 

@@ -1,6 +1,7 @@
 #include "Services/AppFinder/X11AppFinderCycleHotkeyRegistrar.h"
 
 #include "Models/HotkeyCommand.h"
+#include "Platform/LogCategories.h"
 #include "Services/Shortcuts/HotkeyBinding.h"
 #include "Services/Shortcuts/HotkeyRegistering.h"
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
@@ -8,8 +9,6 @@
 namespace lumaro {
 
 namespace {
-
-constexpr const char* logCategory = "com.velderan.pintrel.AppFinderCycleHotkey";
 
 constexpr std::chrono::milliseconds defaultPollInterval {10};
 constexpr std::chrono::milliseconds defaultSettlingDelay {100};
@@ -27,7 +26,7 @@ std::optional<KeyChord> chordOf(std::uint32_t keyCode)
 }  // namespace
 
 X11AppFinderCycleHotkeyRegistrar::X11AppFinderCycleHotkeyRegistrar(Scheduler& scheduler)
-    : X11AppFinderCycleHotkeyRegistrar(std::make_unique<X11KeyGrabber>(logCategory), nullptr,
+    : X11AppFinderCycleHotkeyRegistrar(std::make_unique<X11KeyGrabber>(lcAppFinderCycleHotkey()), nullptr,
         defaultPollInterval, defaultSettlingDelay, scheduler)
 {
 }
@@ -35,8 +34,7 @@ X11AppFinderCycleHotkeyRegistrar::X11AppFinderCycleHotkeyRegistrar(Scheduler& sc
 X11AppFinderCycleHotkeyRegistrar::X11AppFinderCycleHotkeyRegistrar(std::unique_ptr<KeyGrabbing> grabber,
     KeyStateProvider keyStateProvider, std::chrono::milliseconds keyReleasePollInterval,
     std::chrono::milliseconds keyReleaseSettlingDelay, Scheduler& scheduler)
-    : m_log(logCategory)
-    , m_grabber(std::move(grabber))
+    : m_grabber(std::move(grabber))
     , m_keyStateProvider(std::move(keyStateProvider))
     , m_keyReleasePollInterval(keyReleasePollInterval)
     , m_keyReleaseSettlingDelay(keyReleaseSettlingDelay)
@@ -69,7 +67,7 @@ void X11AppFinderCycleHotkeyRegistrar::arm(
     disarm();
 
     if (const int status = m_grabber->connect()) {
-        qCCritical(m_log, "Unable to install cycle handler: %d", status);
+        qCCritical(lcAppFinderCycleHotkey, "Unable to install cycle handler: %d", status);
         return;
     }
     m_armedInitial = initial;
@@ -96,7 +94,7 @@ void X11AppFinderCycleHotkeyRegistrar::disarm()
     m_registrationTasks.clear();
     if (!m_hotkeys.empty()) {
         m_grabber->ungrabAll();
-        qCDebug(m_log, "Disarmed %d candidate navigation shortcuts", int(m_hotkeys.size()));
+        qCDebug(lcAppFinderCycleHotkey, "Disarmed %d candidate navigation shortcuts", int(m_hotkeys.size()));
     }
     m_hotkeys.clear();
     m_armedInitial.reset();
@@ -118,11 +116,12 @@ void X11AppFinderCycleHotkeyRegistrar::registerKey(const CycleKey& key)
         status = grabStatus == badAccess ? hotkey_status::hotKeyExists : grabStatus;
     }
     if (status != hotkey_status::noError) {
-        qCCritical(m_log, "Unable to arm candidate navigation shortcut %u: %d", key.identifier, status);
+        qCCritical(lcAppFinderCycleHotkey, "Unable to arm candidate navigation shortcut %u: %d",
+            key.identifier, status);
         return;
     }
     m_hotkeys[key.identifier] = *chord;
-    qCDebug(m_log, "Armed candidate navigation shortcut %u", key.identifier);
+    qCDebug(lcAppFinderCycleHotkey, "Armed candidate navigation shortcut %u", key.identifier);
 }
 
 void X11AppFinderCycleHotkeyRegistrar::registerWhenReleased(const CycleKey& key)
@@ -164,7 +163,7 @@ void X11AppFinderCycleHotkeyRegistrar::performArmedCommand(std::uint32_t identif
 {
     if (!m_armedInitial || !m_commandHandler)
         return;
-    qCDebug(m_log, "Handling candidate navigation %u for %s", identifier,
+    qCDebug(lcAppFinderCycleHotkey, "Handling candidate navigation %u for %s", identifier,
         qUtf8Printable(QString(*m_armedInitial)));
     const QChar initial = *m_armedInitial;
     const CommandHandler handler = m_commandHandler;

@@ -4,8 +4,6 @@
 #include "Services/AppFinder/AppFinderCycleHotkeyRegistering.h"
 #include "Services/Timing/Scheduler.h"
 
-#include <QLoggingCategory>
-
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -60,7 +58,6 @@ private:
     void handlePress(const KeyChord& chord, std::uint32_t timestamp);
     void performArmedCommand(std::uint32_t identifier);
 
-    QLoggingCategory m_log;
     std::unique_ptr<KeyGrabbing> m_grabber;
     KeyStateProvider m_keyStateProvider;
     std::chrono::milliseconds m_keyReleasePollInterval;

@@ -1,15 +1,14 @@
 #include "Services/Shell/SystemSettingsWindowLocator.h"
 
+#include "Platform/LogCategories.h"
+
 #include <QEvent>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QWidget>
 
 namespace lumaro {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcSettingsWindow, "com.velderan.pintrel.SettingsWindow")
 
 // Reports the window's closing (hidden by the program, or destroyed) once, from the event loop, so
 // the handler may end this watch.

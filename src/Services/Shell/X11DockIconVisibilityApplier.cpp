@@ -1,15 +1,14 @@
 #include "Services/Shell/X11DockIconVisibilityApplier.h"
 
+#include "Platform/LogCategories.h"
+
 #include <QApplication>
 #include <QEvent>
-#include <QLoggingCategory>
 #include <QWidget>
 
 namespace lumaro {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcDockIcon, "com.velderan.pintrel.DockIcon")
 
 // How long a window shown again waits for the window manager to let go of it after its hide.
 constexpr std::chrono::milliseconds withdrawalBound {200};

@@ -1,5 +1,6 @@
 #include "Services/Shortcuts/HotkeyManager.h"
 
+#include "Platform/LogCategories.h"
 #include "Settings/SettingsStore.h"
 
 #include <QPointer>
@@ -36,7 +37,6 @@ std::optional<HotkeyRegistrationFailure> HotkeyRegistrationState::failure(const 
 HotkeyManager::HotkeyManager(SettingsStore& settingsStore, ScreenIndicesSource managedScreenIndices,
     std::unique_ptr<HotkeyRegistering> registrar, CommandHandler commandHandler, QObject* parent)
     : QObject(parent)
-    , m_log("com.velderan.pintrel.Hotkeys")
     , m_registrar(std::move(registrar))
     , m_commandHandler(std::move(commandHandler))
     , m_managedScreenIndices(std::move(managedScreenIndices))
@@ -120,7 +120,7 @@ void HotkeyManager::start()
 
 void HotkeyManager::handle(const HotkeyCommand& command)
 {
-    qCDebug(m_log, "Handling command %s", qUtf8Printable(command.logIdentifier()));
+    qCDebug(lcHotkeys, "Handling command %s", qUtf8Printable(command.logIdentifier()));
     m_commandHandler(command);
 }
 
@@ -158,9 +158,9 @@ void HotkeyManager::apply()
     m_registrationState = {report.registeredCommands, report.failures};
     emit registrationStateChanged(m_registrationState);
 
-    qCInfo(m_log, "Registered %ld global shortcuts", static_cast<long>(report.registeredCommands.size()));
+    qCInfo(lcHotkeys, "Registered %ld global shortcuts", static_cast<long>(report.registeredCommands.size()));
     for (const HotkeyRegistrationFailure& failure : report.failures)
-        qCCritical(m_log, "Global shortcut registration failed with status %d", failure.status);
+        qCCritical(lcHotkeys, "Global shortcut registration failed with status %d", failure.status);
 }
 
 }  // namespace lumaro

@@ -1,5 +1,6 @@
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
 
+#include "Platform/LogCategories.h"
 #include "Services/Shortcuts/HotkeyRegistrationPreflight.h"
 
 #include <X11/keysym.h>
@@ -7,8 +8,6 @@
 namespace lumaro {
 
 namespace {
-
-constexpr const char* logCategory = "com.velderan.pintrel.CarbonHotkeys";
 
 // X protocol error codes the registrar tells apart.
 constexpr int badValue = 2;
@@ -57,13 +56,12 @@ std::optional<KeyChord> x11KeyChord(std::uint32_t keyCode, std::uint32_t modifie
 }
 
 X11HotkeyRegistrar::X11HotkeyRegistrar()
-    : X11HotkeyRegistrar(std::make_unique<X11KeyGrabber>(logCategory))
+    : X11HotkeyRegistrar(std::make_unique<X11KeyGrabber>(lcCarbonHotkeys()))
 {
 }
 
 X11HotkeyRegistrar::X11HotkeyRegistrar(std::unique_ptr<KeyGrabbing> grabber)
-    : m_log(logCategory)
-    , m_grabber(std::move(grabber))
+    : m_grabber(std::move(grabber))
 {
     m_grabber->setPressHandler(
         [this](const KeyChord& chord, std::uint32_t timestamp) { handlePress(chord, timestamp); });
@@ -77,7 +75,8 @@ X11HotkeyRegistrar::~X11HotkeyRegistrar()
 HotkeyRegistrationReport X11HotkeyRegistrar::registerBindings(
     const std::vector<HotkeyBinding>& bindings, CommandHandler handler)
 {
-    qCDebug(m_log, "Starting registration batch with %ld bindings", static_cast<long>(bindings.size()));
+    qCDebug(
+        lcCarbonHotkeys, "Starting registration batch with %ld bindings", static_cast<long>(bindings.size()));
     unregisterAll();
     m_commandHandler = std::move(handler);
     if (const int status = m_grabber->connect()) {
@@ -108,7 +107,7 @@ HotkeyRegistrationReport X11HotkeyRegistrar::registerBindings(
         }
         const bool isTaken = grabStatus == badAccess;
         const std::int32_t status = isTaken ? hotkey_status::hotKeyExists : grabStatus;
-        qCCritical(m_log, "Registration failed for %s with status %d",
+        qCCritical(lcCarbonHotkeys, "Registration failed for %s with status %d",
             qUtf8Printable(binding.command.logIdentifier()), status);
         report.failures.push_back({binding.command, status,
             isTaken ? std::optional<HotkeyConflictSource>(hotkey_conflict::AnotherAppOrMacOS {})

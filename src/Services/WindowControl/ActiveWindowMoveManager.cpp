@@ -1,6 +1,7 @@
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 
 #include "Models/HalfScreenWindowGeometry.h"
+#include "Platform/LogCategories.h"
 #include "Services/Accessibility/ActiveWindowFocusing.h"
 #include "Services/Displays/ScreenManager.h"
 #include "Services/WindowControl/AXWindowMoving.h"
@@ -25,7 +26,6 @@ ActiveWindowMoveManager::ActiveWindowMoveManager(ScreenManager& screenManager,
     , m_focusCoordinator(focusCoordinator)
     , m_isAuthorized(std::move(isAuthorized))
     , m_onResult(std::move(onResult))
-    , m_log("com.velderan.pintrel.WindowControl")
 {
 }
 
@@ -201,7 +201,7 @@ void ActiveWindowMoveManager::publish(int index, const std::optional<QString>& a
     m_lastResult = ActiveWindowMoveResult {index, applicationName, placement, outcome};
     const ActiveWindowMoveResult result = *m_lastResult;
     emit lastResultChanged(result);
-    qCDebug(m_log, "Window control result: %s", qUtf8Printable(result.feedbackMessage()));
+    qCDebug(lcWindowControl, "Window control result: %s", qUtf8Printable(result.feedbackMessage()));
     m_onResult(result, display);
 }
 

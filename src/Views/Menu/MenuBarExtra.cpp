@@ -1,19 +1,13 @@
 #include "Views/Menu/MenuBarExtra.h"
 
 #include "Platform/Localizer.h"
+#include "Platform/LogCategories.h"
 #include "Settings/SettingsStore.h"
 #include "Views/Shell/SceneLanguage.h"
 
 #include <QCursor>
-#include <QLoggingCategory>
 
 namespace lumaro {
-
-namespace {
-
-Q_LOGGING_CATEGORY(lcTray, "com.velderan.pintrel.Tray")
-
-}  // namespace
 
 MenuBarExtra::MenuBarExtra(SettingsStore& settingsStore, std::unique_ptr<MenuBarContentView> menu,
     const SceneLanguage& language, QObject* parent)

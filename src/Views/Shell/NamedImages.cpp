@@ -1,8 +1,9 @@
 #include "Views/Shell/NamedImages.h"
 
+#include "Platform/LogCategories.h"
+
 #include <QFile>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QPainter>
 
 #include <cmath>
@@ -12,13 +13,11 @@ namespace lumaro::NamedImages {
 
 namespace {
 
-Q_LOGGING_CATEGORY(imagesLog, "com.velderan.pintrel.Images")
-
 // pixelSize: the size to render at, or none for the picture's own size times scale.
 QImage render(const QString& path, const QString& name, std::optional<QSize> pixelSize, double scale = 1.0)
 {
     if (!QFile::exists(path)) {
-        qCWarning(imagesLog, "No picture is named \"%s\"", qUtf8Printable(name));
+        qCWarning(lcImages, "No picture is named \"%s\"", qUtf8Printable(name));
         return {};
     }
     QImageReader reader(path);
@@ -26,7 +25,7 @@ QImage render(const QString& path, const QString& name, std::optional<QSize> pix
     reader.setScaledSize(pixelSize ? *pixelSize : (QSizeF(reader.size()) * scale).toSize());
     QImage rendered = reader.read();
     if (rendered.isNull())
-        qCWarning(imagesLog, "The picture \"%s\" cannot be drawn: %s", qUtf8Printable(name),
+        qCWarning(lcImages, "The picture \"%s\" cannot be drawn: %s", qUtf8Printable(name),
             qUtf8Printable(reader.errorString()));
     return rendered;
 }
