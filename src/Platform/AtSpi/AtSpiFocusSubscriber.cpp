@@ -29,6 +29,7 @@ std::optional<AccessibleFocusChange> focusChangeFrom(
 AtSpiFocusSubscriber::AtSpiFocusSubscriber(AccessibleFocusCache& cache, std::chrono::milliseconds timeout)
     : m_cache(cache)
     , m_timeout(timeout)
+    , m_log(logCategory::accessibilityFocus)
 {
 }
 
@@ -61,7 +62,7 @@ void AtSpiFocusSubscriber::subscribe()
         return;
     }
     m_cache.setFollowing(true);
-    qCInfo(lcAccessibilityFocus, "Following the focus announcements of the accessibility bus");
+    qCInfo(m_log, "Following the focus announcements of the accessibility bus");
 }
 
 void AtSpiFocusSubscriber::stateChanged(const QDBusMessage& message)
@@ -108,7 +109,7 @@ bool AtSpiFocusSubscriber::registerFocusEvents(QDBusConnection& connection)
 void AtSpiFocusSubscriber::stopFollowing(const char* reason)
 {
     if (m_cache.isFollowing() || !m_hasReported)
-        qCInfo(lcAccessibilityFocus, "Focus announcements are not followed: %s", reason);
+        qCInfo(m_log, "Focus announcements are not followed: %s", reason);
     m_hasReported = true;
     m_cache.setFollowing(false);
 }

@@ -5,6 +5,7 @@
 
 #include <QDBusMessage>
 #include <QList>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -62,6 +63,7 @@ private:
     QString m_listenedOn;
     // Whether a failure has been logged: only the first, and each one after following, are.
     bool m_hasReported = false;
+    QLoggingCategory m_log;
 };
 
 }  // namespace lumaro

@@ -3,6 +3,8 @@
 #include "Platform/LogCategories.h"
 #include "Platform/X11/X11Screen.h"
 
+#include <QLoggingCategory>
+
 #include <poll.h>
 
 #include <condition_variable>
@@ -104,7 +106,8 @@ std::unique_ptr<X11Connection> X11Connection::setUp(Made made, QString* error)
     const auto fail = [&](const QString& reason) -> std::unique_ptr<X11Connection> {
         const QString text
             = QStringLiteral("Cannot use the X display \"%1\": %2").arg(made.m_displayName, reason);
-        qCWarning(lcX11).noquote() << text;
+        const QLoggingCategory log(logCategory::x11);
+        qCWarning(log).noquote() << text;
         if (error)
             *error = text;
         return nullptr;

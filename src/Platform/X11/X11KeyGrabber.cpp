@@ -46,8 +46,8 @@ void KeyPressFilter::reset()
     m_keysDown.clear();
 }
 
-X11KeyGrabber::X11KeyGrabber(const QLoggingCategory& log)
-    : m_log(log)
+X11KeyGrabber::X11KeyGrabber(const char* categoryName)
+    : m_log(categoryName)
 {
 }
 

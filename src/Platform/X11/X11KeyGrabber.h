@@ -74,8 +74,8 @@ private:
 // keymap: a keymap change that moves a grabbed symbol re-grabs it.
 class X11KeyGrabber final : public KeyGrabbing {
 public:
-    // Logs to the category of the shortcuts it grabs.
-    explicit X11KeyGrabber(const QLoggingCategory& log);
+    // Logs under categoryName, the category of the shortcuts it grabs.
+    explicit X11KeyGrabber(const char* categoryName);
     ~X11KeyGrabber() override;
 
     int connect() override;
@@ -116,7 +116,7 @@ private:
     void handleEvent(const xcb_generic_event_t& event);
     void handlePress(std::uint8_t keycode, std::uint16_t state, std::uint32_t timestamp);
 
-    const QLoggingCategory& m_log;
+    QLoggingCategory m_log;
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = XCB_WINDOW_NONE;
     xcb_key_symbols_t* m_keySymbols = nullptr;

@@ -69,6 +69,7 @@ AppFinderManager::AppFinderManager(SettingsStore& settingsStore, AppCandidatePro
     , m_onAccessibilityPermissionRequired(std::move(onAccessibilityPermissionRequired))
     , m_cursorDisplayProvider(std::move(cursorDisplayProvider))
     , m_now(std::move(now))
+    , m_log(logCategory::appFinder)
 {
 }
 
@@ -99,14 +100,13 @@ AppFinderActionResult AppFinderManager::activate(
         = m_settingsStore.appFinderSettings().preferredApplication(letter);
     const AppCandidate candidate
         = cycledCandidate(letter, matches, preferred ? preferred->bundleIdentifier : QString(), direction);
-    qCDebug(lcAppFinder, "Selected %s for %s", qUtf8Printable(candidate.appName),
-        qUtf8Printable(QString(letter)));
+    qCDebug(m_log, "Selected %s for %s", qUtf8Printable(candidate.appName), qUtf8Printable(QString(letter)));
 
     if (!m_activator.activate(candidate.processIdentifier)) {
         // Each press tries every match at most once: an application that quit is skipped.
         const int budget = remainingActivationAttempts.value_or(static_cast<int>(matches.size()));
         if (budget >= 2) {
-            qCDebug(lcAppFinder, "Skipping an unavailable candidate for %s", qUtf8Printable(QString(letter)));
+            qCDebug(m_log, "Skipping an unavailable candidate for %s", qUtf8Printable(QString(letter)));
             return activate(letter, direction, budget - 1);
         }
         m_activeWindowFocusCoordinator.cancelCurrent();

@@ -8,6 +8,7 @@
 #include "Settings/ApplicationNameMatcher.h"
 
 #include <QChar>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
@@ -96,6 +97,7 @@ private:
     CursorDisplayProvider m_cursorDisplayProvider;
     std::function<TimePoint()> m_now;
     ApplicationNameMatcher m_nameMatcher;
+    QLoggingCategory m_log;
 
     std::optional<AppFinderActionResult> m_lastResult;
 

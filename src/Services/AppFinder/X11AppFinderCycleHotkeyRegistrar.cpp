@@ -26,15 +26,16 @@ std::optional<KeyChord> chordOf(std::uint32_t keyCode)
 }  // namespace
 
 X11AppFinderCycleHotkeyRegistrar::X11AppFinderCycleHotkeyRegistrar(Scheduler& scheduler)
-    : X11AppFinderCycleHotkeyRegistrar(std::make_unique<X11KeyGrabber>(lcAppFinderCycleHotkey()), nullptr,
-        defaultPollInterval, defaultSettlingDelay, scheduler)
+    : X11AppFinderCycleHotkeyRegistrar(std::make_unique<X11KeyGrabber>(logCategory::appFinderCycleHotkey),
+        nullptr, defaultPollInterval, defaultSettlingDelay, scheduler)
 {
 }
 
 X11AppFinderCycleHotkeyRegistrar::X11AppFinderCycleHotkeyRegistrar(std::unique_ptr<KeyGrabbing> grabber,
     KeyStateProvider keyStateProvider, std::chrono::milliseconds keyReleasePollInterval,
     std::chrono::milliseconds keyReleaseSettlingDelay, Scheduler& scheduler)
-    : m_grabber(std::move(grabber))
+    : m_log(logCategory::appFinderCycleHotkey)
+    , m_grabber(std::move(grabber))
     , m_keyStateProvider(std::move(keyStateProvider))
     , m_keyReleasePollInterval(keyReleasePollInterval)
     , m_keyReleaseSettlingDelay(keyReleaseSettlingDelay)
@@ -67,7 +68,7 @@ void X11AppFinderCycleHotkeyRegistrar::arm(
     disarm();
 
     if (const int status = m_grabber->connect()) {
-        qCCritical(lcAppFinderCycleHotkey, "Unable to install cycle handler: %d", status);
+        qCCritical(m_log, "Unable to install cycle handler: %d", status);
         return;
     }
     m_armedInitial = initial;
@@ -94,7 +95,7 @@ void X11AppFinderCycleHotkeyRegistrar::disarm()
     m_registrationTasks.clear();
     if (!m_hotkeys.empty()) {
         m_grabber->ungrabAll();
-        qCDebug(lcAppFinderCycleHotkey, "Disarmed %d candidate navigation shortcuts", int(m_hotkeys.size()));
+        qCDebug(m_log, "Disarmed %d candidate navigation shortcuts", int(m_hotkeys.size()));
     }
     m_hotkeys.clear();
     m_armedInitial.reset();
@@ -116,12 +117,11 @@ void X11AppFinderCycleHotkeyRegistrar::registerKey(const CycleKey& key)
         status = grabStatus == badAccess ? hotkey_status::hotKeyExists : grabStatus;
     }
     if (status != hotkey_status::noError) {
-        qCCritical(lcAppFinderCycleHotkey, "Unable to arm candidate navigation shortcut %u: %d",
-            key.identifier, status);
+        qCCritical(m_log, "Unable to arm candidate navigation shortcut %u: %d", key.identifier, status);
         return;
     }
     m_hotkeys[key.identifier] = *chord;
-    qCDebug(lcAppFinderCycleHotkey, "Armed candidate navigation shortcut %u", key.identifier);
+    qCDebug(m_log, "Armed candidate navigation shortcut %u", key.identifier);
 }
 
 void X11AppFinderCycleHotkeyRegistrar::registerWhenReleased(const CycleKey& key)
@@ -163,7 +163,7 @@ void X11AppFinderCycleHotkeyRegistrar::performArmedCommand(std::uint32_t identif
 {
     if (!m_armedInitial || !m_commandHandler)
         return;
-    qCDebug(lcAppFinderCycleHotkey, "Handling candidate navigation %u for %s", identifier,
+    qCDebug(m_log, "Handling candidate navigation %u for %s", identifier,
         qUtf8Printable(QString(*m_armedInitial)));
     const QChar initial = *m_armedInitial;
     const CommandHandler handler = m_commandHandler;

@@ -4,6 +4,8 @@
 #include "Services/AppFinder/AppFinderCycleHotkeyRegistering.h"
 #include "Services/Timing/Scheduler.h"
 
+#include <QLoggingCategory>
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -58,6 +60,7 @@ private:
     void handlePress(const KeyChord& chord, std::uint32_t timestamp);
     void performArmedCommand(std::uint32_t identifier);
 
+    QLoggingCategory m_log;
     std::unique_ptr<KeyGrabbing> m_grabber;
     KeyStateProvider m_keyStateProvider;
     std::chrono::milliseconds m_keyReleasePollInterval;

@@ -37,6 +37,7 @@ std::optional<HotkeyRegistrationFailure> HotkeyRegistrationState::failure(const 
 HotkeyManager::HotkeyManager(SettingsStore& settingsStore, ScreenIndicesSource managedScreenIndices,
     std::unique_ptr<HotkeyRegistering> registrar, CommandHandler commandHandler, QObject* parent)
     : QObject(parent)
+    , m_log(logCategory::hotkeys)
     , m_registrar(std::move(registrar))
     , m_commandHandler(std::move(commandHandler))
     , m_managedScreenIndices(std::move(managedScreenIndices))
@@ -120,7 +121,7 @@ void HotkeyManager::start()
 
 void HotkeyManager::handle(const HotkeyCommand& command)
 {
-    qCDebug(lcHotkeys, "Handling command %s", qUtf8Printable(command.logIdentifier()));
+    qCDebug(m_log, "Handling command %s", qUtf8Printable(command.logIdentifier()));
     m_commandHandler(command);
 }
 
@@ -158,9 +159,9 @@ void HotkeyManager::apply()
     m_registrationState = {report.registeredCommands, report.failures};
     emit registrationStateChanged(m_registrationState);
 
-    qCInfo(lcHotkeys, "Registered %ld global shortcuts", static_cast<long>(report.registeredCommands.size()));
+    qCInfo(m_log, "Registered %ld global shortcuts", static_cast<long>(report.registeredCommands.size()));
     for (const HotkeyRegistrationFailure& failure : report.failures)
-        qCCritical(lcHotkeys, "Global shortcut registration failed with status %d", failure.status);
+        qCCritical(m_log, "Global shortcut registration failed with status %d", failure.status);
 }
 
 }  // namespace lumaro

@@ -6,6 +6,7 @@
 #include "Settings/HotkeySettings.h"
 #include "Settings/WindowControlSettings.h"
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
@@ -78,6 +79,7 @@ private:
     void applyIfStarted();
     void apply();
 
+    QLoggingCategory m_log;
     HotkeyRegistrationState m_registrationState;
     std::unique_ptr<HotkeyRegistering> m_registrar;
     CommandHandler m_commandHandler;

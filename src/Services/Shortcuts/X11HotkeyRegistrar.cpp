@@ -56,12 +56,13 @@ std::optional<KeyChord> x11KeyChord(std::uint32_t keyCode, std::uint32_t modifie
 }
 
 X11HotkeyRegistrar::X11HotkeyRegistrar()
-    : X11HotkeyRegistrar(std::make_unique<X11KeyGrabber>(lcCarbonHotkeys()))
+    : X11HotkeyRegistrar(std::make_unique<X11KeyGrabber>(logCategory::carbonHotkeys))
 {
 }
 
 X11HotkeyRegistrar::X11HotkeyRegistrar(std::unique_ptr<KeyGrabbing> grabber)
-    : m_grabber(std::move(grabber))
+    : m_log(logCategory::carbonHotkeys)
+    , m_grabber(std::move(grabber))
 {
     m_grabber->setPressHandler(
         [this](const KeyChord& chord, std::uint32_t timestamp) { handlePress(chord, timestamp); });
@@ -75,8 +76,7 @@ X11HotkeyRegistrar::~X11HotkeyRegistrar()
 HotkeyRegistrationReport X11HotkeyRegistrar::registerBindings(
     const std::vector<HotkeyBinding>& bindings, CommandHandler handler)
 {
-    qCDebug(
-        lcCarbonHotkeys, "Starting registration batch with %ld bindings", static_cast<long>(bindings.size()));
+    qCDebug(m_log, "Starting registration batch with %ld bindings", static_cast<long>(bindings.size()));
     unregisterAll();
     m_commandHandler = std::move(handler);
     if (const int status = m_grabber->connect()) {
@@ -107,7 +107,7 @@ HotkeyRegistrationReport X11HotkeyRegistrar::registerBindings(
         }
         const bool isTaken = grabStatus == badAccess;
         const std::int32_t status = isTaken ? hotkey_status::hotKeyExists : grabStatus;
-        qCCritical(lcCarbonHotkeys, "Registration failed for %s with status %d",
+        qCCritical(m_log, "Registration failed for %s with status %d",
             qUtf8Printable(binding.command.logIdentifier()), status);
         report.failures.push_back({binding.command, status,
             isTaken ? std::optional<HotkeyConflictSource>(hotkey_conflict::AnotherAppOrMacOS {})

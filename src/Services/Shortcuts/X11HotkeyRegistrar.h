@@ -3,6 +3,8 @@
 #include "Platform/X11/X11KeyGrabber.h"
 #include "Services/Shortcuts/HotkeyRegistering.h"
 
+#include <QLoggingCategory>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -33,6 +35,7 @@ public:
 private:
     void handlePress(const KeyChord& chord, std::uint32_t timestamp);
 
+    QLoggingCategory m_log;
     std::unique_ptr<KeyGrabbing> m_grabber;
     std::map<KeyChord, HotkeyCommand> m_commandsByChord;
     CommandHandler m_commandHandler;

@@ -26,6 +26,7 @@ ActiveWindowMoveManager::ActiveWindowMoveManager(ScreenManager& screenManager,
     , m_focusCoordinator(focusCoordinator)
     , m_isAuthorized(std::move(isAuthorized))
     , m_onResult(std::move(onResult))
+    , m_log(logCategory::windowControl)
 {
 }
 
@@ -201,7 +202,7 @@ void ActiveWindowMoveManager::publish(int index, const std::optional<QString>& a
     m_lastResult = ActiveWindowMoveResult {index, applicationName, placement, outcome};
     const ActiveWindowMoveResult result = *m_lastResult;
     emit lastResultChanged(result);
-    qCDebug(lcWindowControl, "Window control result: %s", qUtf8Printable(result.feedbackMessage()));
+    qCDebug(m_log, "Window control result: %s", qUtf8Printable(result.feedbackMessage()));
     m_onResult(result, display);
 }
 

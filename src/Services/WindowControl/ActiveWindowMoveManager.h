@@ -8,6 +8,7 @@
 #include "Platform/Process/BackgroundRunner.h"
 #include "Services/WindowControl/ActiveApplicationProviding.h"
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
@@ -95,6 +96,7 @@ private:
     ActiveWindowFocusing& m_focusCoordinator;
     std::function<bool()> m_isAuthorized;
     ResultHandler m_onResult;
+    QLoggingCategory m_log;
     std::int64_t m_generation = 0;
     // Runs the window work of the newest command; starting or cancelling drops the older command's answer.
     BackgroundRunner m_moveTask;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QPainter>
 
 #include <cmath>
@@ -17,16 +18,19 @@ namespace {
 QImage render(const QString& path, const QString& name, std::optional<QSize> pixelSize, double scale = 1.0)
 {
     if (!QFile::exists(path)) {
-        qCWarning(lcImages, "No picture is named \"%s\"", qUtf8Printable(name));
+        const QLoggingCategory log(logCategory::images);
+        qCWarning(log, "No picture is named \"%s\"", qUtf8Printable(name));
         return {};
     }
     QImageReader reader(path);
     // The picture's own size costs a parse of its own, so it is asked for only when needed.
     reader.setScaledSize(pixelSize ? *pixelSize : (QSizeF(reader.size()) * scale).toSize());
     QImage rendered = reader.read();
-    if (rendered.isNull())
-        qCWarning(lcImages, "The picture \"%s\" cannot be drawn: %s", qUtf8Printable(name),
+    if (rendered.isNull()) {
+        const QLoggingCategory log(logCategory::images);
+        qCWarning(log, "The picture \"%s\" cannot be drawn: %s", qUtf8Printable(name),
             qUtf8Printable(reader.errorString()));
+    }
     return rendered;
 }
 

@@ -12,6 +12,7 @@ UpdateWindowPresenter::UpdateWindowPresenter(
     : m_language(language)
     , m_colorScheme(colorScheme)
     , m_trayMessage(std::move(trayMessage))
+    , m_log(logCategory::updateWindow)
 {
 }
 
@@ -55,7 +56,7 @@ void UpdateWindowPresenter::remind(const UpdateOffer& offer, std::function<void(
                 {offer.version}),
             std::move(open));
     if (!shown)
-        qCInfo(lcUpdateWindow, "Lumaro %s is available; the menu's update check shows it.",
+        qCInfo(m_log, "Lumaro %s is available; the menu's update check shows it.",
             qUtf8Printable(offer.version));
 }
 
