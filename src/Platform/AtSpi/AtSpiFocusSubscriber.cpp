@@ -1,6 +1,7 @@
 #include "Platform/AtSpi/AtSpiFocusSubscriber.h"
 
 #include "Platform/AtSpi/AccessibleFocusCache.h"
+#include "Platform/LogCategories.h"
 
 #include <QDBusConnection>
 #include <QStringList>
@@ -28,7 +29,7 @@ std::optional<AccessibleFocusChange> focusChangeFrom(
 AtSpiFocusSubscriber::AtSpiFocusSubscriber(AccessibleFocusCache& cache, std::chrono::milliseconds timeout)
     : m_cache(cache)
     , m_timeout(timeout)
-    , m_log("com.velderan.pintrel.AccessibilityFocus")
+    , m_log(logCategory::accessibilityFocus)
 {
 }
 

@@ -1,5 +1,6 @@
 #include "Platform/Ewmh/EwmhActivation.h"
 
+#include "Platform/X11/WindowManagerMessage.h"
 #include "Platform/X11/XcbReply.h"
 
 #include <algorithm>
@@ -8,10 +9,17 @@ namespace lumaro {
 
 bool EwmhActivation::requestActivation(xcb_window_t window, xcb_timestamp_t timestamp) const
 {
-    const xcb_window_t current = activeWindow().value_or(XCB_WINDOW_NONE);
-    xcb_ewmh_request_change_active_window(
-        m_x11.ewmh(), m_x11.screenNumber(), window, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, timestamp, current);
+    request(m_x11.connection(), m_x11.root(), m_x11.ewmh()->_NET_ACTIVE_WINDOW, window, timestamp,
+        activeWindow().value_or(XCB_WINDOW_NONE));
     return xcb_flush(m_x11.connection()) > 0 && !m_x11.hasError();
+}
+
+void EwmhActivation::request(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t activeWindowAtom,
+    xcb_window_t window, xcb_timestamp_t timestamp, xcb_window_t active)
+{
+    constexpr uint32_t sourceIndicationPager = 2;
+    sendWindowManagerMessage(
+        connection, root, window, activeWindowAtom, {sourceIndicationPager, timestamp, active, 0, 0});
 }
 
 std::optional<xcb_window_t> EwmhActivation::activeWindow() const

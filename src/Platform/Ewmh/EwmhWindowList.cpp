@@ -1,10 +1,10 @@
 #include "Platform/Ewmh/EwmhWindowList.h"
 
+#include "Platform/Ewmh/WindowOwners.h"
 #include "Platform/X11/XcbReply.h"
 
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
 
 namespace lumaro {
 
@@ -19,7 +19,6 @@ struct WindowCookies {
     xcb_get_property_cookie_t type;
     xcb_get_property_cookie_t opacity;
     xcb_get_property_cookie_t extents;
-    xcb_get_property_cookie_t pid;
 };
 
 constexpr uint32_t allDesktops = 0xFFFFFFFF;
@@ -74,9 +73,9 @@ std::vector<X11ClientWindow> EwmhWindowList::windows(
                 xcb_ewmh_get_wm_state(ewmh, window), xcb_ewmh_get_wm_desktop(ewmh, window),
                 xcb_ewmh_get_wm_window_type(ewmh, window),
                 xcb_get_property(connection, 0, window, m_opacityAtom, XCB_ATOM_CARDINAL, 0, 1),
-                xcb_ewmh_get_frame_extents(ewmh, window), xcb_ewmh_get_wm_pid(ewmh, window)});
+                xcb_ewmh_get_frame_extents(ewmh, window)});
     }
-    const auto clientProcesses = clientProcessIdentifiers(windows);
+    const auto owners = windowOwners(m_x11, windows);
 
     std::vector<X11ClientWindow> result;
     result.reserve(windows.size());
@@ -116,12 +115,7 @@ std::vector<X11ClientWindow> EwmhWindowList::windows(
             info.alpha = double(value) / std::numeric_limits<uint32_t>::max();
         }
 
-        uint32_t pid = 0;
-        const bool hasWmPid = xcb_ewmh_get_wm_pid_reply(ewmh, cookie.pid, &pid, nullptr);
-        info.processIdentifier = clientProcesses[index];
-        if (!info.processIdentifier && hasWmPid && pid > 0
-            && pid <= uint32_t(std::numeric_limits<int32_t>::max()))
-            info.processIdentifier = int32_t(pid);
+        info.processIdentifier = owners[index];
 
         xcb_ewmh_get_extents_reply_t extents {};
         const bool hasExtents = xcb_ewmh_get_frame_extents_reply(ewmh, cookie.extents, &extents, nullptr);
@@ -156,49 +150,6 @@ X11WindowKind EwmhWindowList::kind(const xcb_ewmh_connection_t& ewmh, std::span<
             return X11WindowKind::other;
     }
     return X11WindowKind::ordinary;
-}
-
-std::vector<std::optional<int32_t>> EwmhWindowList::clientProcessIdentifiers(
-    const std::vector<xcb_window_t>& windows) const
-{
-    std::vector<std::optional<int32_t>> result(windows.size());
-    xcb_connection_t* connection = m_x11.connection();
-    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_res_id);
-    if (windows.empty() || !extension || !extension->present)
-        return result;
-
-    std::vector<xcb_res_client_id_spec_t> specs;
-    specs.reserve(windows.size());
-    for (const xcb_window_t window : windows)
-        specs.push_back({window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID});
-    xcb_generic_error_t* error = nullptr;
-    const auto reply = xcbReply(xcb_res_query_client_ids_reply(
-        connection, xcb_res_query_client_ids(connection, uint32_t(specs.size()), specs.data()), &error));
-    const auto refusal = xcbReply(error);
-    if (!reply)
-        return result;
-    return processIdentifiers(*reply, windows, m_x11.clientBaseMask());
-}
-
-std::vector<std::optional<int32_t>> EwmhWindowList::processIdentifiers(
-    const xcb_res_query_client_ids_reply_t& reply, const std::vector<xcb_window_t>& windows,
-    uint32_t clientBaseMask)
-{
-    // The server answers per client, naming each by its resource base.
-    std::unordered_map<uint32_t, int32_t> processByClient;
-    for (auto ids = xcb_res_query_client_ids_ids_iterator(&reply); ids.rem;
-         xcb_res_client_id_value_next(&ids)) {
-        const xcb_res_client_id_value_t* value = ids.data;
-        if ((value->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) && value->length == 4)
-            processByClient[value->spec.client] = int32_t(*xcb_res_client_id_value_value(value));
-    }
-    std::vector<std::optional<int32_t>> result(windows.size());
-    for (size_t index = 0; index < windows.size(); ++index) {
-        const auto found = processByClient.find(windows[index] & clientBaseMask);
-        if (found != processByClient.end() && found->second > 0)
-            result[index] = found->second;
-    }
-    return result;
 }
 
 }  // namespace lumaro

@@ -3,8 +3,6 @@
 #include "Platform/RootGeometry.h"
 #include "Platform/X11/X11Connection.h"
 
-#include <xcb/res.h>
-
 #include <optional>
 #include <span>
 #include <vector>
@@ -52,16 +50,8 @@ public:
 
     // The kind a _NET_WM_WINDOW_TYPE list names: the first type the standard knows decides.
     static X11WindowKind kind(const xcb_ewmh_connection_t& ewmh, std::span<const xcb_atom_t> types);
-    // The owner process of each window from an X-Resource client-id reply for LOCAL_CLIENT_PID;
-    // `clientBaseMask` as X11Connection gives it.
-    static std::vector<std::optional<int32_t>> processIdentifiers(
-        const xcb_res_query_client_ids_reply_t& reply, const std::vector<xcb_window_t>& windows,
-        uint32_t clientBaseMask);
 
 private:
-    std::vector<std::optional<int32_t>> clientProcessIdentifiers(
-        const std::vector<xcb_window_t>& windows) const;
-
     const X11Connection& m_x11;
     xcb_atom_t m_opacityAtom;
 };

@@ -1,12 +1,13 @@
 #include "Platform/Ewmh/EwmhWindowSystem.h"
 
+#include "Platform/Ewmh/EwmhActivation.h"
 #include "Platform/Ewmh/EwmhWindowList.h"
+#include "Platform/Ewmh/WindowOwners.h"
 #include "Platform/Randr/RandrMonitors.h"
+#include "Platform/X11/WindowManagerMessage.h"
 #include "Platform/X11/XcbReply.h"
 
 #include <xcb/randr.h>
-#include <xcb/res.h>
-#include <xcb/xcbext.h>
 
 #include <poll.h>
 
@@ -16,32 +17,6 @@
 namespace lumaro {
 
 namespace {
-
-// Waits for the reply to one request until the deadline; none on an error, a broken connection or a
-// reply that comes too late (it is discarded then).
-template <typename Reply>
-XcbReply<Reply> awaitReply(
-    xcb_connection_t* connection, unsigned int sequence, std::chrono::steady_clock::time_point deadline)
-{
-    if (xcb_flush(connection) <= 0)
-        return nullptr;
-    for (;;) {
-        void* reply = nullptr;
-        xcb_generic_error_t* error = nullptr;
-        if (xcb_poll_for_reply(connection, sequence, &reply, &error)) {
-            xcbReply(error);
-            return xcbReply(static_cast<Reply*>(reply));
-        }
-        const auto remaining
-            = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (xcb_connection_has_error(connection) || remaining.count() <= 0) {
-            xcb_discard_reply(connection, sequence);
-            return nullptr;
-        }
-        pollfd descriptor {xcb_get_file_descriptor(connection), POLLIN, 0};
-        ::poll(&descriptor, 1, int(remaining.count()));
-    }
-}
 
 constexpr uint32_t iconicState = 3;
 // WM_NORMAL_HINTS: flags, then min and max sizes at these positions.
@@ -110,31 +85,15 @@ ProcessWindows EwmhWindowSystem::windowsOf(std::int32_t processIdentifier)
     // The property lists bottom to top.
     const std::vector<xcb_window_t> windows(stacking->rbegin(), stacking->rend());
 
-    std::vector<xcb_get_property_cookie_t> typeCookies, pidCookies;
-    for (const xcb_window_t window : windows) {
+    std::vector<xcb_get_property_cookie_t> typeCookies;
+    for (const xcb_window_t window : windows)
         typeCookies.push_back(xcb_ewmh_get_wm_window_type(ewmh, window));
-        pidCookies.push_back(xcb_ewmh_get_wm_pid(ewmh, window));
-    }
-    std::vector<std::optional<int32_t>> owners(windows.size());
-    const xcb_query_extension_reply_t* resources = xcb_get_extension_data(connection, &xcb_res_id);
-    if (!windows.empty() && resources && resources->present) {
-        std::vector<xcb_res_client_id_spec_t> specs;
-        specs.reserve(windows.size());
-        for (const xcb_window_t window : windows)
-            specs.push_back({window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID});
-        const auto cookie = xcb_res_query_client_ids(connection, uint32_t(specs.size()), specs.data());
-        if (const auto reply
-            = awaitReply<xcb_res_query_client_ids_reply_t>(connection, cookie.sequence, limit))
-            owners = EwmhWindowList::processIdentifiers(*reply, windows, m_x11->clientBaseMask());
-    }
+    const auto owners = windowOwners(*m_x11, windows, limit);
 
     ProcessWindows result;
     for (size_t index = 0; index < windows.size(); ++index) {
         const auto types
             = awaitReply<xcb_get_property_reply_t>(connection, typeCookies[index].sequence, limit);
-        const auto pid = awaitReply<xcb_get_property_reply_t>(connection, pidCookies[index].sequence, limit);
-        if (!owners[index] && pid && pid->format == 32 && xcb_get_property_value_length(pid.get()) == 4)
-            owners[index] = *static_cast<const int32_t*>(xcb_get_property_value(pid.get()));
         if (owners[index] != processIdentifier)
             continue;
         std::vector<uint32_t> typeAtoms;
@@ -306,23 +265,16 @@ bool EwmhWindowSystem::minimize(Window window)
     watch(window);
     if (m_changeStateAtom == XCB_ATOM_NONE)
         return false;
-    xcb_client_message_event_t event {};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = m_changeStateAtom;
-    event.data.data32[0] = iconicState;
-    xcb_send_event(m_x11->connection(), 0, m_x11->root(),
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&event));
+    sendWindowManagerMessage(
+        m_x11->connection(), m_x11->root(), window, m_changeStateAtom, {iconicState, 0, 0, 0, 0});
     return sent();
 }
 
 bool EwmhWindowSystem::restore(Window window)
 {
     watch(window);
-    xcb_ewmh_request_change_active_window(m_x11->ewmh(), m_x11->screenNumber(), window,
-        XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, XCB_CURRENT_TIME, XCB_WINDOW_NONE);
+    EwmhActivation::request(
+        m_x11->connection(), m_x11->root(), m_x11->ewmh()->_NET_ACTIVE_WINDOW, window, XCB_CURRENT_TIME);
     return sent();
 }
 

@@ -1,5 +1,6 @@
 #include "Platform/X11/SingleInstance.h"
 
+#include "Platform/LogCategories.h"
 #include "Platform/X11/XcbReply.h"
 
 #include <QDBusConnection>
@@ -15,6 +16,7 @@ SingleInstance::SingleInstance(QString identifier, const char* display, QObject*
     : QObject(parent)
     , m_identifier(std::move(identifier))
     , m_x11(X11Connection::open(display, &m_serverError))
+    , m_log(logCategory::x11)
 {
 }
 
@@ -105,10 +107,10 @@ void SingleInstance::readEvents()
         const auto type = event->response_type & 0x7f;
         if (type == XCB_CLIENT_MESSAGE
             && reinterpret_cast<const xcb_client_message_event_t*>(event.get())->type == m_activate) {
-            qCInfo(lcX11, "Another launch asked this Lumaro to come forward.");
+            qCInfo(m_log, "Another launch asked this Lumaro to come forward.");
             emit activationRequested();
         } else if (type == XCB_SELECTION_CLEAR)
-            qCWarning(lcX11, "Another program took over the selection that keeps Lumaro to one instance.");
+            qCWarning(m_log, "Another program took over the selection that keeps Lumaro to one instance.");
     }
     if (m_x11->hasError() && m_notifier)
         m_notifier->setEnabled(false);

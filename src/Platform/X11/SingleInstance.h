@@ -2,6 +2,7 @@
 
 #include "Platform/X11/X11Connection.h"
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
@@ -61,6 +62,7 @@ private:
     bool m_claimed = false;
     QSocketNotifier* m_notifier = nullptr;
     bool m_ownsBusName = false;
+    QLoggingCategory m_log;
 };
 
 }  // namespace lumaro

@@ -1,5 +1,6 @@
 #include "Platform/X11/X11ApplicationWindows.h"
 
+#include "Platform/Ewmh/EwmhActivation.h"
 #include "Platform/X11/X11Screen.h"
 #include "Platform/X11/XcbReply.h"
 
@@ -74,19 +75,7 @@ bool X11ApplicationWindows::activate(xcb_window_t window, xcb_timestamp_t userTi
         = m_connection ? m_atoms.atom("_NET_ACTIVE_WINDOW") : xcb_atom_t(XCB_ATOM_NONE);
     if (activeWindow == XCB_ATOM_NONE || m_root == XCB_WINDOW_NONE)
         return false;
-    // The stamp of the user's key press makes the request the user's own; a pager's source indication (2)
-    // says so to window managers that would otherwise weigh it against the focused window's last input.
-    constexpr uint32_t sourceIndicationPager = 2;
-    xcb_client_message_event_t event {};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = activeWindow;
-    event.data.data32[0] = sourceIndicationPager;
-    event.data.data32[1] = userTime;
-    xcb_send_event(m_connection, 0, m_root,
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&event));
+    EwmhActivation::request(m_connection, m_root, activeWindow, window, userTime);
     return xcb_flush(m_connection) > 0;
 }
 

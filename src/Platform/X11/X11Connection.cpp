@@ -1,6 +1,9 @@
 #include "Platform/X11/X11Connection.h"
 
+#include "Platform/LogCategories.h"
 #include "Platform/X11/X11Screen.h"
+
+#include <QLoggingCategory>
 
 #include <poll.h>
 
@@ -11,8 +14,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-
-Q_LOGGING_CATEGORY(lcX11, "com.velderan.pintrel.X11")
 
 namespace lumaro {
 
@@ -105,7 +106,8 @@ std::unique_ptr<X11Connection> X11Connection::setUp(Made made, QString* error)
     const auto fail = [&](const QString& reason) -> std::unique_ptr<X11Connection> {
         const QString text
             = QStringLiteral("Cannot use the X display \"%1\": %2").arg(made.m_displayName, reason);
-        qCWarning(lcX11).noquote() << text;
+        const QLoggingCategory log(logCategory::x11);
+        qCWarning(log).noquote() << text;
         if (error)
             *error = text;
         return nullptr;

@@ -2,7 +2,6 @@
 
 #include "Platform/X11/X11Atoms.h"
 
-#include <QLoggingCategory>
 #include <QString>
 
 #include <xcb/xcb.h>
@@ -10,8 +9,6 @@
 
 #include <chrono>
 #include <memory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcX11)
 
 namespace lumaro {
 

@@ -46,8 +46,8 @@ void KeyPressFilter::reset()
     m_keysDown.clear();
 }
 
-X11KeyGrabber::X11KeyGrabber(const char* logCategory)
-    : m_log(logCategory)
+X11KeyGrabber::X11KeyGrabber(const char* categoryName)
+    : m_log(categoryName)
 {
 }
 

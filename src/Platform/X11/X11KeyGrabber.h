@@ -74,7 +74,8 @@ private:
 // keymap: a keymap change that moves a grabbed symbol re-grabs it.
 class X11KeyGrabber final : public KeyGrabbing {
 public:
-    explicit X11KeyGrabber(const char* logCategory);
+    // Logs under categoryName, the category of the shortcuts it grabs.
+    explicit X11KeyGrabber(const char* categoryName);
     ~X11KeyGrabber() override;
 
     int connect() override;

@@ -1,13 +1,9 @@
 #include "Platform/X11/X11WindowIdentityReader.h"
 
-#include "Platform/Ewmh/EwmhWindowList.h"
+#include "Platform/Ewmh/WindowOwners.h"
 #include "Platform/X11/XcbReply.h"
 
 #include <QStringList>
-
-#include <xcb/res.h>
-
-#include <limits>
 
 namespace lumaro {
 
@@ -93,23 +89,7 @@ std::optional<xcb_window_t> X11WindowIdentityReader::activeWindow() const
 
 std::optional<std::int32_t> X11WindowIdentityReader::owner(xcb_window_t window) const
 {
-    xcb_connection_t* connection = m_x11.connection();
-    const xcb_query_extension_reply_t* resources = xcb_get_extension_data(connection, &xcb_res_id);
-    if (resources && resources->present) {
-        const xcb_res_client_id_spec_t clientQuery {window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
-        const auto reply = xcbReply(xcb_res_query_client_ids_reply(
-            connection, xcb_res_query_client_ids(connection, 1, &clientQuery), nullptr));
-        if (reply) {
-            if (const auto found
-                = EwmhWindowList::processIdentifiers(*reply, {window}, m_x11.clientBaseMask())[0])
-                return found;
-        }
-    }
-    uint32_t pid = 0;
-    if (xcb_ewmh_get_wm_pid_reply(m_x11.ewmh(), xcb_ewmh_get_wm_pid(m_x11.ewmh(), window), &pid, nullptr)
-        && pid > 0 && pid <= uint32_t(std::numeric_limits<std::int32_t>::max()))
-        return std::int32_t(pid);
-    return std::nullopt;
+    return windowOwners(m_x11, {window}).front();
 }
 
 }  // namespace lumaro

@@ -2,6 +2,7 @@
 
 #include "Models/ActiveWindowFocusRequest.h"
 #include "Models/ActiveWindowFocusResult.h"
+#include "Platform/LogCategories.h"
 #include "Services/Accessibility/ActiveWindowFocusing.h"
 #include "Services/Accessibility/AppActivating.h"
 #include "Services/AppFinder/AppCandidateProviding.h"
@@ -68,7 +69,7 @@ AppFinderManager::AppFinderManager(SettingsStore& settingsStore, AppCandidatePro
     , m_onAccessibilityPermissionRequired(std::move(onAccessibilityPermissionRequired))
     , m_cursorDisplayProvider(std::move(cursorDisplayProvider))
     , m_now(std::move(now))
-    , m_log("com.velderan.pintrel.AppFinder")
+    , m_log(logCategory::appFinder)
 {
 }
 

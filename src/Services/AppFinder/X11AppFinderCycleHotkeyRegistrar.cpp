@@ -1,6 +1,7 @@
 #include "Services/AppFinder/X11AppFinderCycleHotkeyRegistrar.h"
 
 #include "Models/HotkeyCommand.h"
+#include "Platform/LogCategories.h"
 #include "Services/Shortcuts/HotkeyBinding.h"
 #include "Services/Shortcuts/HotkeyRegistering.h"
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
@@ -8,8 +9,6 @@
 namespace lumaro {
 
 namespace {
-
-constexpr const char* logCategory = "com.velderan.pintrel.AppFinderCycleHotkey";
 
 constexpr std::chrono::milliseconds defaultPollInterval {10};
 constexpr std::chrono::milliseconds defaultSettlingDelay {100};
@@ -27,15 +26,15 @@ std::optional<KeyChord> chordOf(std::uint32_t keyCode)
 }  // namespace
 
 X11AppFinderCycleHotkeyRegistrar::X11AppFinderCycleHotkeyRegistrar(Scheduler& scheduler)
-    : X11AppFinderCycleHotkeyRegistrar(std::make_unique<X11KeyGrabber>(logCategory), nullptr,
-        defaultPollInterval, defaultSettlingDelay, scheduler)
+    : X11AppFinderCycleHotkeyRegistrar(std::make_unique<X11KeyGrabber>(logCategory::appFinderCycleHotkey),
+        nullptr, defaultPollInterval, defaultSettlingDelay, scheduler)
 {
 }
 
 X11AppFinderCycleHotkeyRegistrar::X11AppFinderCycleHotkeyRegistrar(std::unique_ptr<KeyGrabbing> grabber,
     KeyStateProvider keyStateProvider, std::chrono::milliseconds keyReleasePollInterval,
     std::chrono::milliseconds keyReleaseSettlingDelay, Scheduler& scheduler)
-    : m_log(logCategory)
+    : m_log(logCategory::appFinderCycleHotkey)
     , m_grabber(std::move(grabber))
     , m_keyStateProvider(std::move(keyStateProvider))
     , m_keyReleasePollInterval(keyReleasePollInterval)

@@ -1,14 +1,8 @@
 #include "Services/Shell/LaunchWindowGate.h"
 
-#include <QLoggingCategory>
+#include "Platform/LogCategories.h"
 
 namespace lumaro {
-
-namespace {
-
-Q_LOGGING_CATEGORY(lcLaunchWindow, "com.velderan.pintrel.Tray")
-
-}  // namespace
 
 LaunchWindowGate::LaunchWindowGate(std::function<bool()> showsTrayIcon, std::function<bool()> hasTrayHost,
     TrayHostWatching& trayHosts, Scheduler& scheduler)
@@ -16,6 +10,7 @@ LaunchWindowGate::LaunchWindowGate(std::function<bool()> showsTrayIcon, std::fun
     , m_hasTrayHost(std::move(hasTrayHost))
     , m_trayHosts(trayHosts)
     , m_scheduler(scheduler)
+    , m_log(logCategory::tray)
 {
 }
 
@@ -44,12 +39,12 @@ void LaunchWindowGate::waitForTray()
 {
     m_trayWatch = m_trayHosts.watch([this] {
         endTrayWait();
-        qCInfo(lcLaunchWindow) << "A tray started; the settings window stays closed.";
+        qCInfo(m_log) << "A tray started; the settings window stays closed.";
     });
     m_trayDeadline = m_scheduler.schedule(trayWait, [this] {
         endTrayWait();
-        qCInfo(lcLaunchWindow) << "No tray started within" << trayWait.count()
-                               << "s; the settings window opens on the Settings page.";
+        qCInfo(m_log) << "No tray started within" << trayWait.count()
+                      << "s; the settings window opens on the Settings page.";
         m_openers.settingsPage();
     });
 }

@@ -3,6 +3,8 @@
 #include "Services/Shell/TrayHostWatching.h"
 #include "Services/Timing/Scheduler.h"
 
+#include <QLoggingCategory>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -53,6 +55,7 @@ private:
     // While a start without a tray waits for one.
     std::unique_ptr<TrayHostWatch> m_trayWatch;
     std::unique_ptr<ScheduledAction> m_trayDeadline;
+    QLoggingCategory m_log;
 };
 
 }  // namespace lumaro

@@ -1,15 +1,14 @@
 #include "Services/Shell/SystemSettingsWindowLocator.h"
 
+#include "Platform/LogCategories.h"
+
 #include <QEvent>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QWidget>
 
 namespace lumaro {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcSettingsWindow, "com.velderan.pintrel.SettingsWindow")
 
 // Reports the window's closing (hidden by the program, or destroyed) once, from the event loop, so
 // the handler may end this watch.
@@ -62,6 +61,7 @@ SystemSettingsWindowLocator::SystemSettingsWindowLocator(
     , m_activation(*m_x11)
     , m_taskbarState(*m_x11)
     , m_settingsWindow(std::move(settingsWindow))
+    , m_log(logCategory::settingsWindow)
 {
 }
 
@@ -91,9 +91,9 @@ void SystemSettingsWindowLocator::bringToFront(SettingsWindowHandle handle)
     window->raise();
     const auto now = m_clock.now();
     if (!now || !m_activation.requestActivation(static_cast<xcb_window_t>(window->winId()), *now))
-        qCWarning(lcSettingsWindow) << "Could not ask the window manager to activate the settings window";
+        qCWarning(m_log) << "Could not ask the window manager to activate the settings window";
     else
-        qCInfo(lcSettingsWindow) << "Brought the settings window to the front";
+        qCInfo(m_log) << "Brought the settings window to the front";
 }
 
 std::unique_ptr<WindowCloseSubscription> SystemSettingsWindowLocator::observeClose(

@@ -5,6 +5,8 @@
 #include "Platform/X11/X11ServerClock.h"
 #include "Services/Shell/SettingsWindowLocating.h"
 
+#include <QLoggingCategory>
+
 #include <functional>
 #include <memory>
 
@@ -34,6 +36,7 @@ private:
     EwmhActivation m_activation;
     EwmhTaskbarState m_taskbarState;
     std::function<QWidget*()> m_settingsWindow;
+    QLoggingCategory m_log;
 };
 
 }  // namespace lumaro

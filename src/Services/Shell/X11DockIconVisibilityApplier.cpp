@@ -1,15 +1,14 @@
 #include "Services/Shell/X11DockIconVisibilityApplier.h"
 
+#include "Platform/LogCategories.h"
+
 #include <QApplication>
 #include <QEvent>
-#include <QLoggingCategory>
 #include <QWidget>
 
 namespace lumaro {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcDockIcon, "com.velderan.pintrel.DockIcon")
 
 // How long a window shown again waits for the window manager to let go of it after its hide.
 constexpr std::chrono::milliseconds withdrawalBound {200};
@@ -19,6 +18,7 @@ constexpr std::chrono::milliseconds withdrawalBound {200};
 X11DockIconVisibilityApplier::X11DockIconVisibilityApplier(const X11Connection& x11, QObject* parent)
     : QObject(parent)
     , m_taskbarState(x11)
+    , m_log(logCategory::dockIcon)
 {
     qApp->installEventFilter(this);
 }
@@ -31,7 +31,7 @@ X11DockIconVisibilityApplier::~X11DockIconVisibilityApplier()
 void X11DockIconVisibilityApplier::setDockIconHidden(bool hidden)
 {
     m_hidden = hidden;
-    qCInfo(lcDockIcon) << "Taskbar entry" << (hidden ? "hidden" : "shown");
+    qCInfo(m_log) << "Taskbar entry" << (hidden ? "hidden" : "shown");
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible() && isTitledWindow(widget))
             apply(widget, hidden);
@@ -46,7 +46,7 @@ bool X11DockIconVisibilityApplier::eventFilter(QObject* watched, QEvent* event)
         if (widget->isWindow() && isTitledWindow(widget)
             && !m_taskbarState.setSkipsTaskbarAndPagerBeforeMapping(
                 static_cast<xcb_window_t>(widget->winId()), *m_hidden, withdrawalBound))
-            qCWarning(lcDockIcon) << "Could not change the taskbar state of" << widget->windowTitle();
+            qCWarning(m_log) << "Could not change the taskbar state of" << widget->windowTitle();
     }
     return false;
 }
@@ -62,7 +62,7 @@ bool X11DockIconVisibilityApplier::isTitledWindow(const QWidget* widget)
 void X11DockIconVisibilityApplier::apply(QWidget* window, bool hidden) const
 {
     if (!m_taskbarState.setSkipsTaskbarAndPager(static_cast<xcb_window_t>(window->winId()), hidden))
-        qCWarning(lcDockIcon) << "Could not change the taskbar state of" << window->windowTitle();
+        qCWarning(m_log) << "Could not change the taskbar state of" << window->windowTitle();
 }
 
 }  // namespace lumaro

@@ -3,6 +3,7 @@
 #include "Platform/Ewmh/EwmhTaskbarState.h"
 #include "Services/Shell/DockIconVisibilityApplying.h"
 
+#include <QLoggingCategory>
 #include <QObject>
 
 #include <optional>
@@ -32,6 +33,7 @@ private:
     EwmhTaskbarState m_taskbarState;
     // Nothing is applied to windows shown before the first call.
     std::optional<bool> m_hidden;
+    QLoggingCategory m_log;
 };
 
 }  // namespace lumaro

@@ -1,5 +1,6 @@
 #include "Services/Shortcuts/HotkeyManager.h"
 
+#include "Platform/LogCategories.h"
 #include "Settings/SettingsStore.h"
 
 #include <QPointer>
@@ -36,7 +37,7 @@ std::optional<HotkeyRegistrationFailure> HotkeyRegistrationState::failure(const 
 HotkeyManager::HotkeyManager(SettingsStore& settingsStore, ScreenIndicesSource managedScreenIndices,
     std::unique_ptr<HotkeyRegistering> registrar, CommandHandler commandHandler, QObject* parent)
     : QObject(parent)
-    , m_log("com.velderan.pintrel.Hotkeys")
+    , m_log(logCategory::hotkeys)
     , m_registrar(std::move(registrar))
     , m_commandHandler(std::move(commandHandler))
     , m_managedScreenIndices(std::move(managedScreenIndices))

@@ -1,5 +1,6 @@
 #include "Services/Shortcuts/X11HotkeyRegistrar.h"
 
+#include "Platform/LogCategories.h"
 #include "Services/Shortcuts/HotkeyRegistrationPreflight.h"
 
 #include <X11/keysym.h>
@@ -7,8 +8,6 @@
 namespace lumaro {
 
 namespace {
-
-constexpr const char* logCategory = "com.velderan.pintrel.CarbonHotkeys";
 
 // X protocol error codes the registrar tells apart.
 constexpr int badValue = 2;
@@ -57,12 +56,12 @@ std::optional<KeyChord> x11KeyChord(std::uint32_t keyCode, std::uint32_t modifie
 }
 
 X11HotkeyRegistrar::X11HotkeyRegistrar()
-    : X11HotkeyRegistrar(std::make_unique<X11KeyGrabber>(logCategory))
+    : X11HotkeyRegistrar(std::make_unique<X11KeyGrabber>(logCategory::carbonHotkeys))
 {
 }
 
 X11HotkeyRegistrar::X11HotkeyRegistrar(std::unique_ptr<KeyGrabbing> grabber)
-    : m_log(logCategory)
+    : m_log(logCategory::carbonHotkeys)
     , m_grabber(std::move(grabber))
 {
     m_grabber->setPressHandler(

@@ -1,17 +1,15 @@
 #include "Services/Updates/AppUpdateController.h"
 
+#include "Platform/LogCategories.h"
 #include "Services/Updates/AppVersion.h"
 #include "Settings/UserDefaults.h"
 
 #include <QDir>
-#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 namespace lumaro {
 
 namespace {
-
-Q_LOGGING_CATEGORY(updatesLog, "com.velderan.pintrel.Updates")
 
 constexpr qint64 feedLimit = UpdateFeed::maximumFeedSize;
 constexpr qint64 signatureLimit = UpdateFeed::maximumSignatureFileSize;
@@ -31,9 +29,10 @@ AppUpdateController::AppUpdateController(
     : QObject(parent)
     , m_environment(std::move(environment))
     , m_dockIconHiddenProvider(std::move(dockIconHiddenProvider))
+    , m_log(logCategory::updates)
 {
     if (!m_environment.configuration.isAvailable()) {
-        qCInfo(updatesLog, "This build has no update feed; updates are off.");
+        qCInfo(m_log, "This build has no update feed; updates are off.");
         return;
     }
     // The first launch counts as a check, so the first real one comes a day later.
@@ -126,7 +125,7 @@ void AppUpdateController::offer(const UpdateFeed& feed)
     const auto& configuration = m_environment.configuration;
     if (!AppVersion::isNewer(
             feed.version, feed.build, configuration.currentVersion, configuration.currentBuild)) {
-        qCInfo(updatesLog, "No newer build: the feed offers %s (%lld).", qUtf8Printable(feed.version),
+        qCInfo(m_log, "No newer build: the feed offers %s (%lld).", qUtf8Printable(feed.version),
             static_cast<long long>(feed.build));
         setPhase(Phase::idle);
         if (m_userInitiated)
@@ -137,7 +136,7 @@ void AppUpdateController::offer(const UpdateFeed& feed)
         return checkFailed({UpdateFailure::Kind::incompatible, QString::number(feed.minimumBuild)});
     const auto skipped = m_environment.defaults.string(skippedBuildKey);
     if (!m_userInitiated && skipped == QString::number(feed.build)) {
-        qCInfo(updatesLog, "Build %lld was skipped by the user.", static_cast<long long>(feed.build));
+        qCInfo(m_log, "Build %lld was skipped by the user.", static_cast<long long>(feed.build));
         setPhase(Phase::idle);
         return;
     }
@@ -224,7 +223,7 @@ void AppUpdateController::installationEnded(const UpdateInstallation::Outcome& o
     m_downloadDirectory.reset();
     switch (outcome.kind) {
     case UpdateInstallation::Outcome::Kind::installed:
-        qCInfo(updatesLog, "Installed %s; starting it.", qUtf8Printable(m_feed->version));
+        qCInfo(m_log, "Installed %s; starting it.", qUtf8Printable(m_feed->version));
         m_feed.reset();
         setPhase(Phase::idle);
         m_environment.window->showNotice({UpdateNotice::Kind::installed, outcome.path}, {});
@@ -243,7 +242,7 @@ void AppUpdateController::installationEnded(const UpdateInstallation::Outcome& o
 
 void AppUpdateController::checkFailed(const UpdateFailure& failure)
 {
-    qCWarning(updatesLog, "Update refused or failed (%d): %s", static_cast<int>(failure.kind),
+    qCWarning(m_log, "Update refused or failed (%d): %s", static_cast<int>(failure.kind),
         qUtf8Printable(failure.detail));
     m_download.reset();
     m_downloadDirectory.reset();

@@ -9,6 +9,7 @@
 #include "Services/Updates/UpdateWindowPresenting.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QObject>
 
 #include <functional>
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<UpdateDownload> m_download;
     std::unique_ptr<QTemporaryDir> m_downloadDirectory;
     std::unique_ptr<ScheduledAction> m_nextCheck;
+    QLoggingCategory m_log;
 };
 
 }  // namespace lumaro

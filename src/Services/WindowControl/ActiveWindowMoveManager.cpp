@@ -1,6 +1,7 @@
 #include "Services/WindowControl/ActiveWindowMoveManager.h"
 
 #include "Models/HalfScreenWindowGeometry.h"
+#include "Platform/LogCategories.h"
 #include "Services/Accessibility/ActiveWindowFocusing.h"
 #include "Services/Displays/ScreenManager.h"
 #include "Services/WindowControl/AXWindowMoving.h"
@@ -25,7 +26,7 @@ ActiveWindowMoveManager::ActiveWindowMoveManager(ScreenManager& screenManager,
     , m_focusCoordinator(focusCoordinator)
     , m_isAuthorized(std::move(isAuthorized))
     , m_onResult(std::move(onResult))
-    , m_log("com.velderan.pintrel.WindowControl")
+    , m_log(logCategory::windowControl)
 {
 }
 

@@ -19,9 +19,10 @@ namespace lumaro {
 // Moves, tiles, maximizes and minimizes windows through the window manager, reads the frame back to
 // verify a move and puts the window back where it was when the move cannot be verified.
 //
-// Thread safety: the mover is immutable. Each operation opens a window system of its own (its own X
-// connection) on the calling thread and closes it at the end, so operations share nothing and may run
-// on several worker threads at once. The clock must be usable from every thread (SteadyClock is).
+// Thread safety: the mover is immutable. Each operation takes a window system of its own from the opener
+// on the calling thread and gives it back at the end; the opener may keep its X connection for a later
+// operation, but never hands one to two operations at once, so operations share nothing and may run on
+// several worker threads at once. The clock must be usable from every thread (SteadyClock is).
 class SystemAXWindowMover final : public AXWindowMoving {
 public:
     struct Configuration {
@@ -30,8 +31,8 @@ public:
         // Deadline of one operation, counted from its start.
         double operationTimeout = 1.5;
     };
-    // Opens a window system for one operation, whose calls wait at most the given time; none when
-    // there is no display.
+    // A window system for one operation, whose calls wait at most the given time; none when there is
+    // no display.
     using WindowSystemOpener
         = std::function<std::shared_ptr<WindowSystem>(std::chrono::milliseconds messageTimeout)>;
 

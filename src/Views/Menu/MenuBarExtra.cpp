@@ -1,19 +1,13 @@
 #include "Views/Menu/MenuBarExtra.h"
 
 #include "Platform/Localizer.h"
+#include "Platform/LogCategories.h"
 #include "Settings/SettingsStore.h"
 #include "Views/Shell/SceneLanguage.h"
 
 #include <QCursor>
-#include <QLoggingCategory>
 
 namespace lumaro {
-
-namespace {
-
-Q_LOGGING_CATEGORY(lcTray, "com.velderan.pintrel.Tray")
-
-}  // namespace
 
 MenuBarExtra::MenuBarExtra(SettingsStore& settingsStore, std::unique_ptr<MenuBarContentView> menu,
     const SceneLanguage& language, QObject* parent)
@@ -22,6 +16,7 @@ MenuBarExtra::MenuBarExtra(SettingsStore& settingsStore, std::unique_ptr<MenuBar
     , m_menu(std::move(menu))
     , m_language(language)
     , m_trayIcon(QIcon(QStringLiteral(":/icons/lumaro-tray.svg")))
+    , m_log(logCategory::tray)
 {
     m_trayIcon.setContextMenu(m_menu.get());
     connect(&m_trayIcon, &QSystemTrayIcon::activated, this, &MenuBarExtra::activated);
@@ -46,8 +41,8 @@ void MenuBarExtra::updatePresence()
     m_trayIcon.setVisible(shown);
     if (shown && !m_reportedMissingTray && !QSystemTrayIcon::isSystemTrayAvailable()) {
         m_reportedMissingTray = true;
-        qCInfo(lcTray) << "No system tray is running; Lumaro keeps running without its tray icon and shows it"
-                          " once a tray starts. Launching Lumaro again opens its settings.";
+        qCInfo(m_log) << "No system tray is running; Lumaro keeps running without its tray icon and shows it"
+                         " once a tray starts. Launching Lumaro again opens its settings.";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Views/Menu/MenuBarContentView.h"
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QSystemTrayIcon>
 
@@ -39,6 +40,7 @@ private:
     QSystemTrayIcon m_trayIcon;
     bool m_reportedMissingTray = false;
     std::function<void()> m_messageClicked;
+    QLoggingCategory m_log;
 };
 
 }  // namespace lumaro

@@ -1,5 +1,7 @@
 #include "Views/Shell/NamedImages.h"
 
+#include "Platform/LogCategories.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QLoggingCategory>
@@ -12,22 +14,23 @@ namespace lumaro::NamedImages {
 
 namespace {
 
-Q_LOGGING_CATEGORY(imagesLog, "com.velderan.pintrel.Images")
-
 // pixelSize: the size to render at, or none for the picture's own size times scale.
 QImage render(const QString& path, const QString& name, std::optional<QSize> pixelSize, double scale = 1.0)
 {
     if (!QFile::exists(path)) {
-        qCWarning(imagesLog, "No picture is named \"%s\"", qUtf8Printable(name));
+        const QLoggingCategory log(logCategory::images);
+        qCWarning(log, "No picture is named \"%s\"", qUtf8Printable(name));
         return {};
     }
     QImageReader reader(path);
     // The picture's own size costs a parse of its own, so it is asked for only when needed.
     reader.setScaledSize(pixelSize ? *pixelSize : (QSizeF(reader.size()) * scale).toSize());
     QImage rendered = reader.read();
-    if (rendered.isNull())
-        qCWarning(imagesLog, "The picture \"%s\" cannot be drawn: %s", qUtf8Printable(name),
+    if (rendered.isNull()) {
+        const QLoggingCategory log(logCategory::images);
+        qCWarning(log, "The picture \"%s\" cannot be drawn: %s", qUtf8Printable(name),
             qUtf8Printable(reader.errorString()));
+    }
     return rendered;
 }
 

@@ -1,24 +1,18 @@
 #include "Views/Updates/UpdateWindowPresenter.h"
 
+#include "Platform/LogCategories.h"
 #include "Views/Shell/SceneColorScheme.h"
 #include "Views/Shell/SceneLanguage.h"
 #include "Views/Updates/UpdateWindow.h"
 
-#include <QLoggingCategory>
-
 namespace lumaro {
-
-namespace {
-
-Q_LOGGING_CATEGORY(updateWindowLog, "com.velderan.pintrel.UpdateWindow")
-
-}  // namespace
 
 UpdateWindowPresenter::UpdateWindowPresenter(
     const SceneLanguage& language, SceneColorScheme& colorScheme, TrayMessage trayMessage)
     : m_language(language)
     , m_colorScheme(colorScheme)
     , m_trayMessage(std::move(trayMessage))
+    , m_log(logCategory::updateWindow)
 {
 }
 
@@ -62,7 +56,7 @@ void UpdateWindowPresenter::remind(const UpdateOffer& offer, std::function<void(
                 {offer.version}),
             std::move(open));
     if (!shown)
-        qCInfo(updateWindowLog, "Lumaro %s is available; the menu's update check shows it.",
+        qCInfo(m_log, "Lumaro %s is available; the menu's update check shows it.",
             qUtf8Printable(offer.version));
 }
 

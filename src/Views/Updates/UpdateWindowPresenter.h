@@ -2,6 +2,8 @@
 
 #include "Services/Updates/UpdateWindowPresenting.h"
 
+#include <QLoggingCategory>
+
 #include <functional>
 #include <memory>
 
@@ -38,6 +40,7 @@ private:
     SceneColorScheme& m_colorScheme;
     TrayMessage m_trayMessage;
     std::unique_ptr<UpdateWindow> m_window;
+    QLoggingCategory m_log;
 };
 
 }  // namespace lumaro

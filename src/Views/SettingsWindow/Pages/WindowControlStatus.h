@@ -31,7 +31,8 @@ public:
         WindowControlSettings settings);
 
     // The window-shortcut status. Shortcuts are called active only once every window shortcut is
-    // registered: a failure, or a registration still under way, wins over the missing permission.
+    // registered: a failure wins over the missing permission, and the missing permission over a screen
+    // reader conflict and a registration still under way.
     Line registration(const Localizer& localizer) const;
     // The warning under the switch, if any.
     std::optional<QString> registrationWarning(const Localizer& localizer) const;
