@@ -5,6 +5,7 @@ namespace lumaro::logCategory {
 // The name of every log category of the program, each written once; each object that logs makes its
 // own QLoggingCategory from one of them.
 inline constexpr char accessibilityFocus[] = "com.velderan.pintrel.AccessibilityFocus";
+inline constexpr char accessibilityStatus[] = "com.velderan.pintrel.AccessibilityStatus";
 inline constexpr char appFinder[] = "com.velderan.pintrel.AppFinder";
 inline constexpr char appFinderCycleHotkey[] = "com.velderan.pintrel.AppFinderCycleHotkey";
 inline constexpr char carbonHotkeys[] = "com.velderan.pintrel.CarbonHotkeys";

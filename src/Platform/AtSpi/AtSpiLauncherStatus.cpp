@@ -1,5 +1,7 @@
 #include "Platform/AtSpi/AtSpiLauncherStatus.h"
 
+#include "Platform/LogCategories.h"
+
 #include <QDBusArgument>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -94,7 +96,7 @@ AtSpiLauncherStatus::AtSpiLauncherStatus(
     : QObject(parent)
     , m_sessionBus(std::move(sessionBus))
     , m_callTimeout(static_cast<int>(callTimeout.count()))
-    , m_log("com.velderan.pintrel.AccessibilityStatus")
+    , m_log(logCategory::accessibilityStatus)
 {
     if (!m_sessionBus.isConnected()) {
         m_reading = AtSpiLauncherReading {};
