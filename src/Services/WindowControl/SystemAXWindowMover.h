@@ -21,7 +21,9 @@ namespace lumaro {
 //
 // Thread safety: the mover is immutable. Each operation opens a window system of its own (its own X
 // connection) on the calling thread and closes it at the end, so operations share nothing and may run
-// on several worker threads at once. The clock must be usable from every thread (SteadyClock is).
+// on several worker threads at once. The clock must be usable from every thread (SteadyClock is). A
+// command abandoned on a hung window manager may outlive whoever made the mover: the mover shares the
+// clock, and the opener owns what it uses.
 class SystemAXWindowMover final : public AXWindowMoving {
 public:
     struct Configuration {
@@ -35,7 +37,8 @@ public:
     using WindowSystemOpener
         = std::function<std::shared_ptr<WindowSystem>(std::chrono::milliseconds messageTimeout)>;
 
-    SystemAXWindowMover(Configuration configuration, WindowSystemOpener openWindowSystem, Clock& clock);
+    SystemAXWindowMover(
+        Configuration configuration, WindowSystemOpener openWindowSystem, std::shared_ptr<Clock> clock);
 
     const Configuration& configuration() const { return m_configuration; }
 
@@ -73,7 +76,7 @@ private:
 
     Configuration m_configuration;
     WindowSystemOpener m_openWindowSystem;
-    Clock& m_clock;
+    std::shared_ptr<Clock> m_clock;
 };
 
 }  // namespace lumaro
