@@ -81,7 +81,7 @@ in_background clang-tidy scripts/check-tidy.py build-asan
 # In one process: the first run has shown each test passing on its own, and starting an instrumented process
 # per test took most of this step's time. Outside ctest nothing bounds that process, so a bound of its own
 # makes a test that hangs fail the step, with plenty to spare for a loaded two-core machine.
-sanitizer_unit_bound=1200
+sanitizer_unit_bound=600
 sanitizer_unit_tests() {
     local status=0
     timeout --kill-after=30 "$sanitizer_unit_bound" env QT_QPA_PLATFORM=offscreen \
