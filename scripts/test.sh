@@ -79,8 +79,20 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 in_background clang-tidy scripts/check-tidy.py build-asan
 # In one process: the first run has shown each test passing on its own, and starting an instrumented process
-# per test took most of this step's time.
-step "unit tests (sanitizers)" env QT_QPA_PLATFORM=offscreen build-asan/tests/lumaro_unit_tests --gtest_brief=1
+# per test took most of this step's time. Outside ctest nothing bounds that process, so a bound of its own
+# makes a test that hangs fail the step, with plenty to spare for a loaded two-core machine.
+sanitizer_unit_bound=600
+sanitizer_unit_tests() {
+    local status=0
+    timeout --kill-after=30 "$sanitizer_unit_bound" env QT_QPA_PLATFORM=offscreen \
+        build-asan/tests/lumaro_unit_tests --gtest_brief=1 || status=$?
+    if ((status == 124 || status == 137)); then
+        echo "The unit tests under the sanitizers did not end within $sanitizer_unit_bound s: a test hangs." \
+            "Run build-asan/tests/lumaro_unit_tests without --gtest_brief to see which one starts and never ends."
+    fi
+    return "$status"
+}
+step "unit tests (sanitizers)" sanitizer_unit_tests
 step "desktop tests (sanitizers)" tests/desktop/run.sh build-asan
 step "clang-tidy" finish clang-tidy
 

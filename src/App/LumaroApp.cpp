@@ -136,16 +136,18 @@ LumaroApp::LumaroApp(
           std::make_unique<QtOverlayWindowFactory>(
               panelEnvironment(), [] { return std::make_unique<FrameAnimationClock>(); }),
           overlayDismissDelay, m_scheduler)
-    , m_focusListener(m_accessibleFocus, focusListenerTimeout)
-    , m_focusPerformer(
-          {}, [this](std::chrono::milliseconds timeout) { return m_windowSystems.open(timeout); },
-          [this](std::chrono::milliseconds messageTimeout, std::stop_token stop) {
+    , m_focusListener(std::make_shared<AtSpiFocusListener>(m_accessibleFocus, focusListenerTimeout))
+    , m_focusPerformer(std::make_shared<SystemActiveWindowFocusPerformer>(
+          SystemActiveWindowFocusPerformer::Configuration {},
+          [windowSystems = m_windowSystems](
+              std::chrono::milliseconds timeout) { return windowSystems->open(timeout); },
+          [bus = m_accessibilityBus, focus = m_accessibleFocus, listener = m_focusListener](
+              std::chrono::milliseconds messageTimeout, std::stop_token stop) {
               // The bus may have come up or restarted since the listener last subscribed.
-              m_focusListener.listen();
-              return std::make_shared<AtSpiAccessibilityTree>(
-                  m_accessibilityBus, m_accessibleFocus, messageTimeout, std::move(stop));
+              listener->listen();
+              return std::make_shared<AtSpiAccessibilityTree>(*bus, *focus, messageTimeout, std::move(stop));
           },
-          m_clock)
+          m_clock))
     , m_clientWindows(std::move(connections.clientWindows))
     , m_appActivator(std::move(connections.activation), m_clientWindows,
           [this] {
@@ -158,8 +160,11 @@ LumaroApp::LumaroApp(
           [this](Point point) { m_overlayWindowController.findCursor(point); })
     , m_activeApplicationProvider(
           ownProcessIdentifier(), std::move(connections.activeApplication), DesktopEntryCatalog::system())
-    , m_windowMover(
-          {}, [this](std::chrono::milliseconds timeout) { return m_windowSystems.open(timeout); }, m_clock)
+    , m_windowMover(std::make_shared<SystemAXWindowMover>(
+          SystemAXWindowMover::Configuration {},
+          [windowSystems = m_windowSystems](
+              std::chrono::milliseconds timeout) { return windowSystems->open(timeout); },
+          m_clock))
     , m_windowMoveManager(
           m_screenManager, m_activeApplicationProvider, m_windowMover, m_focusCoordinator,
           [this] { return compositionClosures::mayUseAccessibility(m_permissionController); },
@@ -186,7 +191,7 @@ LumaroApp::LumaroApp(
           [this] { return compositionClosures::canUseActiveWindowFocus(m_permissionController); },
           [this] { m_permissionPromptController.present(); },
           [this](Point point) { return displayContaining(m_screenManager.displays(), point); },
-          [this] { return m_clock.now(); })
+          [this] { return m_clock->now(); })
     , m_commandHandler(m_cursorMover, m_overlayWindowController, m_windowMoveManager, m_permissionController,
           m_permissionPromptController, m_appFinderManager)
     , m_sceneLanguage(m_settingsStore, QLocale::system())
@@ -302,7 +307,7 @@ void LumaroApp::start()
         }});
     // Last: the subscription's handshake with the accessibility bus holds up the process's other D-Bus
     // connections while it lasts.
-    m_focusListener.listen();
+    m_focusListener->listen();
 }
 
 }  // namespace lumaro

@@ -61,6 +61,8 @@ class X11HotkeyRegistrar;
 // first: they are registered as soon as the settings and the displays are read, before the services
 // that carry out their commands, so a key pressed while the program starts is held for it and served
 // on the event loop's first turn; the tray, its menu and the settings window follow on that turn.
+// What the window commands and focus returns use on worker threads is shared with them: one abandoned on a
+// hung window manager or bus may end after this object has gone.
 class LumaroApp {
 public:
     // The X connections of the main-thread adapters; the ones that read events or wait for
@@ -110,9 +112,9 @@ private:
     Localizer m_systemLocalizer;
     X11ApplicationWindows m_applicationWindows;
     TimerScheduler m_scheduler;
-    SteadyClock m_clock;
+    std::shared_ptr<SteadyClock> m_clock = std::make_shared<SteadyClock>();
     // The window mover's and the focus performer's X connections, kept open between commands.
-    EwmhWindowSystemPool m_windowSystems;
+    std::shared_ptr<EwmhWindowSystemPool> m_windowSystems = std::make_shared<EwmhWindowSystemPool>();
     // Owned by the shortcut manager and the App Finder manager; their latest key press stamps activations.
     X11HotkeyRegistrar* m_hotkeyRegistrar = nullptr;
     X11AppFinderCycleHotkeyRegistrar* m_cycleHotkeyRegistrar = nullptr;
@@ -138,17 +140,17 @@ private:
     SystemCursorController m_cursorController;
     OverlayWindowController m_overlayWindowController;
     // Kept open between focus returns.
-    AtSpiBusConnection m_accessibilityBus;
+    std::shared_ptr<AtSpiBusConnection> m_accessibilityBus = std::make_shared<AtSpiBusConnection>();
     // Where each application's focus is, as the listener hears it announced; focus returns read it.
-    AccessibleFocusCache m_accessibleFocus;
-    AtSpiFocusListener m_focusListener;
-    SystemActiveWindowFocusPerformer m_focusPerformer;
+    std::shared_ptr<AccessibleFocusCache> m_accessibleFocus = std::make_shared<AccessibleFocusCache>();
+    std::shared_ptr<AtSpiFocusListener> m_focusListener;
+    std::shared_ptr<SystemActiveWindowFocusPerformer> m_focusPerformer;
     // The App Finder's candidates and its activation read the windows once a press through it.
     ClientWindowCache m_clientWindows;
     SystemAppActivator m_appActivator;
     ActiveWindowFocusCoordinator m_focusCoordinator;
     SystemActiveApplicationProvider m_activeApplicationProvider;
-    SystemAXWindowMover m_windowMover;
+    std::shared_ptr<SystemAXWindowMover> m_windowMover;
     ActiveWindowMoveManager m_windowMoveManager;
     SystemWindowLocator m_windowLocator;
     CursorMover m_cursorMover;

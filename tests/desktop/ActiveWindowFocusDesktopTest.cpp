@@ -98,18 +98,19 @@ private:
     std::unique_ptr<SystemCursorController> m_cursorController;
     std::unique_ptr<ClientWindowCache> m_windows;
     std::unique_ptr<SystemAppActivator> m_activator;
-    SteadyClock m_clock;
-    AtSpiBusConnection m_accessibilityBus;
-    AccessibleFocusCache m_accessibleFocus;
-    SystemActiveWindowFocusPerformer m_performer {{},
-        [](std::chrono::milliseconds timeout) {
-            return std::shared_ptr<WindowSystem>(EwmhWindowSystem::open(timeout));
-        },
-        [this](std::chrono::milliseconds timeout, std::stop_token stop) {
-            return std::make_shared<AtSpiAccessibilityTree>(
-                m_accessibilityBus, m_accessibleFocus, timeout, std::move(stop));
-        },
-        m_clock};
+    std::shared_ptr<AtSpiBusConnection> m_accessibilityBus = std::make_shared<AtSpiBusConnection>();
+    std::shared_ptr<AccessibleFocusCache> m_accessibleFocus = std::make_shared<AccessibleFocusCache>();
+    std::shared_ptr<SystemActiveWindowFocusPerformer> m_performer
+        = std::make_shared<SystemActiveWindowFocusPerformer>(
+            SystemActiveWindowFocusPerformer::Configuration {},
+            [](std::chrono::milliseconds timeout) {
+                return std::shared_ptr<WindowSystem>(EwmhWindowSystem::open(timeout));
+            },
+            [bus = m_accessibilityBus, focus = m_accessibleFocus](
+                std::chrono::milliseconds timeout, std::stop_token stop) {
+                return std::make_shared<AtSpiAccessibilityTree>(*bus, *focus, timeout, std::move(stop));
+            },
+            std::make_shared<SteadyClock>());
 };
 
 TEST_F(ActiveWindowFocusDesktopTest, ThePointerLandsOnTheFocusedTextFieldsCentre)

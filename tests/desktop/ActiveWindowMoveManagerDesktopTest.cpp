@@ -172,11 +172,13 @@ protected:
     std::unique_ptr<RandrScreenProvider> m_screenProvider;
     std::unique_ptr<ScreenManager> m_screens;
     std::unique_ptr<SystemActiveApplicationProvider> m_applications;
-    SteadyClock m_clock;
     // Connections kept between the operations, as the program keeps them.
-    EwmhWindowSystemPool m_windowSystems;
-    SystemAXWindowMover m_mover {
-        {}, [this](std::chrono::milliseconds timeout) { return m_windowSystems.open(timeout); }, m_clock};
+    std::shared_ptr<EwmhWindowSystemPool> m_windowSystems = std::make_shared<EwmhWindowSystemPool>();
+    std::shared_ptr<SystemAXWindowMover> m_mover = std::make_shared<SystemAXWindowMover>(
+        SystemAXWindowMover::Configuration {},
+        [windowSystems = m_windowSystems](
+            std::chrono::milliseconds timeout) { return windowSystems->open(timeout); },
+        std::make_shared<SteadyClock>());
     FakeActiveWindowFocusing m_focusing;
     Localizer m_localizer {QLocale(QLocale::English)};
     X11ApplicationWindows m_windows;

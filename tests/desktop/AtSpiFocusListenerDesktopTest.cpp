@@ -78,7 +78,7 @@ protected:
     // Starts the listener and waits until it follows the announcements and the application announces to it.
     void listen()
     {
-        listener = std::make_unique<AtSpiFocusListener>(focus, messageTimeout);
+        listener = std::make_unique<AtSpiFocusListener>(sharedFocus, messageTimeout);
         listener->listen();
         ASSERT_TRUE(waitUntil([&] { return focus.isFollowing(); }));
         ASSERT_TRUE(aFocusMoveIsHeard(m_app, application->busName));
@@ -127,7 +127,8 @@ protected:
         return focused ? focused->facts.extents : std::nullopt;
     }
 
-    AccessibleFocusCache focus;
+    std::shared_ptr<AccessibleFocusCache> sharedFocus = std::make_shared<AccessibleFocusCache>();
+    AccessibleFocusCache& focus = *sharedFocus;
     std::unique_ptr<AtSpiFocusListener> listener;
     std::optional<AccessibleElement> application;
 
@@ -207,7 +208,7 @@ TEST_F(AtSpiFocusListenerDesktopTest, AStoppedBusIsReportedAndHoldsUpNeitherTheT
         EXPECT_LT(held.elapsed(), giveUpBound.count()) << "the listener's end waited on the stopped bus";
 
         held.restart();
-        listener = std::make_unique<AtSpiFocusListener>(focus, messageTimeout);
+        listener = std::make_unique<AtSpiFocusListener>(sharedFocus, messageTimeout);
         listener->listen();
         EXPECT_TRUE(
             waitUntil([] { return FocusLog::contains(QStringLiteral("not followed")); }, giveUpBound));

@@ -72,11 +72,11 @@ protected:
         }));
     }
 
-    SteadyClock clock;
     // Connections kept between the operations, as the program keeps them.
     EwmhWindowSystemPool windowSystems;
-    SystemAXWindowMover mover {
-        {}, [this](std::chrono::milliseconds timeout) { return windowSystems.open(timeout); }, clock};
+    SystemAXWindowMover mover {{},
+        [this](std::chrono::milliseconds timeout) { return windowSystems.open(timeout); },
+        std::make_shared<SteadyClock>()};
     const int32_t process = getpid();
 };
 

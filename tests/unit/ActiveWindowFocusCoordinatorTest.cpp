@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <memory>
 
 using namespace lumaro;
@@ -66,15 +67,16 @@ struct Completion {
         = std::make_shared<std::vector<ActiveWindowFocusResult>>();
 };
 
-// The coordinator with fakes; it goes first, so its running resolution ends before the fakes do.
+// The coordinator with fakes.
 struct Coordinator {
     Coordinator()
     {
-        performer.setResolution(firstProcess, {Outcome::focusedElement(), firstField});
-        performer.setResolution(secondProcess, {Outcome::focusedElement(), secondField});
+        performer->setResolution(firstProcess, {Outcome::focusedElement(), firstField});
+        performer->setResolution(secondProcess, {Outcome::focusedElement(), secondField});
     }
 
-    FakeActiveWindowFocusPerformer performer;
+    std::shared_ptr<FakeActiveWindowFocusPerformer> performer
+        = std::make_shared<FakeActiveWindowFocusPerformer>();
     FakeAppActivator activator;
     FakeCursorController cursor;
     bool isAuthorized = true;
@@ -131,7 +133,7 @@ TEST(ActiveWindowFocusCoordinatorTest, ReportsEachWayARequestCanEnd)
         Coordinator test;
         test.isAuthorized = item.isAuthorized;
         test.activator.accepts = item.activationAccepted;
-        test.performer.setResolution(firstProcess, item.resolution);
+        test.performer->setResolution(firstProcess, item.resolution);
         test.cursor.warpSucceeds = item.warpSucceeds;
         Completion completion;
 
@@ -141,7 +143,7 @@ TEST(ActiveWindowFocusCoordinatorTest, ReportsEachWayARequestCanEnd)
         ASSERT_TRUE(QTest::qWaitFor([&] { return completion.isReleased(); }));
         EXPECT_THAT(*completion.results, ElementsAre(item.expected));
         EXPECT_EQ(test.activator.activations, item.activations);
-        EXPECT_EQ(test.performer.requests().size(), item.reportedAtOnce ? 0u : 1u);
+        EXPECT_EQ(test.performer->requests().size(), item.reportedAtOnce ? 0u : 1u);
         const auto point = item.resolution.cursorPoint;
         EXPECT_EQ(
             test.cursor.warps, point && !item.reportedAtOnce ? std::vector {*point} : std::vector<Point> {});
@@ -153,7 +155,7 @@ TEST(ActiveWindowFocusCoordinatorTest, ReportsEachWayARequestCanEnd)
 TEST(ActiveWindowFocusCoordinatorTest, TheResolutionOfASupersededRequestNeverCompletesOrMovesThePointer)
 {
     Coordinator test;
-    test.performer.hold(firstProcess);
+    test.performer->hold(firstProcess);
     Completion first;
     Completion second;
 
@@ -166,13 +168,13 @@ TEST(ActiveWindowFocusCoordinatorTest, TheResolutionOfASupersededRequestNeverCom
         *second.results, ElementsAre(ActiveWindowFocusResult {Outcome::focusedElement(), secondField, true}));
     EXPECT_THAT(test.cursor.warps, ElementsAre(secondField));
     EXPECT_THAT(test.locatorShownAt, ElementsAre(secondField));
-    EXPECT_THAT(test.performer.stopped(), UnorderedElementsAre(true, false));
+    EXPECT_THAT(test.performer->stopped(), UnorderedElementsAre(true, false));
 }
 
 TEST(ActiveWindowFocusCoordinatorTest, CancellingStopsTheRunningRequestWithoutAReport)
 {
     Coordinator test;
-    test.performer.hold(firstProcess);
+    test.performer->hold(firstProcess);
     Completion cancelled;
 
     test.coordinator->focus(requestFor(firstProcess), cancelled());
@@ -181,7 +183,7 @@ TEST(ActiveWindowFocusCoordinatorTest, CancellingStopsTheRunningRequestWithoutAR
     ASSERT_TRUE(QTest::qWaitFor([&] { return cancelled.isReleased(); }));
     EXPECT_THAT(*cancelled.results, IsEmpty());
     EXPECT_THAT(test.cursor.warps, IsEmpty());
-    EXPECT_THAT(test.performer.stopped(), ElementsAre(true));
+    EXPECT_THAT(test.performer->stopped(), ElementsAre(true));
 
     // With nothing in flight a cancellation changes nothing.
     test.coordinator->cancelCurrent();
@@ -195,7 +197,7 @@ TEST(ActiveWindowFocusCoordinatorTest, CancellingStopsTheRunningRequestWithoutAR
 TEST(ActiveWindowFocusCoordinatorTest, ARequestWithoutPermissionStillStopsTheOneInFlight)
 {
     Coordinator test;
-    test.performer.hold(firstProcess);
+    test.performer->hold(firstProcess);
     Completion running;
     Completion refused;
 
@@ -214,7 +216,7 @@ TEST(ActiveWindowFocusCoordinatorTest, ARequestWithoutPermissionStillStopsTheOne
 TEST(ActiveWindowFocusCoordinatorTest, ACoordinatorThatGoesAwayEndsItsRequestWithoutEffect)
 {
     Coordinator test;
-    test.performer.hold(firstProcess);
+    test.performer->hold(firstProcess);
     Completion abandoned;
     test.coordinator->focus(requestFor(firstProcess), abandoned());
 
@@ -222,6 +224,28 @@ TEST(ActiveWindowFocusCoordinatorTest, ACoordinatorThatGoesAwayEndsItsRequestWit
     QCoreApplication::processEvents();
 
     EXPECT_TRUE(abandoned.isReleased());
+    EXPECT_THAT(*abandoned.results, IsEmpty());
+    EXPECT_THAT(test.cursor.warps, IsEmpty());
+}
+
+TEST(ActiveWindowFocusCoordinatorTest, AResolutionAbandonedOnAHungBusKeepsThePerformerUntilItEnds)
+{
+    Coordinator test;
+    const auto opened = std::make_shared<std::latch>(1);
+    test.performer->hangUntil(opened);
+    Completion abandoned;
+    test.coordinator->focus(requestFor(firstProcess), abandoned());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !test.performer->requests().empty(); }));
+
+    // The coordinator waits for the resolution up to its runner's bound and abandons it, as the program
+    // does on a quit; the program's own handle on the performer goes right after.
+    test.coordinator.reset();
+    const std::weak_ptr<FakeActiveWindowFocusPerformer> performer = test.performer;
+    test.performer.reset();
+    EXPECT_FALSE(performer.expired());
+
+    opened->count_down();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return performer.expired() && abandoned.isReleased(); }));
     EXPECT_THAT(*abandoned.results, IsEmpty());
     EXPECT_THAT(test.cursor.warps, IsEmpty());
 }

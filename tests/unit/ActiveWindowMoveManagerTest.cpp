@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <latch>
 #include <memory>
 
 using namespace lumaro;
@@ -96,11 +97,10 @@ protected:
     {
         return QTest::qWaitFor([&] { return published.size() >= count; });
     }
-    // Lets every answer of the fake mover reach the manager, which drops the outdated ones.
-    void settle(int answers)
+    // Waits until every answer of the fake mover has reached the manager, which drops the outdated ones.
+    bool settled()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return mover.answeredCount() >= answers; }));
-        QTest::qWait(20);
+        return QTest::qWaitFor([&] { return manager->isIdle(); });
     }
     static AXWindowMoveResolution movedTo(const Rect& frame)
     {
@@ -112,7 +112,7 @@ protected:
     FakeScreenProvider provider;
     std::unique_ptr<ScreenManager> screens;
     FakeApplicationProvider applications;
-    FakeAXWindowMoving mover;
+    std::shared_ptr<FakeAXWindowMoving> mover = std::make_shared<FakeAXWindowMoving>();
     FakeActiveWindowFocusing focusing;
     bool authorized = true;
     std::unique_ptr<ActiveWindowMoveManager> manager;
@@ -212,7 +212,7 @@ TEST_F(ActiveWindowMoveManagerTest, RefusesEarlyInTheOrderOfItsChecks)
         EXPECT_EQ(applications.askCount > 0, item.asksForApplication);
         EXPECT_EQ(focusing.cancelCount, cancels + 1);
     }
-    EXPECT_TRUE(mover.calls().empty());
+    EXPECT_TRUE(mover->calls().empty());
     EXPECT_EQ(signalled.size(), std::size(cases));
 }
 
@@ -241,20 +241,20 @@ TEST_F(ActiveWindowMoveManagerTest, MovesTilesAndMaximizesThenReturnsTheFocus)
             {1, editor, Placement::maximize(), Outcome::moved(focused)}},
     };
     const Rect movedFrame(1500, 100, 800, 600);
-    mover.answerMoves(movedTo(movedFrame));
+    mover->answerMoves(movedTo(movedFrame));
     for (const auto& item : cases) {
         SCOPED_TRACE(item.name);
         published.clear();
         focusing.requests.clear();
-        mover.answerFrame(item.window);
-        const auto callsBefore = mover.calls().size();
+        mover->answerFrame(item.window);
+        const auto callsBefore = mover->calls().size();
 
         item.command(*manager);
 
         ASSERT_TRUE(waitForPublished(1));
         EXPECT_EQ(published[0].result, item.expected);
         EXPECT_EQ(published[0].display, item.display);
-        const auto calls = mover.calls();
+        const auto calls = mover->calls();
         EXPECT_EQ(calls.back(), item.expectedCall);
         EXPECT_EQ(calls.size() - callsBefore, item.window ? 2u : 1u);
         ASSERT_EQ(focusing.requests.size(), 1u);
@@ -267,7 +267,7 @@ TEST_F(ActiveWindowMoveManagerTest, MovesTilesAndMaximizesThenReturnsTheFocus)
 TEST_F(ActiveWindowMoveManagerTest, PublishesOnlyOnceTheFocusReturnHasEndedWhateverItsOutcome)
 {
     focusing.immediateResult.reset();
-    mover.answerMoves(movedTo(onSecond));
+    mover->answerMoves(movedTo(onSecond));
     const ActiveWindowFocusResult failedFocus {
         ActiveWindowFocusOutcome::failed(ActiveWindowFocusFailure::activationFailed), std::nullopt, false};
 
@@ -309,11 +309,11 @@ TEST_F(ActiveWindowMoveManagerTest, FailuresAfterTheFrameReadAndFromTheMover)
                 Outcome::failed(Failure::layoutDidNotConverge)},
             numbered(third, 3)},
     };
-    mover.answerMoves(AXWindowMoveResolution::failed(Failure::layoutDidNotConverge));
+    mover->answerMoves(AXWindowMoveResolution::failed(Failure::layoutDidNotConverge));
     for (const auto& item : cases) {
         SCOPED_TRACE(item.name);
         published.clear();
-        mover.answerFrame(item.window);
+        mover->answerFrame(item.window);
 
         item.command(*manager);
 
@@ -322,7 +322,7 @@ TEST_F(ActiveWindowMoveManagerTest, FailuresAfterTheFrameReadAndFromTheMover)
         EXPECT_EQ(published[0].display, item.display);
     }
     EXPECT_TRUE(focusing.requests.empty());
-    EXPECT_EQ(mover.answeredCount(), 1);
+    EXPECT_EQ(mover->answeredCount(), 1);
 }
 
 TEST_F(ActiveWindowMoveManagerTest, MinimizesWithoutFocusReturnOrDisplay)
@@ -338,7 +338,7 @@ TEST_F(ActiveWindowMoveManagerTest, MinimizesWithoutFocusReturnOrDisplay)
     screens->assignDisplay(QString::number(first.displayID), std::nullopt);
     for (const auto& item : cases) {
         published.clear();
-        mover.answerMinimize(item.answer);
+        mover->answerMinimize(item.answer);
 
         manager->minimizeActiveWindow();
 
@@ -347,27 +347,26 @@ TEST_F(ActiveWindowMoveManagerTest, MinimizesWithoutFocusReturnOrDisplay)
             published[0].result, (ActiveWindowMoveResult {2, editor, Placement::minimize(), item.expected}));
         EXPECT_EQ(published[0].display, std::nullopt);
     }
-    EXPECT_EQ(mover.calls().front(), (Call {"minimize", process, std::nullopt, std::nullopt}));
+    EXPECT_EQ(mover->calls().front(), (Call {"minimize", process, std::nullopt, std::nullopt}));
     EXPECT_TRUE(focusing.requests.empty());
 }
 
 TEST_F(ActiveWindowMoveManagerTest, OnlyTheNewestCommandPublishes)
 {
-    mover.answerMoves(movedTo(onSecond));
-    mover.answerFrame(onFirst);
-    mover.hold();
+    mover->answerMoves(movedTo(onSecond));
+    mover->answerFrame(onFirst);
+    mover->hold();
     manager->moveActiveWindowToScreen(2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mover.calls().size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mover->calls().size() == 1; }));
 
     // The newer command stops the older one, whose answer comes back and is dropped.
     manager->maximizeActiveWindow();
-    settle(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mover->calls().back().operation == "fill"; }));
     EXPECT_TRUE(published.empty());
     EXPECT_FALSE(manager->lastResult());
 
-    mover.letGo();
-    ASSERT_TRUE(waitForPublished(1));
-    settle(2);
+    mover->letGo();
+    ASSERT_TRUE(settled());
     ASSERT_EQ(published.size(), 1u);
     EXPECT_EQ(published[0].result.placement, Placement::maximize());
     EXPECT_EQ(focusing.requests.size(), 1u);
@@ -380,17 +379,16 @@ TEST_F(ActiveWindowMoveManagerTest, AnEarlyRefusalStillDropsTheCommandBeforeIt)
         SCOPED_TRACE(duringFocusReturn ? "during the focus return" : "while the mover works");
         published.clear();
         focusing.immediateResult.reset();
-        mover.answerMoves(movedTo(onFirst));
-        mover.answerFrame(onFirst);
+        mover->answerMoves(movedTo(onFirst));
+        mover->answerFrame(onFirst);
         if (!duringFocusReturn)
-            mover.hold();
-        const int answered = mover.answeredCount();
+            mover->hold();
         manager->maximizeActiveWindow();
         if (duringFocusReturn)
             ASSERT_TRUE(QTest::qWaitFor([&] { return focusing.hasPendingRequest(); }));
         else
             ASSERT_TRUE(QTest::qWaitFor([&] {
-                const auto calls = mover.calls();
+                const auto calls = mover->calls();
                 return !calls.empty() && calls.back().operation == "fill";
             }));
 
@@ -398,8 +396,8 @@ TEST_F(ActiveWindowMoveManagerTest, AnEarlyRefusalStillDropsTheCommandBeforeIt)
         ASSERT_EQ(published.size(), 1u);
         EXPECT_EQ(published[0].result.outcome, Outcome::targetDisplayUnavailable());
 
-        mover.letGo();
-        settle(answered + 1);
+        mover->letGo();
+        ASSERT_TRUE(settled());
         EXPECT_FALSE(focusing.hasPendingRequest());
         EXPECT_EQ(published.size(), 1u);
     }
@@ -411,13 +409,13 @@ TEST_F(ActiveWindowMoveManagerTest, KeepsThePreviousResultUntilTheNextOnePublish
     const auto previous = manager->lastResult();
     ASSERT_TRUE(previous);
 
-    mover.answerMinimize(AXWindowStateResolution::changed());
-    mover.hold();
+    mover->answerMinimize(AXWindowStateResolution::changed());
+    mover->hold();
     manager->minimizeActiveWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !mover.calls().empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mover->calls().empty(); }));
     EXPECT_EQ(manager->lastResult(), previous);
 
-    mover.letGo();
+    mover->letGo();
     ASSERT_TRUE(waitForPublished(2));
     EXPECT_EQ(manager->lastResult()->outcome, Outcome::minimized());
 }
@@ -425,15 +423,35 @@ TEST_F(ActiveWindowMoveManagerTest, KeepsThePreviousResultUntilTheNextOnePublish
 TEST_F(ActiveWindowMoveManagerTest, AFocusReturnAbandonedByAnotherCallerPublishesNothing)
 {
     focusing.immediateResult.reset();
-    mover.answerMoves(movedTo(onSecond));
+    mover->answerMoves(movedTo(onSecond));
     manager->moveActiveWindowToScreen(2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return focusing.hasPendingRequest(); }));
 
     // The cursor mover starts a jump of its own.
     focusing.cancelCurrent();
-    QTest::qWait(20);
+    ASSERT_TRUE(settled());
     EXPECT_TRUE(published.empty());
     EXPECT_FALSE(manager->lastResult());
+}
+
+TEST_F(ActiveWindowMoveManagerTest, WorkAbandonedOnAHungWindowManagerKeepsTheMoverUntilItEnds)
+{
+    const auto opened = std::make_shared<std::latch>(1);
+    mover->answerFrame(onFirst);
+    mover->hangUntil(opened);
+    manager->maximizeActiveWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mover->calls().empty(); }));
+
+    // The manager waits for the frame read up to its runner's bound and abandons it, as the program does
+    // on a quit; the program's own handle on the mover goes right after.
+    manager.reset();
+    const std::weak_ptr<FakeAXWindowMoving> abandoned = mover;
+    mover.reset();
+    EXPECT_FALSE(abandoned.expired());
+
+    opened->count_down();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return abandoned.expired(); }));
+    EXPECT_TRUE(published.empty());
 }
 
 namespace {

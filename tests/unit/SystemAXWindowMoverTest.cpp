@@ -88,13 +88,14 @@ public:
     }
     static AXWindowMoveResolution failed(Failure failure) { return AXWindowMoveResolution::failed(failure); }
 
-    ManualClock clock;
+    std::shared_ptr<ManualClock> sharedClock = std::make_shared<ManualClock>();
+    ManualClock& clock = *sharedClock;
     std::shared_ptr<FakeWindowSystem> windows = std::make_shared<FakeWindowSystem>();
     bool hasDisplay = true;
     std::stop_source stop;
     SystemAXWindowMover mover {{},
         [this](std::chrono::milliseconds) { return hasDisplay ? windows : std::shared_ptr<WindowSystem> {}; },
-        clock};
+        sharedClock};
 };
 
 }  // namespace
@@ -420,7 +421,8 @@ TEST_F(SystemAXWindowMoverTest, AMaximizeThatNeverComesNearIsUndone)
         windows->calls.clear();
         addWindow({300, 200, 800, 600}).maximumSize = {1000, 600};
         SystemAXWindowMover limited(
-            {0.2f, item.operationTimeout}, [this](std::chrono::milliseconds) { return windows; }, clock);
+            {0.2f, item.operationTimeout}, [this](std::chrono::milliseconds) { return windows; },
+            sharedClock);
         EXPECT_EQ(limited.fillActiveWindow(process, display1, {}), failed(Failure::layoutDidNotConverge));
         // The attempts' size writes, then the restore's two.
         EXPECT_EQ(count("setSize"), item.attempts + 2);

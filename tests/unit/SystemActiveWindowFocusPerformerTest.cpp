@@ -126,7 +126,7 @@ public:
     {
         SystemActiveWindowFocusPerformer performer(
             configuration, [this](std::chrono::milliseconds) { return windows; },
-            [this](std::chrono::milliseconds, std::stop_token) { return tree; }, clock);
+            [this](std::chrono::milliseconds, std::stop_token) { return tree; }, sharedClock);
         return performer.resolve(request, stop.get_token());
     }
     ActiveWindowFocusResolution resolve(Trigger trigger = Trigger::screenJump)
@@ -138,7 +138,8 @@ public:
     std::shared_ptr<FakeWindowSystem> windows = std::make_shared<FakeWindowSystem>();
     std::shared_ptr<FakeAccessibilityTree> tree
         = std::make_shared<FakeAccessibilityTree>(process, std::vector<Node> {});
-    ManualClock clock;
+    std::shared_ptr<ManualClock> sharedClock = std::make_shared<ManualClock>();
+    ManualClock& clock = *sharedClock;
     std::stop_source stop;
 };
 

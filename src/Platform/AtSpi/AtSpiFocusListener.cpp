@@ -4,8 +4,10 @@
 
 namespace lumaro {
 
-AtSpiFocusListener::AtSpiFocusListener(AccessibleFocusCache& cache, std::chrono::milliseconds timeout)
-    : m_subscriber(new AtSpiFocusSubscriber(cache, timeout))
+AtSpiFocusListener::AtSpiFocusListener(
+    std::shared_ptr<AccessibleFocusCache> cache, std::chrono::milliseconds timeout)
+    : m_cache(std::move(cache))
+    , m_subscriber(new AtSpiFocusSubscriber(*m_cache, timeout))
 {
     m_thread.setObjectName(QStringLiteral("Focus listener"));
     m_subscriber->moveToThread(&m_thread);

@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <memory>
 
 namespace lumaro {
 
@@ -11,13 +12,13 @@ class AtSpiFocusSubscriber;
 
 // Follows the keyboard focus of the applications on the accessibility bus into the cache, on a thread of its
 // own: the thread sleeps in its event loop and wakes only for a focus change, an application leaving the bus
-// or a request to subscribe, so the program does no work while nothing happens. Made and destroyed on the
-// main thread, listen() from any thread; destruction waits for the listener's thread, whose requests are
-// bounded.
+// or a request to subscribe, so the program does no work while nothing happens. Made on the main thread,
+// listen() from any thread, destroyed on any thread but the listener's own (the last focus return to hold
+// it may end on a worker thread); destruction waits for the listener's thread, whose requests are bounded.
 class AtSpiFocusListener {
 public:
     // Every request to the bus waits at most `timeout`. Starts the thread, which subscribes once asked to.
-    AtSpiFocusListener(AccessibleFocusCache& cache, std::chrono::milliseconds timeout);
+    AtSpiFocusListener(std::shared_ptr<AccessibleFocusCache> cache, std::chrono::milliseconds timeout);
     ~AtSpiFocusListener();
     AtSpiFocusListener(const AtSpiFocusListener&) = delete;
     AtSpiFocusListener& operator=(const AtSpiFocusListener&) = delete;
@@ -27,6 +28,8 @@ public:
     void listen();
 
 private:
+    // Kept while the thread that writes to it runs.
+    std::shared_ptr<AccessibleFocusCache> m_cache;
     QThread m_thread;
     // Lives on the thread and is deleted there as it finishes.
     AtSpiFocusSubscriber* m_subscriber;

@@ -54,6 +54,7 @@ void BackgroundRunner::launch(std::function<Delivery(std::stop_token)> work)
     cancel();
     m_stop = std::stop_source();
     const auto generation = m_generation;
+    ++m_unfinished;
     auto worker
         = std::ranges::find_if(m_workers, [](const auto& worker) { return worker->isReturning->load(); });
     if (worker == m_workers.end())
@@ -78,6 +79,7 @@ void BackgroundRunner::launch(std::function<Delivery(std::stop_token)> work)
 
 void BackgroundRunner::finish(std::uint64_t generation, const Delivery& delivery)
 {
+    --m_unfinished;
     if (generation == m_generation)
         delivery();
 }

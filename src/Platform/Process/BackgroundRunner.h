@@ -19,8 +19,9 @@ namespace lumaro {
 // result, and only while every one is still busy (with a job asked to stop that has not noticed yet) to a
 // new one.
 // Destroying the runner stops its jobs and waits for them up to `abandonAfter`; a job still blocked then
-// (on a hung bus, say) is abandoned to end with the process, and no completion runs once the runner is
-// gone.
+// (on a hung bus, say) is abandoned to end by itself or with the process, and no completion runs once the
+// runner is gone. An abandoned job outlives the runner's owner, so a job owns what it uses: it holds its
+// collaborators by shared pointer, never by reference.
 class BackgroundRunner : public QObject {
 public:
     static constexpr std::chrono::milliseconds defaultAbandonAfter {250};
@@ -47,6 +48,9 @@ public:
     // Ends the running job without a completion.
     void cancel();
 
+    // Whether every job started has ended and had its completion run or dropped.
+    bool isIdle() const { return m_unfinished == 0; }
+
 private:
     using Delivery = std::function<void()>;
     // What the workers share with the runner, which may be gone when a worker ends.
@@ -59,6 +63,8 @@ private:
     std::chrono::milliseconds m_abandonAfter;
     std::shared_ptr<Shared> m_shared;
     std::uint64_t m_generation = 0;
+    // Jobs started whose result has not come back yet.
+    int m_unfinished = 0;
     // Asks the newest job to stop.
     std::stop_source m_stop;
     std::vector<std::unique_ptr<Worker>> m_workers;

@@ -6,10 +6,11 @@
 
 namespace lumaro {
 
-ActiveWindowFocusCoordinator::ActiveWindowFocusCoordinator(ActiveWindowFocusPerforming& performer,
-    AppActivating& activator, CursorControlling& cursorController, std::function<bool()> isAuthorized,
+ActiveWindowFocusCoordinator::ActiveWindowFocusCoordinator(
+    std::shared_ptr<ActiveWindowFocusPerforming> performer, AppActivating& activator,
+    CursorControlling& cursorController, std::function<bool()> isAuthorized,
     std::function<void(Point)> onSuccessfulMove)
-    : m_performer(performer)
+    : m_performer(std::move(performer))
     , m_activator(activator)
     , m_cursorController(cursorController)
     , m_isAuthorized(std::move(isAuthorized))
@@ -29,8 +30,8 @@ void ActiveWindowFocusCoordinator::focus(const ActiveWindowFocusRequest& request
             std::nullopt, false});
         return;
     }
-    m_runner.start([&performer = m_performer, request](
-                       std::stop_token stop) { return performer.resolve(request, std::move(stop)); },
+    m_runner.start([performer = m_performer, request](
+                       std::stop_token stop) { return performer->resolve(request, std::move(stop)); },
         [this, completion = std::move(completion)](
             const ActiveWindowFocusResolution& resolution) { finish(resolution, completion); });
 }

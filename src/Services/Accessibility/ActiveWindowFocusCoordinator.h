@@ -4,6 +4,7 @@
 #include "Services/Accessibility/ActiveWindowFocusing.h"
 
 #include <functional>
+#include <memory>
 
 namespace lumaro {
 
@@ -18,10 +19,11 @@ struct Point;
 // one in flight, whose completion then never runs and which never moves the pointer. Main thread only.
 class ActiveWindowFocusCoordinator final : public ActiveWindowFocusing {
 public:
-    // The performer is used from worker threads and must outlive the coordinator; onSuccessfulMove is
-    // told the point after every pointer move made here.
-    ActiveWindowFocusCoordinator(ActiveWindowFocusPerforming& performer, AppActivating& activator,
-        CursorControlling& cursorController, std::function<bool()> isAuthorized,
+    // The performer is used from worker threads and shared with them: a resolution abandoned on a hung bus
+    // keeps it until the resolution ends. onSuccessfulMove is told the point after every pointer move made
+    // here.
+    ActiveWindowFocusCoordinator(std::shared_ptr<ActiveWindowFocusPerforming> performer,
+        AppActivating& activator, CursorControlling& cursorController, std::function<bool()> isAuthorized,
         std::function<void(Point)> onSuccessfulMove);
 
     void focus(const ActiveWindowFocusRequest& request, Completion completion) override;
@@ -30,14 +32,14 @@ public:
 private:
     void finish(const ActiveWindowFocusResolution& resolution, const Completion& completion);
 
-    ActiveWindowFocusPerforming& m_performer;
+    std::shared_ptr<ActiveWindowFocusPerforming> m_performer;
     AppActivating& m_activator;
     CursorControlling& m_cursorController;
     std::function<bool()> m_isAuthorized;
     std::function<void(Point)> m_onSuccessfulMove;
     // Runs the newest request's resolution. It numbers the requests: every request and every cancellation
-    // stops the one in flight and drops its result. Destroyed first, so no resolution outlives the
-    // collaborators.
+    // stops the one in flight and drops its result. Destroyed first, so no completion runs once the
+    // collaborators are gone.
     BackgroundRunner m_runner;
 };
 

@@ -144,22 +144,23 @@ private:
 };
 
 SystemActiveWindowFocusPerformer::SystemActiveWindowFocusPerformer(Configuration configuration,
-    WindowSystemOpener openWindowSystem, AccessibilityTreeFactory makeAccessibilityTree, Clock& clock)
+    WindowSystemOpener openWindowSystem, AccessibilityTreeFactory makeAccessibilityTree,
+    std::shared_ptr<Clock> clock)
     : m_configuration(configuration)
     , m_openWindowSystem(std::move(openWindowSystem))
     , m_makeAccessibilityTree(std::move(makeAccessibilityTree))
-    , m_clock(clock)
+    , m_clock(std::move(clock))
 {
 }
 
 ActiveWindowFocusResolution SystemActiveWindowFocusPerformer::resolve(
     const ActiveWindowFocusRequest& request, std::stop_token stop)
 {
-    const auto deadline = m_clock.now() + clockDuration(m_configuration.operationTimeout);
+    const auto deadline = m_clock->now() + clockDuration(m_configuration.operationTimeout);
     const auto timeout = std::chrono::round<std::chrono::milliseconds>(
         std::chrono::duration<double>(m_configuration.messageTimeout));
     Resolution resolution(request, m_configuration, m_openWindowSystem(timeout),
-        m_makeAccessibilityTree(timeout, stop), m_clock, stop, deadline);
+        m_makeAccessibilityTree(timeout, stop), *m_clock, stop, deadline);
     return resolution.run();
 }
 

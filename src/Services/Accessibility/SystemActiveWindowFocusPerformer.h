@@ -22,7 +22,9 @@ namespace lumaro {
 //
 // Thread safety: the performer is immutable. Each resolution opens its own window system and accessible
 // tree on the calling thread and lets them go at the end; trees may share a connection that is safe to
-// use from every thread, and nothing else. The clock must be usable from every thread (SteadyClock is).
+// use from every thread, and nothing else. The clock must be usable from every thread (SteadyClock is). A
+// resolution abandoned on a hung bus may outlive whoever made the performer: the performer shares the
+// clock, and the opener and the tree factory own what they use.
 class SystemActiveWindowFocusPerformer final : public ActiveWindowFocusPerforming {
 public:
     struct Configuration {
@@ -49,7 +51,7 @@ public:
         std::chrono::milliseconds messageTimeout, std::stop_token stop)>;
 
     SystemActiveWindowFocusPerformer(Configuration configuration, WindowSystemOpener openWindowSystem,
-        AccessibilityTreeFactory makeAccessibilityTree, Clock& clock);
+        AccessibilityTreeFactory makeAccessibilityTree, std::shared_ptr<Clock> clock);
 
     const Configuration& configuration() const { return m_configuration; }
 
@@ -62,7 +64,7 @@ private:
     Configuration m_configuration;
     WindowSystemOpener m_openWindowSystem;
     AccessibilityTreeFactory m_makeAccessibilityTree;
-    Clock& m_clock;
+    std::shared_ptr<Clock> m_clock;
 };
 
 }  // namespace lumaro

@@ -16,13 +16,13 @@ using Failure = ActiveWindowMoveFailure;
 using MoveOutcome = ActiveWindowMoveOutcome;
 
 ActiveWindowMoveManager::ActiveWindowMoveManager(ScreenManager& screenManager,
-    ActiveApplicationProviding& applicationProvider, AXWindowMoving& windowMover,
+    ActiveApplicationProviding& applicationProvider, std::shared_ptr<AXWindowMoving> windowMover,
     ActiveWindowFocusing& focusCoordinator, std::function<bool()> isAuthorized, ResultHandler onResult,
     QObject* parent)
     : QObject(parent)
     , m_screenManager(screenManager)
     , m_applicationProvider(applicationProvider)
-    , m_windowMover(windowMover)
+    , m_windowMover(std::move(windowMover))
     , m_focusCoordinator(focusCoordinator)
     , m_isAuthorized(std::move(isAuthorized))
     , m_onResult(std::move(onResult))
@@ -107,8 +107,8 @@ void ActiveWindowMoveManager::changeState(ActiveWindowMovePlacement placement)
         return;
     }
     m_moveTask.start(
-        [&mover = m_windowMover, processIdentifier = application->processIdentifier](std::stop_token stop) {
-            return mover.setActiveWindowMinimized(processIdentifier, true, std::move(stop));
+        [mover = m_windowMover, processIdentifier = application->processIdentifier](std::stop_token stop) {
+            return mover->setActiveWindowMinimized(processIdentifier, true, std::move(stop));
         },
         [this, request](const AXWindowStateResolution& resolution) {
             if (!isCurrent(request.generation))
@@ -137,8 +137,8 @@ void ActiveWindowMoveManager::moveFromCurrentFrame(const Request& request,
     std::function<std::optional<DisplayInfo>(const Rect& frame)> targetDisplay,
     ActiveWindowMoveOutcome noTargetOutcome)
 {
-    m_moveTask.start([&mover = m_windowMover, processIdentifier = request.application.processIdentifier](
-                         const std::stop_token&) { return mover.activeWindowFrame(processIdentifier); },
+    m_moveTask.start([mover = m_windowMover, processIdentifier = request.application.processIdentifier](
+                         const std::stop_token&) { return mover->activeWindowFrame(processIdentifier); },
         [this, request, targetDisplay = std::move(targetDisplay), noTargetOutcome](
             const std::optional<Rect>& frame) {
             if (!isCurrent(request.generation))
@@ -159,15 +159,15 @@ void ActiveWindowMoveManager::runMove(const Request& request, const DisplayInfo&
 {
     const ActiveWindowMovePlacement placement = request.placement;
     m_moveTask.start(
-        [&mover = m_windowMover, processIdentifier = request.application.processIdentifier, placement,
+        [mover = m_windowMover, processIdentifier = request.application.processIdentifier, placement,
             visibleFrame = display.visibleFrame](std::stop_token stop) {
             if (const auto direction = placement.direction())
-                return mover.arrangeActiveWindow(processIdentifier,
+                return mover->arrangeActiveWindow(processIdentifier,
                     HalfScreenWindowGeometry::tileFrame(*direction, visibleFrame), *direction,
                     std::move(stop));
             if (placement.kind() == ActiveWindowMovePlacement::Kind::maximize)
-                return mover.fillActiveWindow(processIdentifier, visibleFrame, std::move(stop));
-            return mover.moveActiveWindow(processIdentifier, visibleFrame, std::move(stop));
+                return mover->fillActiveWindow(processIdentifier, visibleFrame, std::move(stop));
+            return mover->moveActiveWindow(processIdentifier, visibleFrame, std::move(stop));
         },
         [this, request, display](const AXWindowMoveResolution& resolution) {
             if (isCurrent(request.generation))

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,7 +30,8 @@ class ScreenManager;
 // its display's visible frame, or minimize it. Only the newest command publishes: each command stops
 // the one before it and the focus return still running for it. A move, tile or maximize publishes
 // once the focus return that follows it has ended. Every result goes to lastResult, the log and the
-// result handler. Main thread only; the window work runs on worker threads.
+// result handler. Main thread only; the window work runs on worker threads, and shares the window mover
+// with them: work abandoned on a hung window manager keeps it until the work ends.
 class ActiveWindowMoveManager final : public QObject {
     Q_OBJECT
 
@@ -39,12 +41,15 @@ public:
         = std::function<void(const ActiveWindowMoveResult&, const std::optional<DisplayInfo>&)>;
 
     ActiveWindowMoveManager(ScreenManager& screenManager, ActiveApplicationProviding& applicationProvider,
-        AXWindowMoving& windowMover, ActiveWindowFocusing& focusCoordinator,
+        std::shared_ptr<AXWindowMoving> windowMover, ActiveWindowFocusing& focusCoordinator,
         std::function<bool()> isAuthorized, ResultHandler onResult, QObject* parent = nullptr);
 
     // The newest published result; none before the first. Published through lastResultChanged and never
     // cleared.
     const std::optional<ActiveWindowMoveResult>& lastResult() const { return m_lastResult; }
+    // Whether no command's window work is running or on its way back; the focus return is the
+    // coordinator's.
+    bool isIdle() const { return m_moveTask.isIdle(); }
 
     void moveActiveWindowToScreen(int screenNumber);
     void moveActiveWindowToAdjacentScreen(ScreenDirection direction);
@@ -92,7 +97,7 @@ private:
 
     ScreenManager& m_screenManager;
     ActiveApplicationProviding& m_applicationProvider;
-    AXWindowMoving& m_windowMover;
+    std::shared_ptr<AXWindowMoving> m_windowMover;
     ActiveWindowFocusing& m_focusCoordinator;
     std::function<bool()> m_isAuthorized;
     ResultHandler m_onResult;

@@ -99,10 +99,10 @@ private:
 };
 
 SystemAXWindowMover::SystemAXWindowMover(
-    Configuration configuration, WindowSystemOpener openWindowSystem, Clock& clock)
+    Configuration configuration, WindowSystemOpener openWindowSystem, std::shared_ptr<Clock> clock)
     : m_configuration(configuration)
     , m_openWindowSystem(std::move(openWindowSystem))
-    , m_clock(clock)
+    , m_clock(std::move(clock))
 {
 }
 
@@ -129,15 +129,15 @@ AXWindowMoveResolution SystemAXWindowMover::fillActiveWindow(
 AXWindowMoveResolution SystemAXWindowMover::moveSynchronously(
     std::int32_t processIdentifier, const Placement& placement, std::stop_token stop) const
 {
-    const auto deadline = m_clock.now() + clockDuration(m_configuration.operationTimeout);
+    const auto deadline = m_clock->now() + clockDuration(m_configuration.operationTimeout);
     const auto windows = openWindowSystem();
-    if (stop.stop_requested() || m_clock.now() >= deadline)
+    if (stop.stop_requested() || m_clock->now() >= deadline)
         return AXWindowMoveResolution::failed(Failure::accessibilityTimedOut);
     const auto candidates = windows ? SystemAXWindowResolver::candidateWindows(*windows, processIdentifier)
                                     : std::vector<WindowSystem::Window> {};
     if (candidates.empty())
         return AXWindowMoveResolution::failed(Failure::noWindow);
-    const Operation operation(*windows, m_clock, std::move(stop), deadline);
+    const Operation operation(*windows, *m_clock, std::move(stop), deadline);
     WindowSystem& system = operation.windows;
     const WindowSystem::Window window = candidates.front();
 
@@ -308,15 +308,15 @@ bool SystemAXWindowMover::accepts(const Placement& placement, const Rect& frame)
 AXWindowStateResolution SystemAXWindowMover::setActiveWindowMinimized(
     std::int32_t processIdentifier, bool minimized, std::stop_token stop)
 {
-    const auto deadline = m_clock.now() + clockDuration(m_configuration.operationTimeout);
+    const auto deadline = m_clock->now() + clockDuration(m_configuration.operationTimeout);
     const auto windows = openWindowSystem();
-    if (stop.stop_requested() || m_clock.now() >= deadline)
+    if (stop.stop_requested() || m_clock->now() >= deadline)
         return AXWindowStateResolution::failed(Failure::accessibilityTimedOut);
     const auto candidates = windows ? SystemAXWindowResolver::candidateWindows(*windows, processIdentifier)
                                     : std::vector<WindowSystem::Window> {};
     if (candidates.empty())
         return AXWindowStateResolution::failed(Failure::noWindow);
-    const Operation operation(*windows, m_clock, std::move(stop), deadline);
+    const Operation operation(*windows, *m_clock, std::move(stop), deadline);
     const WindowSystem::Window window = candidates.front();
 
     if (windows->isMinimized(window) == minimized)

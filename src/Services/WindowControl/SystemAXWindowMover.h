@@ -22,7 +22,9 @@ namespace lumaro {
 // Thread safety: the mover is immutable. Each operation takes a window system of its own from the opener
 // on the calling thread and gives it back at the end; the opener may keep its X connection for a later
 // operation, but never hands one to two operations at once, so operations share nothing and may run on
-// several worker threads at once. The clock must be usable from every thread (SteadyClock is).
+// several worker threads at once. The clock must be usable from every thread (SteadyClock is). A command
+// abandoned on a hung window manager may outlive whoever made the mover: the mover shares the clock, and
+// the opener owns what it uses.
 class SystemAXWindowMover final : public AXWindowMoving {
 public:
     struct Configuration {
@@ -36,7 +38,8 @@ public:
     using WindowSystemOpener
         = std::function<std::shared_ptr<WindowSystem>(std::chrono::milliseconds messageTimeout)>;
 
-    SystemAXWindowMover(Configuration configuration, WindowSystemOpener openWindowSystem, Clock& clock);
+    SystemAXWindowMover(
+        Configuration configuration, WindowSystemOpener openWindowSystem, std::shared_ptr<Clock> clock);
 
     const Configuration& configuration() const { return m_configuration; }
 
@@ -74,7 +77,7 @@ private:
 
     Configuration m_configuration;
     WindowSystemOpener m_openWindowSystem;
-    Clock& m_clock;
+    std::shared_ptr<Clock> m_clock;
 };
 
 }  // namespace lumaro

@@ -3,6 +3,8 @@
 #include "Services/WindowControl/SystemAXWindowMover.h"
 
 #include <condition_variable>
+#include <latch>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -12,7 +14,8 @@ namespace lumaro::testing {
 
 // A window mover that answers what the test set and records every call. Calls come on worker threads.
 // While held, every operation but the frame read waits until it is let go or asked to stop, and then
-// answers.
+// answers. While hung, every call waits until the test's latch opens, stop or not, like a call to a hung
+// window manager; the latch is the test's, so it can open it once the mover is gone.
 class FakeAXWindowMoving final : public AXWindowMoving {
 public:
     struct Call {
@@ -46,8 +49,8 @@ public:
     }
     std::optional<Rect> activeWindowFrame(std::int32_t processIdentifier) override
     {
+        record({"frame", processIdentifier, std::nullopt, std::nullopt});
         const std::lock_guard lock(m_mutex);
-        m_calls.push_back({"frame", processIdentifier, std::nullopt, std::nullopt});
         return m_frameAnswer;
     }
 
@@ -56,6 +59,7 @@ public:
     void answerFrame(const std::optional<Rect>& answer) { set(m_frameAnswer, answer); }
 
     void hold() { set(m_held, true); }
+    void hangUntil(std::shared_ptr<std::latch> opened) { set(m_hangUntil, std::move(opened)); }
     void letGo()
     {
         set(m_held, false);
@@ -75,10 +79,21 @@ public:
     }
 
 private:
+    void record(Call call)
+    {
+        std::shared_ptr<std::latch> hang;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_calls.push_back(std::move(call));
+            hang = m_hangUntil;
+        }
+        if (hang)
+            hang->wait();
+    }
     template <typename Answer> Answer perform(Call call, const std::stop_token& stop, const Answer& answer)
     {
+        record(std::move(call));
         std::unique_lock lock(m_mutex);
-        m_calls.push_back(std::move(call));
         m_changed.wait(lock, stop, [this] { return !m_held; });
         ++m_answered;
         return answer;
@@ -95,6 +110,7 @@ private:
     AXWindowStateResolution m_stateAnswer = AXWindowStateResolution::changed();
     std::optional<Rect> m_frameAnswer;
     bool m_held = false;
+    std::shared_ptr<std::latch> m_hangUntil;
     std::vector<Call> m_calls;
     int m_answered = 0;
 };

@@ -27,6 +27,8 @@
 
 #include <QDBusConnection>
 
+#include <memory>
+
 namespace lumaro::testing {
 
 // Every shared object the settings window hands its pages, each on fakes of its seams, over the given
@@ -73,7 +75,7 @@ private:
     FakeCursorController m_cursorController;
     FakeWindowLocator m_windowLocator;
     FakeActiveWindowFocusing m_focusing;
-    FakeAXWindowMoving m_windowMover;
+    std::shared_ptr<FakeAXWindowMoving> m_windowMover = std::make_shared<FakeAXWindowMoving>();
     NoActiveApplication m_activeApplication;
     std::unique_ptr<FakeHotkeyRegistrar> m_ownedRegistrar = std::make_unique<FakeHotkeyRegistrar>();
     std::unique_ptr<FakeAccessibilityTrustProvider> m_ownedTrustProvider
