@@ -62,7 +62,7 @@ TEST(AccessibilityPermissionControllerTest, ConstructionReadsTrustAndScreenReade
     };
     for (const auto& [trusted, status] : cases) {
         SCOPED_TRACE(nameOf(status).toStdString());
-        const RecordedController recorded([&](auto& provider) {
+        const RecordedController recorded([trusted = trusted](auto& provider) {
             provider.trusted = trusted;
             provider.screenReaderEnabled = true;
         });
