@@ -86,6 +86,7 @@ ProcessWindows EwmhWindowSystem::windowsOf(std::int32_t processIdentifier)
     const std::vector<xcb_window_t> windows(stacking->rbegin(), stacking->rend());
 
     std::vector<xcb_get_property_cookie_t> typeCookies;
+    typeCookies.reserve(windows.size());
     for (const xcb_window_t window : windows)
         typeCookies.push_back(xcb_ewmh_get_wm_window_type(ewmh, window));
     const auto owners = windowOwners(*m_x11, windows, limit);
