@@ -196,9 +196,10 @@ shot_settings_without_tray() { # appearance language name
 }
 
 # capture_settings_window NAME: the program's settings window, once it is on screen.
+# Waits up to 20 s: without a tray the program opens it by itself only 10 s after its start.
 capture_settings_window() {
     local window= candidate width widest=0
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         # The largest window of the program that is on screen: the tray icon is one too.
         for candidate in $(xdotool search --onlyvisible --pid "$lumaro_pid" 2>/dev/null); do
             width=$(xwininfo -id "$candidate" | awk '/Width:/ {print $2}')
