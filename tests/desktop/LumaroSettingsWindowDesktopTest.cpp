@@ -551,7 +551,9 @@ TEST_F(LumaroSettingsWindowDesktopTest,
     TheDesktopsSettingsProgramStartsWithNoTerminationSignalBlockedAndEndsOnTerm)
 {
     // A stand-in for the desktop's settings program, first on the program's path: it says who it is and
-    // waits, as the real one does. Bash keeps the signal mask it was started with (dash clears it).
+    // waits, as the real one does. Bash keeps the signal mask it was started with (dash clears it), and so
+    // does the sleep it becomes; it forks nothing, since bash blocks SIGINT and SIGTERM for a moment at every
+    // fork.
     const QTemporaryDir bin;
     ASSERT_TRUE(bin.isValid());
     const QString standIn = bin.filePath(QStringLiteral("gnome-control-center"));
@@ -560,9 +562,7 @@ TEST_F(LumaroSettingsWindowDesktopTest,
         QFile script(standIn);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
         script.write(
-            QStringLiteral("#!/bin/bash\necho $$ > '%1.new' && mv '%1.new' '%1'\nwhile :; do sleep 1; done\n")
-                .arg(pidFile)
-                .toUtf8());
+            QStringLiteral("#!/bin/bash\necho $$ > '%1'\nexec sleep infinity\n").arg(pidFile).toUtf8());
         ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
     program.setEnvironmentVariable(
@@ -579,8 +579,11 @@ TEST_F(LumaroSettingsWindowDesktopTest,
     QString pid;
     ASSERT_TRUE(waitUntil([&] {
         QFile file(pidFile);
-        return file.open(QIODevice::ReadOnly)
-            && !(pid = QString::fromLatin1(file.readAll().trimmed())).isEmpty();
+        if (!file.open(QIODevice::ReadOnly)
+            || (pid = QString::fromLatin1(file.readAll().trimmed())).isEmpty())
+            return false;
+        QFile command(QStringLiteral("/proc/%1/comm").arg(pid));
+        return command.open(QIODevice::ReadOnly) && command.readAll().trimmed() == "sleep";
     })) << "the settings program did not start";
     // However the test ends, the stand-in does not outlive it.
     const auto stopStandIn = qScopeGuard([&] { ::kill(pid.toInt(), SIGKILL); });
@@ -593,7 +596,6 @@ TEST_F(LumaroSettingsWindowDesktopTest,
                 return QString::fromLatin1(line.mid(field.size() + 1).trimmed());
         return QString();
     };
-    // Bash blocks SIGCHLD of its own while it waits for a command.
     const qulonglong blocked = status(QStringLiteral("SigBlk")).toULongLong(nullptr, 16);
     EXPECT_EQ(blocked & ((1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1)) | (1ULL << (SIGHUP - 1))), 0u)
         << status(QStringLiteral("SigBlk")).toStdString();
